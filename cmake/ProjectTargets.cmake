@@ -1,0 +1,86 @@
+# Helpers that give every folder the same kinds of targets.
+
+# add_tool_program(name SOURCES ... [LIBS ...])
+# A program of the suite, placed in the shared tool directory.
+function(add_tool_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOL_DIR})
+endfunction()
+
+# add_unit_test(name SOURCES ... [LIBS ...])
+# A GoogleTest program; its cases run in the release and the sanitizer build.
+function(add_unit_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TOOL_DIR="${TOOL_DIR}"
+                             TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# add_e2e_test(name SOURCES ... [LIBS ...] [DEPENDS programs...])
+# A GoogleTest program that runs the suite's programs as processes; release build only.
+function(add_e2e_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(SANITIZE)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TOOL_DIR="${TOOL_DIR}"
+                             TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS e2e DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# add_fuzz_target(name SOURCES ... [LIBS ...] [SEEDS dir])
+# A libFuzzer target, run for FUZZ_SECONDS inside ctest (sanitizer build with clang).
+function(add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT BUILD_FUZZERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${name}
+           COMMAND $<TARGET_FILE:${name}> -max_total_time=${FUZZ_SECONDS} -rss_limit_mb=2048
+                   -print_final_stats=1 ${corpus} ${ARG_SEEDS})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+endfunction()
+
+# add_benchmark_program(name SOURCES ... [LIBS ...])
+# A Google Benchmark program, built and run by the `bench` target.
+function(add_benchmark_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT BUILD_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE TOOL_DIR="${TOOL_DIR}"
+                             TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  set_property(GLOBAL APPEND PROPERTY BENCH_PROGRAMS ${name})
+endfunction()
+
+# The `bench` target: builds every benchmark program and runs each, reporting medians.
+function(add_bench_target)
+  get_property(programs GLOBAL PROPERTY BENCH_PROGRAMS)
+  set(commands)
+  foreach(program IN LISTS programs)
+    list(APPEND commands COMMAND $<TARGET_FILE:${program}> --benchmark_repetitions=5
+                                 --benchmark_report_aggregates_only=true)
+  endforeach()
+  add_custom_target(bench ${commands} USES_TERMINAL VERBATIM)
+  if(programs)
+    add_dependencies(bench ${programs})
+  endif()
+endfunction()
