@@ -1,0 +1,3 @@
+#include "log_stream.h"
+
+std::ofstream out;
