@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sheet_layout.h"
+
+#include <array>
+#include <random>
+#include <string>
+
+namespace sheetgen {
+
+// What a student put on a sheet: which answer marks are filled in and the
+// four numbers (each written as its bits, a filled mark for a 1).
+struct SheetContent {
+    std::array<bool, answerCount> answers{};
+    std::array<int, numberCount> numbers{};
+
+    static SheetContent random(std::mt19937& rng);
+
+    // Answers from a text of 250 characters '0' or '1'; numbers must fit their bits.
+    static SheetContent parse(const std::string& answers, const std::array<int, numberCount>& numbers);
+
+    bool answerFilled(int question, int option) const {
+        return answers[question * optionsPerQuestion + option];
+    }
+    bool bitFilled(int number, int bit) const { return ((numbers[number] >> bit) & 1) != 0; }
+};
+
+// The recognition result a sheet with this content must give: the four
+// numbers each followed by ";", then the 250 answer values, "-" within a
+// question and ":" between questions.
+std::string expectedResult(const SheetContent& content);
+
+}  // namespace sheetgen

@@ -1,0 +1,106 @@
+#include "sheet_drawing.h"
+
+#include "sheet_painter.h"
+
+#include <random>
+
+namespace sheetgen {
+namespace {
+
+constexpr Shape markerShape{Shape::Kind::Square, 24};
+constexpr Shape emptyCircle{Shape::Kind::Ring, 18.5, 15.7};
+constexpr Shape filledCircle{Shape::Kind::Disk, 19.5};
+constexpr Shape emptyBox{Shape::Kind::Frame, 22, 17};
+constexpr Shape filledBox{Shape::Kind::Square, 22};
+constexpr Shape blotShape{Shape::Kind::Square, 50};
+constexpr Point blotCentre{1100, 1700};
+
+// Specks and the line keep clear of every printed mark.
+constexpr double speckClearance = 70;
+constexpr int lineX = 1100;
+constexpr int lineFromY = 800;
+constexpr int lineToY = 1800;
+constexpr int lineThickness = 5;
+
+Shape shapeOf(MarkKind kind, bool filled) {
+    switch (kind) {
+    case MarkKind::Marker:
+        return markerShape;
+    case MarkKind::Box:
+        return filled ? filledBox : emptyBox;
+    case MarkKind::Circle:
+        break;
+    }
+    return filled ? filledCircle : emptyCircle;
+}
+
+void paintMarks(SheetPainter& painter, const SheetContent& content, Defect defect) {
+    const auto markers = markerCentres();
+    const int markersShown = defect == Defect::MissingMarker ? 3 : 4;
+    for (int m = 0; m < markersShown; ++m) {
+        painter.paint(markers[m], markerShape);
+    }
+    for (int q = 0; q < questionCount; ++q) {
+        for (int o = 0; o < optionsPerQuestion; ++o) {
+            const Mark mark = answerMark(q, o);
+            painter.paint(mark.centre, shapeOf(mark.kind, content.answerFilled(q, o)));
+        }
+    }
+    for (int n = 0; n < numberCount; ++n) {
+        for (int b = 0; b < numberBits[n]; ++b) {
+            const Mark mark = numberMark(n, b);
+            painter.paint(mark.centre, shapeOf(mark.kind, content.bitFilled(n, b)));
+        }
+    }
+}
+
+bool clearOfMarks(const std::vector<Point>& scanCentres, double x, double y) {
+    for (const Point& c : scanCentres) {
+        if ((c.x - x) * (c.x - x) + (c.y - y) * (c.y - y) < speckClearance * speckClearance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void paintSpecks(SheetPainter& painter, const Placement& placement, const Distortion& distortion) {
+    std::vector<Point> scanCentres;
+    for (const Mark& mark : allMarks()) {
+        scanCentres.push_back(placement.toScan(mark.centre));
+    }
+    std::mt19937 rng(distortion.speckSeed);
+    std::uniform_int_distribution<int> x(0, pageWidth - 3);
+    std::uniform_int_distribution<int> y(0, pageHeight - 3);
+    std::uniform_int_distribution<int> size(1, 2);
+    for (int placed = 0; placed < distortion.specks;) {
+        const int sx = x(rng);
+        const int sy = y(rng);
+        if (clearOfMarks(scanCentres, sx, sy)) {
+            painter.speck(sx, sy, size(rng));
+            ++placed;
+        }
+    }
+}
+
+}  // namespace
+
+BitRaster drawTemplate() {
+    return drawSheet(SheetContent{}, Distortion::none());
+}
+
+BitRaster drawSheet(const SheetContent& content, const Distortion& distortion, Defect defect) {
+    BitRaster raster(pageWidth, pageHeight);
+    const Placement placement(distortion);
+    SheetPainter painter(raster, placement);
+    paintMarks(painter, content, defect);
+    if (defect == Defect::Blot) {
+        painter.paint(blotCentre, blotShape);
+    }
+    paintSpecks(painter, placement, distortion);
+    if (distortion.line) {
+        painter.verticalLine(lineX, lineFromY, lineToY, lineThickness);
+    }
+    return raster;
+}
+
+}  // namespace sheetgen

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "image_writers.h"
+#include "sheet_drawing.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sheetgen {
+
+// The command line of the sheetgen program.
+struct Options {
+    bool makeTemplate = false;
+    std::string file;
+    unsigned seed = 1;
+    std::optional<std::string> answers;
+    std::array<int, numberCount> numbers{};
+    bool numbersGiven = false;
+    bool clean = false;
+    Defect defect = Defect::None;
+    BmpPalette palette = BmpPalette::WhiteFirst;
+};
+
+// Throws std::invalid_argument with a message for the user.
+Options parseOptions(const std::vector<std::string>& args);
+
+extern const char* const usage;
+
+}  // namespace sheetgen

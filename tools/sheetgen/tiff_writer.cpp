@@ -1,0 +1,48 @@
+#include "image_writers.h"
+
+#include <tiffio.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace sheetgen {
+namespace {
+
+struct TiffCloser {
+    void operator()(TIFF* tif) const { TIFFClose(tif); }
+};
+
+bool encode(TIFF* tif, const BitRaster& raster) {
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(raster.width()));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(raster.height()));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(raster.height()));
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, 300.0);
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, 300.0);
+    TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    std::vector<std::uint8_t> line(raster.rowBytes());
+    for (int row = 0; row < raster.height(); ++row) {
+        const std::uint8_t* source = raster.row(raster.height() - 1 - row);
+        line.assign(source, source + raster.rowBytes());
+        if (TIFFWriteScanline(tif, line.data(), static_cast<uint32_t>(row), 0) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void writeTiff(const BitRaster& raster, const std::string& path) {
+    std::unique_ptr<TIFF, TiffCloser> tif(TIFFOpen(path.c_str(), "w"));
+    if (!tif || !encode(tif.get(), raster) || !TIFFFlush(tif.get())) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+}  // namespace sheetgen
