@@ -74,6 +74,9 @@ endfunction()
 # The `bench` target: builds every benchmark program and runs each, reporting medians.
 function(add_bench_target)
   get_property(programs GLOBAL PROPERTY BENCH_PROGRAMS)
+  if(NOT programs)
+    return()
+  endif()
   set(commands)
   foreach(program IN LISTS programs)
     list(APPEND commands COMMAND $<TARGET_FILE:${program}> --benchmark_repetitions=5
