@@ -1,0 +1,9 @@
+#include "file_exists.h"
+
+#include <sys/stat.h>
+
+bool FileExists(std::string name)
+{
+    struct stat status;
+    return stat(name.c_str(), &status) == 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// True when the status of the path can be read (an existing, reachable file or directory).
+bool FileExists(std::string name);

@@ -1,0 +1,86 @@
+// Timings on an A4 sheet at 300 dpi (2480 x 3508, 1 bit).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "euclidean_space.h"
+#include "test_files.h"
+
+namespace {
+
+using Set = Space2d::Set;
+
+// A sheet with about one pixel in sixteen black, spread at random.
+Set sheet(uint32_t seed)
+{
+    const int size[2] = {2480, 3508};
+    Set image(CRef<Space2d>(new Space2d(size)), true);
+    std::mt19937 random(seed);
+    for (uint32_t* w = image.words; w != image.wordsEnd; ++w)
+        *w = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random()) & static_cast<uint32_t>(random()) &
+             static_cast<uint32_t>(random());
+    return image;
+}
+
+void BM_WriteBmp(benchmark::State& state)
+{
+    const TempDir dir;
+    const std::string path = dir.file("sheet.bmp");
+    const Set image = sheet(1);
+    for (auto _ : state)
+        image.writeBmp(path.c_str(), 19778);
+}
+BENCHMARK(BM_WriteBmp)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBmp(benchmark::State& state)
+{
+    const TempDir dir;
+    const std::string path = dir.file("sheet.bmp");
+    sheet(1).writeBmp(path.c_str(), 19778);
+    Set image;
+    for (auto _ : state) {
+        image.readBmp(path.c_str());
+        benchmark::DoNotOptimize(image.words);
+    }
+}
+BENCHMARK(BM_ReadBmp)->Unit(benchmark::kMillisecond);
+
+void BM_Union(benchmark::State& state)
+{
+    Set a = sheet(1);
+    const Set b = sheet(2);
+    for (auto _ : state) {
+        a += b;
+        benchmark::DoNotOptimize(a.words);
+    }
+}
+BENCHMARK(BM_Union)->Unit(benchmark::kMicrosecond);
+
+void BM_Difference(benchmark::State& state)
+{
+    Set a = sheet(1);
+    const Set b = sheet(2);
+    for (auto _ : state) {
+        a -= b;
+        benchmark::DoNotOptimize(a.words);
+    }
+}
+BENCHMARK(BM_Difference)->Unit(benchmark::kMicrosecond);
+
+void BM_EnumeratePoints(benchmark::State& state)
+{
+    const Set image = sheet(1);
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (Space2d::Point p : image)
+            sum += p.index;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_EnumeratePoints)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,121 @@
+// Reading and writing a set as a 1-bit BMP file: the file's rows are the set's rows, byte for byte,
+// with the bit order of every byte reversed (BMP keeps the leftmost pixel in the top bit).
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bmp.h"
+#include "euclidean_space.h"
+
+static_assert(std::endian::native == std::endian::little, "words are read from the file as little-endian bytes");
+
+namespace {
+
+constexpr uint32_t reverseBitsOfEachByte(uint32_t w)
+{
+    w = ((w >> 1) & 0x55555555u) | ((w & 0x55555555u) << 1);
+    w = ((w >> 2) & 0x33333333u) | ((w & 0x33333333u) << 2);
+    return ((w >> 4) & 0x0F0F0F0Fu) | ((w & 0x0F0F0F0Fu) << 4);
+}
+
+// The header reader may have hit the end of the file; that state is cleared here.
+std::streamoff fileSize(std::fstream& file)
+{
+    file.clear();
+    file.seekg(0, std::ios::end);
+    return file.tellg();
+}
+
+std::string notWritable(const char* fileName)
+{
+    std::string text;
+    text << "File " << fileName << " could not be written\n";
+    return text;
+}
+
+} // namespace
+
+template <class B, int D>
+void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName)
+{
+    std::fstream file(fileName, std::ios::in | std::ios::binary);
+    if (!file.is_open()) {
+        std::string text;
+        text << "File " << fileName << " does not exist or is corrupt\n";
+        throw text;
+    }
+    BmpHeader<Word, D> header;
+    header.read(file);
+    const int size[2] = {header.width(), header.height()};
+    CRef<Space> grid(new Space(size));
+    const Word wordCount = static_cast<Word>(grid().getWordLength());
+    B::checkLength(wordCount);
+    const std::streamoff needed = BmpHeader<Word, D>::size + std::streamoff(wordCount) * sizeof(Word);
+    const std::streamoff available = fileSize(file);
+    if (available < needed) {
+        std::string text;
+        text << "File " << fileName << " is truncated or corrupt: it holds " << available
+             << " bytes, its image needs " << needed << "\n";
+        throw std::runtime_error(text);
+    }
+    Set image(grid, false);
+    file.seekg(BmpHeader<Word, D>::size);
+    file.read(reinterpret_cast<char*>(image.words), std::streamsize(wordCount) * sizeof(Word));
+    for (Word* w = image.words; w != image.wordsEnd; ++w)
+        *w = reverseBitsOfEachByte(*w);
+
+    // The set points are the pixels of the smaller colour entry: complement when that is entry 0.
+    const Space& space = grid();
+    if (header.palette[1] > header.palette[0] && space.width >= 1) {
+        const Word wordsPerRow = static_cast<Word>(space.paddedBitWidth[0]) / bitsPerWord;
+        const unsigned tailBits = static_cast<unsigned>(space.width) % bitsPerWord;
+        const Word tailMask = tailBits == 0 ? ~Word(0) : (Word(1) << tailBits) - 1;
+        for (Word* row = image.words; row != image.wordsEnd; row += wordsPerRow) {
+            for (Word* w = row; w != row + wordsPerRow; ++w)
+                *w = ~*w;
+            row[wordsPerRow - 1] &= tailMask;
+        }
+    }
+    swap(image);
+}
+
+template <class B, int D>
+void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileType) const
+{
+    std::fstream file(fileName, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!file.is_open())
+        throw std::runtime_error(notWritable(fileName));
+    const Space& grid = space();
+
+    BmpHeader<Word, D> header;
+    header.bfType = fileType;
+    header.bfSize = static_cast<Word>(BmpHeader<Word, D>::size + this->length * sizeof(Word));
+    header.bfOffBits = BmpHeader<Word, D>::size;
+    header.biSize = 40;
+    header.biWidth = static_cast<Word>(grid.width);
+    header.biHeight = static_cast<Word>(grid.paddedBitWidth[1]);
+    header.biPlanes = 1;
+    header.biBitCount = 1;
+    header.biClrUsed = 2;
+    header.palette[0] = 0xFFFFFF; // white
+    header.palette[1] = 0;        // black
+    header.write(file);
+
+    constexpr std::size_t chunkWords = 16384;
+    std::vector<Word> chunk(std::min<std::size_t>(chunkWords, this->length));
+    for (const Word* from = this->words; from != this->wordsEnd;) {
+        const std::size_t count = std::min<std::size_t>(chunk.size(), std::size_t(this->wordsEnd - from));
+        std::transform(from, from + count, chunk.begin(), reverseBitsOfEachByte);
+        file.write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(count * sizeof(Word)));
+        from += count;
+    }
+    file.close();
+    if (file.fail())
+        throw std::runtime_error(notWritable(fileName));
+}
+
+template void EuclideanSpaceT<Bitmap, 2>::Set::readBmp(const char*);
+template void EuclideanSpaceT<Bitmap, 2>::Set::writeBmp(const char*, unsigned) const;

@@ -1,0 +1,33 @@
+// Small images for the tests: a set of the given size holding the listed pixels.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "euclidean_space.h"
+
+using Pixels = std::vector<std::pair<int, int>>;
+
+inline CRef<Space2d> makeGrid(int width, int rows)
+{
+    const int size[2] = {width, rows};
+    return CRef<Space2d>(new Space2d(size));
+}
+
+template <class S = Space2d::Set>
+S makeImage(int width, int rows, const Pixels& pixels)
+{
+    S image(makeGrid(width, rows), true);
+    for (auto [x, y] : pixels)
+        image.insert(image.space().pointAt(x, y));
+    return image;
+}
+
+template <class S>
+Pixels pixelsOf(const S& image)
+{
+    Pixels pixels;
+    for (Space2d::Point p : image)
+        pixels.emplace_back(image.space().xOf(p), image.space().yOf(p));
+    return pixels;
+}
