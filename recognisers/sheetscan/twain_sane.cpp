@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,18 @@ struct Kit {
 };
 
 Kit kit;
+
+// A handed-out bitmap is preceded by its size.
+constexpr std::size_t blockPrefix = alignof(std::max_align_t);
+
+void* handOver(const PackedDib& dib) {
+  auto* block = static_cast<unsigned char*>(::operator new(blockPrefix + dib.size));
+  std::memcpy(block, &dib.size, sizeof dib.size);
+  std::memcpy(block + blockPrefix, dib.bytes.get(), dib.size);
+  return block + blockPrefix;
+}
+
+const unsigned char* blockStart(const void* dib) { return static_cast<const unsigned char*>(dib) - blockPrefix; }
 
 bool interactive() { return isatty(STDIN_FILENO) != 0; }
 
@@ -103,7 +117,6 @@ void reportScanFailure(const std::string& description) {
 }
 
 int transferPage() {
-  nState = 6;
   SANE_Parameters frame{};
   std::vector<unsigned char> data;
   nState = 7;
@@ -121,7 +134,7 @@ int transferPage() {
     return 0;
   }
   try {
-    hDib = buildPackedDib(frame, data, scanDpi).bytes.release();
+    hDib = handOver(buildPackedDib(frame, data, scanDpi));
   } catch (const std::runtime_error& error) {
     reportScanFailure(error.what());
     return 0;
@@ -208,6 +221,7 @@ int TWAIN_WaitForXfer(HWND) {
     disableSource();
     return 0;
   }
+  nState = 6;
   return transferPage();
 }
 
@@ -216,7 +230,15 @@ void* TWAIN_WaitForNativeXfer(HWND window) {
   return hDib;
 }
 
-void TWAIN_FreeNative(void* dib) { delete[] static_cast<unsigned char*>(dib); }
+void TWAIN_FreeNative(void* dib) {
+  if (dib != nullptr) ::operator delete(const_cast<unsigned char*>(blockStart(dib)));
+}
+
+std::size_t TWAIN_DibSize(const void* dib) {
+  std::size_t size = 0;
+  std::memcpy(&size, blockStart(dib), sizeof size);
+  return size;
+}
 
 void TWAIN_AbortAllPendingXfers() {
   if (nState < 6) return;

@@ -10,6 +10,7 @@
 // Environment: SHEETSCAN_DEVICE names the device; SHEETSCAN_OPTIONS holds
 // further device options as name=value pairs separated by ";".
 
+#include <cstddef>
 #include <ostream>
 
 using HWND = const void*;
@@ -39,6 +40,8 @@ int TWAIN_WaitForXfer(HWND window);
 void* TWAIN_WaitForNativeXfer(HWND window);
 // Releases a bitmap handed out in hDib.
 void TWAIN_FreeNative(void* dib);
+// The size in bytes of a bitmap handed out in hDib.
+std::size_t TWAIN_DibSize(const void* dib);
 // Ends a transfer in progress; the source stays enabled (state 5).
 void TWAIN_AbortAllPendingXfers();
 // Closes the source and SANE (state 1).

@@ -1,4 +1,6 @@
 // The kit against SANE's own test and pnm backends, from a private configuration.
+#include "bit_raster.h"
+#include "image_writers.h"
 #include "pbm_file.h"
 #include "sane_sandbox.h"
 #include "twain_sane.h"
@@ -58,10 +60,10 @@ class KitRun : public ::testing::Test {
   }
 
   // Takes one sheet; returns its bitmap (empty when none came).
-  std::vector<unsigned char> takeSheet(std::size_t bytes) {
+  std::vector<unsigned char> takeSheet() {
     if (TWAIN_WaitForNativeXfer(GetValidHwnd(nullptr)) == nullptr) return {};
     const auto* dib = static_cast<const unsigned char*>(hDib);
-    std::vector<unsigned char> copy(dib, dib + bytes);
+    std::vector<unsigned char> copy(dib, dib + TWAIN_DibSize(hDib));
     TWAIN_FreeNative(hDib);
     return copy;
   }
@@ -69,17 +71,24 @@ class KitRun : public ::testing::Test {
   std::ostringstream log;
 };
 
-TEST_F(KitRun, PnmSheetArrivesAsBottomUpLineArtBitmap) {
-  // 10 x 3 pixels, top row first: pixel 0; pixel 1; pixels 0 and 9.
-  PixelRows rows(3, std::vector<bool>(10, false));
-  rows[0][0] = true;
-  rows[1][1] = true;
-  rows[2][0] = rows[2][9] = true;
-  const auto pbm = sandbox->dir() / "pattern.pbm";
-  writePbm(pbm, rows);
-  openAndNegotiate("pnm:0", "filename=" + pbm.string());
+std::filesystem::path writeSheetFile(const sheetgen::BitRaster& raster, const std::string& name) {
+  const auto bmp = sandbox->dir() / (name + ".bmp");
+  const auto pbm = sandbox->dir() / (name + ".pbm");
+  sheetgen::writeBmp(raster, bmp.string());
+  convertBmpToPbm(bmp, pbm);
+  return pbm;
+}
 
-  const std::vector<unsigned char> dib = takeSheet(60);
+TEST_F(KitRun, PnmSheetArrivesAsBottomUpLineArtBitmap) {
+  // 10 x 3 pixels, bottom row first: pixels 0 and 9; pixel 1; pixel 0.
+  sheetgen::BitRaster raster(10, 3);
+  raster.set(0, 0);
+  raster.set(9, 0);
+  raster.set(1, 1);
+  raster.set(0, 2);
+  openAndNegotiate("pnm:0", "filename=" + writeSheetFile(raster, "pattern").string());
+
+  const std::vector<unsigned char> dib = takeSheet();
   ASSERT_EQ(dib.size(), 60u);
   EXPECT_EQ(nState, 5);
   EXPECT_EQ(u32(&dib[0]), 40u);
@@ -91,6 +100,7 @@ TEST_F(KitRun, PnmSheetArrivesAsBottomUpLineArtBitmap) {
             (std::vector<unsigned char>{255, 255, 255, 0, 0, 0, 0, 0}));
   EXPECT_EQ(std::vector<unsigned char>(dib.begin() + 48, dib.end()),
             (std::vector<unsigned char>{0x80, 0x40, 0, 0, 0x40, 0x00, 0, 0, 0x80, 0x00, 0, 0}));
+  EXPECT_EQ(std::vector<unsigned char>(dib.begin() + 48, dib.end()), raster.bytes());
 
   // Without a terminal a flatbed gives one sheet, then the source closes.
   EXPECT_EQ(TWAIN_WaitForNativeXfer(GetValidHwnd(nullptr)), nullptr);
@@ -106,7 +116,7 @@ TEST_F(KitRun, FeederGivesTenLineArtSheetsThenEndsTheRun) {
   // 80 x 100 mm at 300 dpi: 944 x 1181 pixels, rows of 118 bytes padded to 120.
   const std::size_t size = 48 + 120 * 1181;
   for (int sheet = 1; sheet <= 10; ++sheet) {
-    const std::vector<unsigned char> dib = takeSheet(size);
+    const std::vector<unsigned char> dib = takeSheet();
     ASSERT_EQ(dib.size(), size) << "sheet " << sheet;
     EXPECT_EQ(u32(&dib[4]), 944u);
     EXPECT_EQ(u32(&dib[8]), 1181u);
@@ -125,15 +135,15 @@ TEST_F(KitRun, FeederGivesTenLineArtSheetsThenEndsTheRun) {
 
 TEST_F(KitRun, GreySettingOfTheOperatorWinsOverLineArt) {
   openAndNegotiate("test:0", "depth=8;br-x=10;br-y=10");
-  const std::vector<unsigned char> dib = takeSheet(48);
-  ASSERT_EQ(dib.size(), 48u);
+  // 10 x 10 mm: 118 x 118 pixels.
+  const std::vector<unsigned char> dib = takeSheet();
+  ASSERT_EQ(dib.size(), 40u + 1024 + 120 * 118);
   EXPECT_EQ(dib[14], 8);
   EXPECT_EQ(u32(&dib[32]), 256u);
 }
 
 TEST_F(KitRun, DeviceErrorsEndTheWait) {
-  const auto pbm = sandbox->dir() / "white.pbm";
-  writePbm(pbm, PixelRows(8, std::vector<bool>(8, false)));
+  const auto pbm = writeSheetFile(sheetgen::BitRaster(8, 8), "white");
   struct Case {
     const char* device;
     std::string options;

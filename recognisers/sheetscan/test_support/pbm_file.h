@@ -1,10 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
-// A black-and-white picture as rows of pixels, top row first; true is black.
-using PixelRows = std::vector<std::vector<bool>>;
-
-// Writes the picture as a binary PBM file (P4), the input of SANE's pnm backend.
-void writePbm(const std::filesystem::path& path, const PixelRows& rows);
+// Writes a 1-bit BMP file as a binary PBM file (P4, top row first, 1 = black),
+// the input of SANE's pnm backend.
+void convertBmpToPbm(const std::filesystem::path& bmp, const std::filesystem::path& pbm);
