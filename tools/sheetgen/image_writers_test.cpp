@@ -1,4 +1,5 @@
 #include "image_writers.h"
+#include "raster_set.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -125,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImageWriter,
                                            Format{"tif", "a.tif", BmpPalette::WhiteFirst, readTiffPixels},
                                            Format{"tiff", "a.tiff", BmpPalette::WhiteFirst, readTiffPixels}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) {
+    const Space2d::Set set = toSet(sample());
+    const Space2d& grid = set.space();
+    ASSERT_EQ(grid.width, 33);
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_EQ(set.cardinality(), 5);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 33; ++x) EXPECT_EQ(set.contains(grid.pointAt(x, y)), sample().get(x, y)) << x << "," << y;
+}
 
 TEST(BmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
     const fs::path path = fs::temp_directory_path() / ("sheetgen_header_" + std::to_string(::getpid()) + ".bmp");

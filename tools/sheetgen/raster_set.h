@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bit_raster.h"
+
+#include <euclidean_space.h>
+
+namespace sheetgen {
+
+// The picture as an image-core set: black pixels are the set points, row 0 stays row 0.
+Space2d::Set toSet(const BitRaster& raster);
+
+}  // namespace sheetgen
