@@ -6,6 +6,7 @@
 #include <string>
 
 #include "euclidean_space.h"
+#include "nbset.h"
 #include "test_files.h"
 
 namespace {
@@ -80,6 +81,28 @@ void BM_EnumeratePoints(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EnumeratePoints)->Unit(benchmark::kMillisecond);
+
+// A 96 x 96 field: a filled mark inside a ring, with specks of noise.
+NbSet2d field()
+{
+    const int size[2] = {96, 96};
+    NbSet2d image(CRef<Space2d>(new Space2d(size)), true);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const int r2 = (x - 48) * (x - 48) + (y - 48) * (y - 48);
+            if ((r2 >= 30 * 30 && r2 <= 34 * 34) || r2 <= 15 * 15 || (x * 7 + y * 13) % 97 == 0)
+                image.insert(image.space().pointAt(x, y));
+        }
+    return image;
+}
+
+void BM_NumberOfComponentsOfField(benchmark::State& state)
+{
+    const NbSet2d image = field();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(image.numberOfComponents(1));
+}
+BENCHMARK(BM_NumberOfComponentsOfField)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
