@@ -1,0 +1,74 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "file_exists.h"
+#include "scan_exception.h"
+#include "string_append.h"
+#include "test_files.h"
+
+namespace {
+
+struct AppendCase {
+    const char* name;
+    std::function<void(std::string&)> append;
+    const char* expected;
+};
+
+class StringAppendTest : public testing::TestWithParam<AppendCase> {};
+
+TEST_P(StringAppendTest, AppendsTheDefaultTextForm)
+{
+    std::string text = "<";
+    GetParam().append(text);
+    EXPECT_EQ(text, std::string("<") + GetParam().expected);
+}
+
+const char* const nullText = nullptr;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StringAppendTest,
+    testing::Values(
+        AppendCase{"Chain", [](std::string& s) { s << "paddedBitWidth[" << 1 << "]=" << 96; }, "paddedBitWidth[1]=96"},
+        AppendCase{"StdString", [](std::string& s) { s << std::string("ab\n"); }, "ab\n"},
+        AppendCase{"NullCString", [](std::string& s) { s << nullText; }, ""},
+        AppendCase{"Char", [](std::string& s) { s << 'x'; }, "x"},
+        AppendCase{"NegativeInt", [](std::string& s) { s << -42; }, "-42"},
+        AppendCase{"UnsignedLong", [](std::string& s) { s << 4294967295UL; }, "4294967295"},
+        AppendCase{"Word", [](std::string& s) { s << uint32_t{19778}; }, "19778"},
+        AppendCase{"DoubleTenth", [](std::string& s) { s << 0.1; }, "0.1"},
+        AppendCase{"DoubleThird", [](std::string& s) { s << 1.0 / 3.0; }, "0.333333"},
+        AppendCase{"DoubleHalf", [](std::string& s) { s << 2.5; }, "2.5"},
+        AppendCase{"DoubleHundredThousand", [](std::string& s) { s << 100000.0; }, "100000"},
+        AppendCase{"DoubleMillion", [](std::string& s) { s << 1000000.0; }, "1e+06"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StringAppendTest, ReturnsTheStringForChaining)
+{
+    std::string text;
+    EXPECT_EQ(&(text << "a"), &text);
+    EXPECT_EQ(&(text << 1.5), &text);
+}
+
+TEST(ScanExceptionTest, IsALogicErrorCarryingItsMessage)
+{
+    try {
+        throw ScanException("marker 3 not found");
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "marker 3 not found");
+    }
+}
+
+TEST(FileExistsTest, TellsWhetherAPathCanBeReached)
+{
+    const TempDir dir;
+    writeFile(dir.file("present.txt"), "x");
+    EXPECT_TRUE(FileExists(dir.path().string()));
+    EXPECT_TRUE(FileExists(dir.file("present.txt")));
+    EXPECT_FALSE(FileExists(dir.file("absent.txt")));
+    EXPECT_FALSE(FileExists(dir.file("present.txt/below")));
+    EXPECT_FALSE(FileExists(""));
+}
+
+} // namespace
