@@ -1,0 +1,48 @@
+#include "entry_protocol.h"
+
+#include "log_stream.h"
+
+#include <string_append.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+void handle_terminate() {
+    out << "terminate() called" << std::endl;
+    std::exit(recognisers::statusTerminate);
+}
+
+namespace recognisers {
+namespace {
+
+int report(const std::string& message, int status) {
+    std::cout << message;
+    out << message << std::endl;
+    return status;
+}
+
+}  // namespace
+
+void installHandlers() {
+    std::set_terminate(handle_terminate);
+}
+
+int runGuarded(const std::function<void()>& body) {
+    std::string message;
+    try {
+        body();
+        return 0;
+    } catch (const std::exception& e) {
+        return report(message << "Caught exception(1): " << e.what() << "\n", statusStdException);
+    } catch (const std::string& text) {
+        return report(message << "Caught exception(2): " << text << "\n", statusText);
+    } catch (const char* text) {
+        return report(message << "Caught exception(3): " << text << "\n", statusCString);
+    } catch (...) {
+        return report(message << "Caught an unknown exception: " << "\n", statusUnknown);
+    }
+}
+
+}  // namespace recognisers

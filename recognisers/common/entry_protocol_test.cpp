@@ -1,0 +1,109 @@
+#include "entry_protocol.h"
+#include "log_file.h"
+#include "log_stream.h"
+#include "record_files.h"
+#include "scratch_directory_for_test.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace recognisers {
+namespace {
+
+using testing::fileText;
+using testing::ScratchDirectory;
+
+struct ThrownCase {
+    const char* name;
+    std::function<void()> body;
+    int status;
+    const char* message;
+};
+
+class RunGuarded : public ::testing::TestWithParam<ThrownCase> {
+protected:
+    ScratchDirectory dir;
+    void SetUp() override { openLog(); }
+    void TearDown() override { out.close(); }
+};
+
+// Each kind of exception gets its own message on standard output, the same
+// message plus a line end in the log, and its own exit status.
+TEST_P(RunGuarded, ReportsTheKindOfException) {
+    ::testing::internal::CaptureStdout();
+    const int status = runGuarded(GetParam().body);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), GetParam().message);
+    EXPECT_EQ(status, GetParam().status);
+    out.close();
+    EXPECT_EQ(fileText(logFile), std::string(GetParam().message) + (GetParam().status == 0 ? "" : "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RunGuarded,
+    ::testing::Values(
+        ThrownCase{"normalEnd", [] {}, 0, ""},
+        ThrownCase{"runtimeError", [] { throw std::runtime_error("bad size"); }, 1,
+                   "Caught exception(1): bad size\n"},
+        ThrownCase{"domainError", [] { throw std::domain_error("CRef::operator() : null reference"); }, 1,
+                   "Caught exception(1): CRef::operator() : null reference\n"},
+        ThrownCase{"text", [] { throw std::string("File wzorzec.bmp not found"); }, 2,
+                   "Caught exception(2): File wzorzec.bmp not found\n"},
+        ThrownCase{"cString", [] { throw "File lastRecordNumber.txt missing!"; }, 3,
+                   "Caught exception(3): File lastRecordNumber.txt missing!\n"},
+        ThrownCase{"other", [] { throw 42; }, 1000, "Caught an unknown exception: \n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TerminateHandler, LogsAndEndsWithStatus1002) {
+    ScratchDirectory dir;
+    EXPECT_EXIT(
+        {
+            openLog();
+            installHandlers();
+            std::terminate();
+        },
+        ::testing::ExitedWithCode(statusTerminate & 0xFF), "");
+    EXPECT_EQ(fileText(logFile), "terminate() called\n");
+}
+
+TEST(LogFile, OpeningEmptiesTheLog) {
+    ScratchDirectory dir;
+    testing::writeText(logFile, "earlier run\n");
+    openLog();
+    EXPECT_NO_THROW(requireLogWritable());
+    out << "this run" << std::endl;
+    out.close();
+    EXPECT_EQ(fileText(logFile), "this run\n");
+}
+
+TEST(LogFile, ProgressGoesToLogAndStandardOutputAlike) {
+    ScratchDirectory dir;
+    openLog();
+    ::testing::internal::CaptureStdout();
+    logAndShow("Completed reading image 7:skaner0007.png.\n Extracting: ");
+    logAndShowLine(" success.");
+    const std::string shown = ::testing::internal::GetCapturedStdout();
+    out.close();
+    EXPECT_EQ(shown, "Completed reading image 7:skaner0007.png.\n Extracting:  success.\n");
+    EXPECT_EQ(fileText(logFile), shown);
+}
+
+TEST(LogFile, ALogThatCannotBeOpenedIsAnError) {
+    ScratchDirectory dir;
+    std::filesystem::create_directory(logFile);
+    openLog();
+    try {
+        requireLogWritable();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot write log.txt");
+    }
+    out.close();
+    out.clear();
+}
+
+}  // namespace
+}  // namespace recognisers

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// The files through which the recognisers work together, all in the
+// current working directory.
+namespace recognisers {
+
+inline constexpr const char* lastRecordNumberFile = "lastRecordNumber.txt";
+inline constexpr const char* recordsFile = "records.txt";
+inline constexpr const char* logFile = "log.txt";
+inline constexpr const char* scannedFile = "scanned.bmp";
+
+// Record number padded with "0" to at least four digits: 7 -> "0007".
+std::string numberText(int recordNumber);
+
+// "skaner" + number text: the name of a sheet's images without extension.
+std::string baseName(int recordNumber);
+
+// The int at the start of the state file; 0 when the file is missing or
+// does not start with a number that fits an int.
+int readLastRecordNumber();
+
+// Replaces the state file with the number and a line end.
+// Throws std::runtime_error when the file cannot be written.
+void writeLastRecordNumber(int recordNumber);
+
+// Appends a run's record lines to the results file (created when missing).
+// Throws std::runtime_error when the file cannot be written.
+void appendRecords(const std::string& records);
+
+}  // namespace recognisers

@@ -1,0 +1,92 @@
+#include "record_files.h"
+#include "scratch_directory_for_test.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace recognisers {
+namespace {
+
+using testing::fileText;
+using testing::ScratchDirectory;
+using testing::writeText;
+
+struct NumberCase {
+    int number;
+    const char* text;
+};
+
+class NumberTextTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTextTest, PadsToFourDigits) {
+    EXPECT_EQ(numberText(GetParam().number), GetParam().text);
+    EXPECT_EQ(baseName(GetParam().number), std::string("skaner") + GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextTest,
+                         ::testing::Values(NumberCase{1, "0001"}, NumberCase{42, "0042"}, NumberCase{999, "0999"},
+                                           NumberCase{1000, "1000"}, NumberCase{10000, "10000"},
+                                           NumberCase{12345, "12345"}));
+
+struct StateCase {
+    const char* name;
+    const char* content;  // nullptr: no state file
+    int expected;
+};
+
+class ReadLastRecordNumber : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(ReadLastRecordNumber, ReadsTheLeadingIntOrZero) {
+    ScratchDirectory dir;
+    if (GetParam().content != nullptr) {
+        writeText(lastRecordNumberFile, GetParam().content);
+    }
+    EXPECT_EQ(readLastRecordNumber(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, ReadLastRecordNumber,
+    ::testing::Values(StateCase{"missing", nullptr, 0}, StateCase{"plain", "7\n", 7},
+                      StateCase{"blanksAndTrailingText", " \n 12abc", 12}, StateCase{"negative", "-3\n", -3},
+                      StateCase{"noNumber", "abc\n", 0}, StateCase{"empty", "", 0},
+                      StateCase{"tooBigForAnInt", "99999999999\n", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteLastRecordNumber, ReplacesTheFileWithNumberAndLineEnd) {
+    ScratchDirectory dir;
+    writeText(lastRecordNumberFile, "12345678\n");
+    writeLastRecordNumber(3);
+    EXPECT_EQ(fileText(lastRecordNumberFile), "3\n");
+}
+
+TEST(AppendRecords, CreatesThenAppendsWithoutTouchingEarlierLines) {
+    ScratchDirectory dir;
+    appendRecords("");
+    EXPECT_TRUE(std::filesystem::exists(recordsFile));
+    appendRecords("a;1;x\n");
+    appendRecords("a;1;x\nb;2;y\n");
+    EXPECT_EQ(fileText(recordsFile), "a;1;x\na;1;x\nb;2;y\n");
+}
+
+// A results or state file that cannot be written must not pass in silence.
+TEST(UnwritableFiles, ThrowWithTheFileName) {
+    ScratchDirectory dir;
+    std::filesystem::create_directory(recordsFile);
+    std::filesystem::create_directory(lastRecordNumberFile);
+    try {
+        appendRecords("a;1;x\n");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot write records.txt");
+    }
+    try {
+        writeLastRecordNumber(1);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot write lastRecordNumber.txt");
+    }
+}
+
+}  // namespace
+}  // namespace recognisers
