@@ -15,7 +15,8 @@ constexpr Shape filledBox{Shape::Kind::Square, 22};
 constexpr Shape blotShape{Shape::Kind::Square, 50};
 constexpr Point blotCentre{1100, 1700};
 
-// Specks and the line keep clear of every printed mark.
+// Specks keep clear of every printed mark and of the line; the line keeps
+// clear of the marks.
 constexpr double speckClearance = 70;
 constexpr int lineX = 1100;
 constexpr int lineFromY = 800;
@@ -54,6 +55,12 @@ void paintMarks(SheetPainter& painter, const SheetContent& content, Defect defec
     }
 }
 
+bool clearOfLine(const Distortion& distortion, int x, int y) {
+    constexpr int margin = 3;
+    return !distortion.line || x < lineX - margin || x > lineX + lineThickness + margin || y < lineFromY - margin ||
+           y > lineToY + margin;
+}
+
 bool clearOfMarks(const std::vector<Point>& scanCentres, double x, double y) {
     for (const Point& c : scanCentres) {
         if ((c.x - x) * (c.x - x) + (c.y - y) * (c.y - y) < speckClearance * speckClearance) {
@@ -75,7 +82,7 @@ void paintSpecks(SheetPainter& painter, const Placement& placement, const Distor
     for (int placed = 0; placed < distortion.specks;) {
         const int sx = x(rng);
         const int sy = y(rng);
-        if (clearOfMarks(scanCentres, sx, sy)) {
+        if (clearOfMarks(scanCentres, sx, sy) && clearOfLine(distortion, sx, sy)) {
             painter.speck(sx, sy, size(rng));
             ++placed;
         }

@@ -154,13 +154,18 @@ TEST(DefectiveSheet, BlotIsASolidSquareBetweenTheHalves) {
     EXPECT_EQ(std::count_if(all.begin(), all.end(), acceptedAsSheetMarker), 4);
 }
 
-TEST(DistortedSheetLine, IsALongThinBarThatIsNoMarker) {
+// A bar of 5 x 1001 pixels that no speck touches: big enough to be looked
+// at as a blot, thin enough to pass as a line.
+TEST(DistortedSheetLine, IsALongThinBarUntouchedBySpecks) {
     Distortion distortion;
     distortion.line = true;
+    distortion.specks = 3000;
     const auto all = testing::components(drawSheet(SheetContent{}, distortion));
     const auto line = std::find_if(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; });
     ASSERT_NE(line, all.end());
-    EXPECT_LT(static_cast<double>(line->xExt()) / line->yExt(), 0.02);
+    EXPECT_EQ(line->count, 5005);
+    EXPECT_EQ(line->xExt(), 4);
+    EXPECT_EQ(line->yExt(), 1000);
 }
 
 }  // namespace
