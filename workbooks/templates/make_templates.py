@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""Writes the workbook template protXLS_.xlt and the macro workbook formXLS.xls.
+
+Usage: make_templates.py <output-dir>
+
+Runs a private headless LibreOffice. The macro workbook holds LibreOffice Basic
+macros; the Excel 97 format cannot carry them, so it is stored in the office's
+own spreadsheet format under its .xls name (the office opens it by content).
+Both files are read back and checked before the script succeeds.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import uno
+from com.sun.star.beans import PropertyValue
+from com.sun.star.connection import NoConnectException
+from com.sun.star.table import BorderLine2, CellAddress
+
+GRADE_SCALE = [
+    # value, scale 1 (words), scale 2 (letters), scale 3 (digits; 0 where the scale has no text)
+    (-3, "niedopuszczony", "NDOP", 0),
+    (-2, "rezygnacja", "REZ", 0),
+    (-1, "nieobecny", "NB", 0),
+    (0, "niezaliczony", "U", 0),
+    (1, "słaby", "D", 0),
+    (1.5, "słaby plus", "D+", 0),
+    (2, "niedostateczny", "C", "2"),
+    (2.5, "mierny", "C+", 0),
+    (3, "dostateczny", "B", "3"),
+    (3.5, "dostateczny plus", "B+", "3,5"),
+    (4, "dobry", "A", "4"),
+    (4.5, "dobry plus", "A+", "4,5"),
+    (5, "bardzo dobry", "A++", "5"),
+    (5.5, "celujący", "A+++", "5,5"),
+    ("plagiat", "plagiat", "PLAG", 0),
+]
+
+LABELS = {
+    "B1": "Semestr:", "B2": "Id pracownika:", "I1": "Studia:",
+    "A4": "Protokół nr", "A5": "Przedmiot:", "A6": "Wykładowca:", "A7": "Data egzaminu:",
+    "D1": "PROTOKÓŁ EGZAMINACYJNY",
+}
+HEADINGS = ["Lp.", "Nazwisko", "Imię", "Nr osoby", "Nr albumu", "Rok", "Standard", "Grupa",
+            "Ocena", "Ocena słownie"]
+
+MACROS = """Option Explicit
+
+' The header of the grade sheet for the exam type; with the attempt column
+' (A3 true) the grade headings move one column to the right.
+Sub gen_naglowek(nazwa)
+  Dim arkusz As Object
+  arkusz = StarDesktop.getCurrentComponent().Sheets.getByName("Arkusz1")
+  arkusz.getCellRangeByName("D2").setString("Egzamin: " & nazwa)
+  arkusz.getCellRangeByName("D2").CharWeight = com.sun.star.awt.FontWeight.BOLD
+  If arkusz.getCellRangeByName("A3").getValue() <> 0 Then
+    arkusz.getCellRangeByName("I9").setString("Termin")
+    arkusz.getCellRangeByName("J9").setString("Ocena")
+    arkusz.getCellRangeByName("K9").setString("Ocena słownie")
+  End If
+End Sub
+
+' Borders around the headings and the given number of student rows.
+Sub gen_obramowanie(liczba)
+  Dim arkusz As Object, ostatnia As String
+  Dim linia As New com.sun.star.table.BorderLine2
+  Dim ramka As New com.sun.star.table.TableBorder2
+  arkusz = StarDesktop.getCurrentComponent().Sheets.getByName("Arkusz1")
+  ostatnia = "J"
+  If arkusz.getCellRangeByName("A3").getValue() <> 0 Then ostatnia = "K"
+  linia.OuterLineWidth = 18
+  linia.LineWidth = 18
+  ramka.TopLine = linia : ramka.IsTopLineValid = True
+  ramka.BottomLine = linia : ramka.IsBottomLineValid = True
+  ramka.LeftLine = linia : ramka.IsLeftLineValid = True
+  ramka.RightLine = linia : ramka.IsRightLineValid = True
+  ramka.HorizontalLine = linia : ramka.IsHorizontalLineValid = True
+  ramka.VerticalLine = linia : ramka.IsVerticalLineValid = True
+  arkusz.getCellRangeByName("A9:" & ostatnia & (9 + liczba)).TableBorder2 = ramka
+End Sub
+"""
+
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name = name
+    p.Value = value
+    return p
+
+
+def file_url(path):
+    return uno.systemPathToFileUrl(os.path.abspath(path))
+
+
+class Office:
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="tabulis2-templates-")
+        self.pipe = "tabulis2-templates-%d" % os.getpid()
+        self.process = subprocess.Popen(
+            ["soffice", "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile), "--headless",
+             "--invisible", "--norestore", "--nologo", "--nodefault",
+             "--accept=pipe,name=%s;urp;" % self.pipe],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+        deadline = time.time() + 60
+        while True:
+            try:
+                context = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe)
+                break
+            except NoConnectException:
+                if self.process.poll() is not None or time.time() > deadline:
+                    raise RuntimeError("the office engine did not answer")
+                time.sleep(0.1)
+        self.desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+
+    def new_spreadsheet(self):
+        return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (prop("Hidden", True),))
+
+    def load(self, path):
+        return self.desktop.loadComponentFromURL(file_url(path), "_blank", 0,
+                                                 (prop("Hidden", True), prop("ReadOnly", True)))
+
+    def close(self):
+        try:
+            self.desktop.terminate()
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def write_grade_scale(document):
+    sheets = document.Sheets
+    sheets.insertNewByName("Skala", 1)
+    scale = sheets.getByName("Skala")
+    headings = ("Ocena", "Skala 1", "Skala 2", "Skala 3")
+    for column, heading in enumerate(headings):
+        scale.getCellByPosition(column, 0).setString(heading)
+    for row, entry in enumerate(GRADE_SCALE, start=1):
+        for column, value in enumerate(entry):
+            cell = scale.getCellByPosition(column, row)
+            if isinstance(value, str):
+                cell.setString(value)
+            else:
+                cell.setValue(value)
+    last = len(GRADE_SCALE) + 1
+    document.NamedRanges.addNewByName("skala", "$Skala.$A$2:$D$%d" % last, CellAddress(1, 0, 1), 0)
+
+
+def write_sheet_look(sheet):
+    for cell, text in LABELS.items():
+        sheet.getCellRangeByName(cell).setString(text)
+    sheet.getCellRangeByName("D1").CharWeight = 150.0
+    for column, heading in enumerate(HEADINGS):
+        cell = sheet.getCellByPosition(column, 8)
+        cell.setString(heading)
+        cell.CharWeight = 150.0
+    for column, width in ((1, 4000), (2, 3000), (9, 3500), (10, 3500)):
+        sheet.Columns.getByIndex(column).Width = width
+
+
+def make_workbook_template(office, path):
+    document = office.new_spreadsheet()
+    sheet = document.Sheets.getByIndex(0)
+    sheet.Name = "Arkusz1"
+    write_sheet_look(sheet)
+    write_grade_scale(document)
+    document.storeToURL(file_url(path), (prop("FilterName", "MS Excel 97 Vorlage/Template"), prop("Overwrite", True)))
+    document.close(True)
+
+
+def make_macro_workbook(office, path):
+    document = office.new_spreadsheet()
+    libraries = document.BasicLibraries
+    standard = libraries.getByName("Standard") if libraries.hasByName("Standard") else libraries.createLibrary("Standard")
+    standard.insertByName("Makra", MACROS)
+    document.storeToURL(file_url(path), (prop("FilterName", "calc8"), prop("Overwrite", True)))
+    document.close(True)
+
+
+def check(condition, message):
+    if not condition:
+        raise RuntimeError(message)
+
+
+def check_workbook_template(office, path):
+    document = office.load(path)
+    try:
+        check(document.Sheets.hasByName("Arkusz1"), "no sheet Arkusz1 in " + path)
+        check(document.NamedRanges.hasByName("skala"), "no name skala in " + path)
+        check(document.Sheets.getByName("Arkusz1").getCellRangeByName("B9").getString() == "Nazwisko",
+              "no headings in row 9 of " + path)
+    finally:
+        document.close(True)
+
+
+def check_macro_workbook(office, path):
+    document = office.load(path)
+    try:
+        libraries = document.BasicLibraries
+        check(libraries.hasByName("Standard"), "no Basic library in " + path)
+        libraries.loadLibrary("Standard")
+        source = libraries.getByName("Standard").getByName("Makra")
+        for macro in ("gen_naglowek", "gen_obramowanie"):
+            check("Sub %s(" % macro in source, "no macro %s in %s" % (macro, path))
+    finally:
+        document.close(True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_templates.py <output-dir>")
+    output = sys.argv[1]
+    template = os.path.join(output, "protXLS_.xlt")
+    macros = os.path.join(output, "formXLS.xls")
+    office = Office()
+    try:
+        make_workbook_template(office, template)
+        make_macro_workbook(office, macros)
+        check_workbook_template(office, template)
+        check_macro_workbook(office, macros)
+    finally:
+        office.close()
+
+
+if __name__ == "__main__":
+    main()
