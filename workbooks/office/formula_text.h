@@ -1,0 +1,18 @@
+#pragma once
+// Rewrites of Excel formula texts for the office engine's formula parser.
+
+#include <string>
+#include <string_view>
+
+namespace office {
+
+// Writes the constants TRUE and FALSE outside string literals as the calls
+// TRUE() and FALSE(), which the engine keeps as booleans (it turns the bare
+// words into the numbers 1 and 0).
+std::string withBooleanCalls(std::string_view formula);
+
+// The text a formula written through withBooleanCalls reads back as from a
+// saved Excel 97 workbook, which keeps no blanks outside string literals.
+std::string readBackForm(std::string_view formula);
+
+}  // namespace office

@@ -1,0 +1,31 @@
+#pragma once
+// One office engine for a whole test program, on a pipe of its own.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "office.h"
+
+namespace office::testing {
+
+class OfficeEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const std::string pipe = "tabulis2-test-" + std::to_string(getpid());
+    setenv("TABULIS_OFFICE_PIPE", pipe.c_str(), 1);
+    engine_ = std::make_unique<Engine>();
+    engine_->connect();
+  }
+  void TearDown() override { engine_.reset(); }
+
+  static Engine& engine() { return *engine_; }
+
+ private:
+  static inline std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace office::testing

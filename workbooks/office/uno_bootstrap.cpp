@@ -1,0 +1,45 @@
+#include "uno_bootstrap.h"
+
+#include <cstdlib>
+
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <cppuhelper/bootstrap.hxx>
+
+#include "uno_error.h"
+
+namespace office {
+
+using namespace com::sun::star;
+using uno::Reference;
+
+namespace {
+
+// The URE of the installed office: its fundamental ini names the type libraries.
+constexpr const char* ureBootstrap = "vnd.sun.star.pathname:" LIBREOFFICE_PROGRAM_DIR "/fundamentalrc";
+
+}  // namespace
+
+Reference<uno::XComponentContext> localContext() {
+  static const Reference<uno::XComponentContext> context = [] {
+    setenv("URE_BOOTSTRAP", ureBootstrap, 0);
+    return guarded("UNO bootstrap", [] { return cppu::defaultBootstrap_InitialComponentContext(); });
+  }();
+  return context;
+}
+
+Reference<uno::XComponentContext> tryConnect(const std::string& pipeName) {
+  const Reference<uno::XComponentContext> local = localContext();
+  return guarded("connect to the office engine", [&] {
+    const Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local);
+    try {
+      return Reference<uno::XComponentContext>(
+          resolver->resolve("uno:pipe,name=" + fromUtf8(pipeName) + ";urp;StarOffice.ComponentContext"),
+          uno::UNO_QUERY_THROW);
+    } catch (const connection::NoConnectException&) {
+      return Reference<uno::XComponentContext>();
+    }
+  });
+}
+
+}  // namespace office

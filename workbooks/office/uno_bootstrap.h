@@ -1,0 +1,17 @@
+#pragma once
+// The local UNO context and the connection to an office engine on a pipe.
+
+#include <string>
+
+#include <com/sun/star/uno/Reference.hxx>
+#include <com/sun/star/uno/XComponentContext.hpp>
+
+namespace office {
+
+// The process's local component context, bootstrapped once from the installed URE.
+com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> localContext();
+
+// The office's component context on the pipe, or an empty reference when nothing listens there.
+com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> tryConnect(const std::string& pipeName);
+
+}  // namespace office

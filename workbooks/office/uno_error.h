@@ -1,0 +1,23 @@
+#pragma once
+// Turns UNO exceptions into office::Error with the operation named.
+
+#include <string>
+#include <utility>
+
+#include <com/sun/star/uno/Exception.hpp>
+
+#include "office.h"
+#include "uno_text.h"
+
+namespace office {
+
+template <class Operation>
+decltype(auto) guarded(const char* what, Operation&& operation) {
+  try {
+    return std::forward<Operation>(operation)();
+  } catch (const com::sun::star::uno::Exception& e) {
+    throw Error(std::string(what) + ": " + toUtf8(e.Message));
+  }
+}
+
+}  // namespace office

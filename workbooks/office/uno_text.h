@@ -1,0 +1,18 @@
+#pragma once
+// Texts between the automation interface and UNO.
+
+#include <string>
+#include <string_view>
+
+#include <rtl/ustring.hxx>
+
+namespace office {
+
+rtl::OUString fromCp1250(std::string_view bytes);
+std::string toCp1250(const rtl::OUString& text);
+std::string toUtf8(const rtl::OUString& text);
+rtl::OUString fromUtf8(std::string_view text);
+// The file URL of a path (made absolute), its bytes percent-encoded.
+rtl::OUString fileUrl(const std::string& path);
+
+}  // namespace office

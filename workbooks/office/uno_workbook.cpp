@@ -1,0 +1,69 @@
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+
+#include "uno_error.h"
+#include "uno_objects.h"
+
+namespace office {
+
+using css::uno::Reference;
+using css::uno::UNO_QUERY_THROW;
+
+namespace {
+
+constexpr const char* excel97Filter = "MS Excel 97";
+
+class UnoWorksheet : public Worksheet {
+ public:
+  UnoWorksheet(std::shared_ptr<DocumentServices> services, Reference<css::table::XCellRange> sheet)
+      : services_(std::move(services)), sheet_(std::move(sheet)) {}
+
+  std::unique_ptr<Range> range(const std::string& cell) override { return rangeNamed(cell); }
+  std::unique_ptr<Range> range(const std::string& firstCell, const std::string& lastCell) override {
+    return rangeNamed(firstCell + ":" + lastCell);
+  }
+
+ private:
+  std::unique_ptr<Range> rangeNamed(const std::string& name) {
+    return std::make_unique<UnoRange>(
+        services_, guarded("range", [&] { return sheet_->getCellRangeByName(fromUtf8(name)); }));
+  }
+
+  std::shared_ptr<DocumentServices> services_;
+  Reference<css::table::XCellRange> sheet_;
+};
+
+css::uno::Sequence<css::beans::PropertyValue> excel97Arguments() {
+  css::uno::Sequence<css::beans::PropertyValue> arguments(2);
+  auto* argument = arguments.getArray();
+  argument[0].Name = "FilterName";
+  argument[0].Value <<= rtl::OUString::createFromAscii(excel97Filter);
+  argument[1].Name = "Overwrite";
+  argument[1].Value <<= true;
+  return arguments;
+}
+
+}  // namespace
+
+UnoWorkbook::UnoWorkbook(const Reference<css::frame::XModel>& document)
+    : services_(std::make_shared<DocumentServices>(document)) {}
+
+std::unique_ptr<Worksheet> UnoWorkbook::worksheet(const std::string& name) {
+  return std::make_unique<UnoWorksheet>(services_, guarded("worksheet", [&] {
+    const Reference<css::sheet::XSpreadsheetDocument> document(services_->document(), UNO_QUERY_THROW);
+    return Reference<css::table::XCellRange>(document->getSheets()->getByName(fromCp1250(name)), UNO_QUERY_THROW);
+  }));
+}
+
+void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
+  guarded("close workbook", [&] {
+    if (saveChanges)
+      Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW)
+          ->storeToURL(fileUrl(fileName), excel97Arguments());
+    Reference<css::util::XCloseable>(services_->document(), UNO_QUERY_THROW)->close(true);
+  });
+}
+
+}  // namespace office

@@ -1,0 +1,18 @@
+#pragma once
+// The user's locale for number formats, from LC_ALL, LC_NUMERIC or LANG.
+
+#include <functional>
+#include <string>
+
+#include "office.h"
+
+namespace office {
+
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty, such as
+// pl_PL.UTF-8; Polish when none is; the plain C and POSIX locales are US English.
+Locale userDefaultLocale(const EnvironmentLookup& lookup);
+Locale userDefaultLocale();
+
+}  // namespace office
