@@ -3,13 +3,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+// The message, in the user's locale charset, names the file and the reason.
 class TBladOdczytu : public std::runtime_error {
  public:
-  // The message, in the user's locale charset, names the file and the system's reason.
+  // The reason is the system's text for the error number.
   TBladOdczytu(const std::string& nazwaPliku, int kodBledu);
-  int KodBledu() const { return kodBledu_; }
-
- private:
-  int kodBledu_;
+  // The reason is a Windows-1250 text.
+  TBladOdczytu(const std::string& nazwaPliku, std::string_view powodCp1250);
 };

@@ -1,7 +1,7 @@
 #include "plik_tekstowy.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -20,24 +20,44 @@ std::string PelnaSciezka(const std::string& nazwa) {
   return blad ? nazwa : pelna.string();
 }
 
+namespace {
+
+// Closes the descriptor on every way out.
+class Deskryptor {
+ public:
+  explicit Deskryptor(int numer) : numer_(numer) {}
+  Deskryptor(const Deskryptor&) = delete;
+  Deskryptor& operator=(const Deskryptor&) = delete;
+  ~Deskryptor() {
+    if (numer_ >= 0) close(numer_);
+  }
+  int Numer() const { return numer_; }
+
+ private:
+  int numer_;
+};
+
+}  // namespace
+
 std::string CzytajPlik(const std::string& nazwa) {
-  const int plik = open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
-  if (plik < 0) throw TBladOdczytu(nazwa, errno);
+  // Without O_NONBLOCK a FIFO would block the open until a writer appears.
+  const Deskryptor plik(open(nazwa.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (plik.Numer() < 0) throw TBladOdczytu(nazwa, errno);
+  struct stat stan {};
+  if (fstat(plik.Numer(), &stan) != 0) throw TBladOdczytu(nazwa, errno);
+  // Devices and pipes are no protocol files (and /dev/zero would never end).
+  if (!S_ISREG(stan.st_mode)) throw TBladOdczytu(nazwa, "to nie jest zwyk\xB3y plik");
   std::string zawartosc;
   char bufor[65536];
   for (;;) {
-    const ssize_t przeczytane = read(plik, bufor, sizeof bufor);
-    if (przeczytane == 0) break;
+    const ssize_t przeczytane = read(plik.Numer(), bufor, sizeof bufor);
+    if (przeczytane == 0) return zawartosc;
     if (przeczytane < 0) {
       if (errno == EINTR) continue;
-      const int kod = errno;
-      close(plik);
-      throw TBladOdczytu(nazwa, kod);
+      throw TBladOdczytu(nazwa, errno);
     }
     zawartosc.append(bufor, static_cast<std::size_t>(przeczytane));
   }
-  close(plik);
-  return zawartosc;
 }
 
 std::vector<std::string> PodzielNaLinie(std::string_view calyTekst) {

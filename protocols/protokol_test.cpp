@@ -4,6 +4,7 @@
 
 #include "blad_odczytu.h"
 #include "katalog_testowy.h"
+#include "zmienna_srodowiska.h"
 
 namespace {
 
@@ -139,15 +140,30 @@ TEST_F(TProtokolZPliku, BrakPlikuDajePustyProtokol) {
   EXPECT_FALSE(protokol.MaNumerProtokolu());
 }
 
-TEST(TProtokol, PlikKtoregoNieMoznaCzytacZglaszaBlad) {
+struct Nieczytelny {
+  const char* plik;
+  const char* komunikat;  // in UTF-8
+};
+
+class PlikNieDoOdczytu : public testing::TestWithParam<Nieczytelny> {};
+
+TEST_P(PlikNieDoOdczytu, ZglaszaBladZNazwaPlikuIPowodem) {
+  const ZmiennaSrodowiska lcAll("LC_ALL", "C.UTF-8");
   try {
-    TProtokol protokol("/proc/self/mem");
+    TProtokol protokol(GetParam().plik);
     FAIL() << "no error";
   } catch (const TBladOdczytu& blad) {
-    EXPECT_NE(std::string(blad.what()).find("\"/proc/self/mem\""), std::string::npos) << blad.what();
-    EXPECT_NE(blad.KodBledu(), 0);
+    EXPECT_STREQ(blad.what(), GetParam().komunikat);
   }
 }
+
+// A file that fails on reading, and a device that is no regular file.
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, PlikNieDoOdczytu,
+    testing::Values(Nieczytelny{"/proc/self/mem", "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/proc/self/mem\": "
+                                                  "Input/output error"},
+                    Nieczytelny{"/dev/zero", "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/dev/zero\": "
+                                             "to nie jest zwyk\xC5\x82y plik"}));
 
 TEST(TProtokol, UstawKolumnySumWedlugKolumnyTerminu) {
   TProtokol protokol("");

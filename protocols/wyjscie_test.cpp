@@ -2,28 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
+#include "zmienna_srodowiska.h"
+
 namespace {
-
-class ZmiennaSrodowiska {
- public:
-  ZmiennaSrodowiska(const char* nazwa, const char* wartosc) : nazwa_(nazwa) {
-    if (const char* stara = std::getenv(nazwa)) stara_ = stara;
-    ::setenv(nazwa, wartosc, 1);
-  }
-  ~ZmiennaSrodowiska() {
-    if (stara_)
-      ::setenv(nazwa_, stara_->c_str(), 1);
-    else
-      ::unsetenv(nazwa_);
-  }
-
- private:
-  const char* nazwa_;
-  std::optional<std::string> stara_;
-};
 
 struct Lokalizacja {
   const char* lcAll;
