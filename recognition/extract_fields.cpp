@@ -1,0 +1,50 @@
+// Aligning a sheet through its markers and judging every field of the table.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "field_cutout.h"
+#include "mark_decision.h"
+#include "recognition_result.h"
+#include "rounding.h"
+#include "template_layout.h"
+#include "test_img.h"
+
+std::string TestImg::extractFields(int answerCount) const
+{
+    if (fields.size() < templateMarkCount)
+        throw std::logic_error("TestImg::setup must run before a sheet is recognised");
+    Set scratch(*this);
+    std::vector<Pair> markers;
+    extractMarkers(scratch, markers);
+
+    const MarkerFrame frame(markers[0], markers[1], markers[2]);
+    std::vector<int> verdicts;
+    verdicts.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const double u = fields[i].x;
+        const double v = fields[i].y;
+        if (u > 0 || v > 0) {
+            const int x = rounded(frame.o.x + u * frame.a.x + v * frame.b.x);
+            const int y = rounded(frame.o.y + u * frame.a.y + v * frame.b.y);
+            verdicts.push_back(extractField(static_cast<int>(i), x, y));
+        } else {
+            verdicts.push_back(0);
+        }
+    }
+    return recognitionResult(verdicts, answerCount);
+}
+
+int TestImg::extractField(int index, int x, int y) const
+{
+    const int half = fieldSize / 2;
+    TestImg field(fldSpaceCR, true);
+    cutOut(*this, x - half, y - half, field);
+    const bool numberEntry = index < 9 || index > 271;
+    if (numberEntry) {
+        TestImg thickened(field);
+        thickened.clearMargins(2).dilateX8(2).erodeSX8(1);
+        field += thickened;
+    }
+    return markVerdict(field);
+}

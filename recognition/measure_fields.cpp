@@ -1,0 +1,35 @@
+// The template survey: its accepted marks, sorted, span the frame of the field table.
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "component_survey.h"
+#include "string_append.h"
+#include "template_layout.h"
+#include "test_img.h"
+
+void TestImg::measureFields(std::vector<Pair>& table) const
+{
+    std::vector<Pair> centres;
+    ComponentSurvey survey(*this);
+    while (survey.next()) {
+        const ComponentStats& mark = survey.stats();
+        if (isTemplateMark(mark))
+            centres.push_back(Pair{mark.centroidX(), mark.centroidY()});
+    }
+    if (centres.size() != templateMarkCount) {
+        std::string text;
+        text << "Sheet template refused: it has " << static_cast<int>(centres.size()) << " marks, "
+             << templateMarkCount << " are required";
+        throw std::runtime_error(text);
+    }
+    QuickSort<Pair>().sort(centres);
+
+    const MarkerFrame frame(centres[0], centres[1], centres[276]);
+    if (!(std::abs(frame.det()) >= 1.0)) {
+        std::string text;
+        text << "Sheet template refused: its markers span no frame (det " << frame.det() << ")";
+        throw std::runtime_error(text);
+    }
+    appendFieldTable(centres, frame, table);
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+constexpr uint32_t white = 0x00FFFFFF;
+constexpr uint32_t black = 0;
+
+void put(std::vector<unsigned char>& block, std::size_t offset, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        block[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// A packed bitmap of width x height pixels; `black` pixels are drawn in the colour `ink`.
+std::vector<unsigned char> dib(int width, int height, int bitCount, uint32_t colour0, uint32_t colour1,
+                               const Pixels& inkPixels, bool ink)
+{
+    const std::size_t rowBytes = (width + 31) / 32 * 4;
+    std::vector<unsigned char> block(48 + rowBytes * height, 0);
+    put(block, 0, 40, 4);
+    put(block, 4, width, 4);
+    put(block, 8, height, 4);
+    put(block, 12, 1, 2);
+    put(block, 14, bitCount, 2);
+    put(block, 40, colour0, 4);
+    put(block, 44, colour1, 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool isInk = false;
+            for (auto [px, py] : inkPixels)
+                isInk |= px == x && py == y;
+            if (isInk == ink)
+                block[48 + y * rowBytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        }
+    return block;
+}
+
+const Pixels picture = {{0, 0}, {7, 0}, {8, 1}, {32, 1}, {31, 2}};
+
+struct PaletteCase {
+    const char* name;
+    uint32_t colour0;
+    uint32_t colour1;
+    bool inkBit;
+};
+
+class ScannedDibTest : public testing::TestWithParam<PaletteCase> {};
+
+} // namespace
+
+TEST_P(ScannedDibTest, BlackPixelsBecomeTheSetPointsAndPaddingStaysClear)
+{
+    const auto [name, colour0, colour1, inkBit] = GetParam();
+    const std::vector<unsigned char> block = dib(33, 3, 1, colour0, colour1, picture, inkBit);
+    const TestImg sheet(block.data(), block.size());
+    EXPECT_EQ(sheet.space().width, 33);
+    EXPECT_EQ(sheet.space().paddedBitWidth[1], 3);
+    EXPECT_EQ(pixelsOf(sheet), picture) << "padding bits would show as pixels x >= 33";
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ScannedDibTest,
+                         testing::Values(PaletteCase{"WhiteFirst", white, black, true},
+                                         PaletteCase{"BlackFirst", black, white, false}),
+                         [](const testing::TestParamInfo<PaletteCase>& info) { return info.param.name; });
+
+TEST(ScannedDibRefusalTest, RefusesAGreyBitmap)
+{
+    const std::vector<unsigned char> block = dib(8, 2, 8, white, black, {}, true);
+    try {
+        TestImg sheet(block.data(), block.size());
+        FAIL() << "an 8-bit bitmap was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "This is not a black and white image. Field named bits must be one and is: 8 colors\n");
+    }
+}
+
+TEST(ScannedDibRefusalTest, RefusesABlockShorterThanItsImage)
+{
+    std::vector<unsigned char> block = dib(40, 10, 1, white, black, {}, true);
+    block.resize(block.size() - 1);
+    EXPECT_THROW(TestImg(block.data(), block.size()), std::runtime_error);
+    EXPECT_THROW(TestImg(block.data(), 47), std::runtime_error);
+}

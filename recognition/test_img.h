@@ -1,0 +1,77 @@
+// The image of one answer sheet, and the recognition setup shared by every sheet.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cref.h"
+#include "euclidean_space.h"
+#include "nbset.h"
+#include "sorter.h"
+
+class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
+public:
+    using Base = NbSet<Euclidean2dSpaceT<Bitmap, 2>>;
+    using Set = Space2d::Set;
+    using Point = Space2d::Point;
+
+    // Class-wide measures, all derived from the resolution by setup() and read-only afterwards.
+    static int dpi;
+    static int dpc;
+    static double scale;
+    static int markerSize;
+    static int boxSize;
+    static int maskErosionCount;
+    static int boxArea;
+    static int filledLimit;
+    static int filledInteriorLimit;
+    static int unfilledLimit;
+    static int fieldSize;
+    static int lowerYMarkerLimit;
+    static int upperYMarkerLimit;
+    static int smallComponentLimit;
+    static int minimalComponentLimit;
+    static int squareDisplacement;
+    static int minCircleSize;
+    static int maxCircleSize;
+    static int minCircleCard;
+    static int maxCircleCard;
+    static int minBoxSize;
+    static int maxBoxSize;
+    static int minBoxCard;
+    static int maxBoxCard;
+    static int minMarkerCard;
+    static CRef<Space2d> fldSpaceCR; // the grid of every field image
+    static TestImg wzorzec;          // the template
+    static std::vector<Pair> fields; // field centres (u, v) in the marker frame
+
+    // Sets every measure from dpi, reads "wzorzec.bmp" and fills `fields`.
+    static void setup(int dpi);
+
+    TestImg() = default;
+    TestImg(CRef<Space2d> grid, bool clear) : Base(grid, clear) {}
+    // A sheet from a packed device-independent bitmap of blockSize bytes
+    // (40-byte info header, two colour entries, rows padded to 4 bytes).
+    TestImg(const void* dib, std::size_t blockSize);
+
+    // Surveys this image as a template and appends its 279 field positions to table.
+    void measureFields(std::vector<Pair>& table) const;
+
+    // Finds the four corner markers, sorted; throws ScanException for a sheet that cannot be aligned.
+    void extractMarkers(Set& markerImage, std::vector<Pair>& markers) const;
+
+    // The recognition result: four numbers, then the answer values.
+    std::string extractFields(int answerCount) const;
+    // The verdict (1, 0 or -1) of the field of table entry index centred on sheet pixel (x, y).
+    int extractField(int index, int x, int y) const;
+
+    // Clean-up operators of the field images.
+    TestImg& fillWholes();
+    TestImg& setMargins();
+    TestImg& clearMargins(int n);
+    TestImg& insertMiddleLine();
+    TestImg& removeSmallComponents();
+    TestImg& dilateX8(int n);
+    TestImg& erodeSX8(int n);
+};
