@@ -1,0 +1,201 @@
+// The converter programs run as processes on files written here with libpng and libtiff.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "euclidean_space.h"
+#include "test_pictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const Picture picture = testPicture(37, 23);
+
+// The set of a BMP keeps the top row of the picture as its last row.
+void expectSameImage(const Space2d::Set& image, const Picture& expected)
+{
+    const int height = static_cast<int>(expected.size());
+    ASSERT_EQ(image.space().width, static_cast<int>(expected[0].size()));
+    ASSERT_EQ(image.space().rows(), height);
+    int black = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < image.space().width; ++x) {
+            black += expected[y][x];
+            EXPECT_EQ(image.contains(image.space().pointAt(x, height - 1 - y)), expected[y][x]) << x << "," << y;
+        }
+    EXPECT_EQ(image.cardinality(), black);
+}
+
+std::vector<std::string> filesIn(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+        if (entry.is_regular_file())
+            names.push_back(fs::relative(entry.path(), dir.path()).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct TiffCase {
+    const char* name;
+    uint16_t compression;
+    uint16_t photometric;
+};
+
+class Tiff2PngTest : public testing::TestWithParam<TiffCase> {};
+
+TEST_P(Tiff2PngTest, WritesThePngUnderTheBaseNameInTheWorkingDirectory)
+{
+    const TempDir dir;
+    fs::create_directory(dir.path() / "in");
+    writeTiff(dir.file("in/skaner0007.tif"), picture, GetParam().compression, GetParam().photometric);
+    const RunResult run = runTool(dir.path(), "tiff2png", {"in/skaner0007.tif"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "tiff2png: in/skaner0007.tif -> skaner0007.png (37 x 23)\n");
+    EXPECT_EQ(readPngPicture(dir.file("skaner0007.png")), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compressions, Tiff2PngTest,
+    testing::Values(TiffCase{"NoneMinIsWhite", COMPRESSION_NONE, PHOTOMETRIC_MINISWHITE},
+                    TiffCase{"NoneMinIsBlack", COMPRESSION_NONE, PHOTOMETRIC_MINISBLACK},
+                    TiffCase{"PackBitsMinIsWhite", COMPRESSION_PACKBITS, PHOTOMETRIC_MINISWHITE},
+                    TiffCase{"PackBitsMinIsBlack", COMPRESSION_PACKBITS, PHOTOMETRIC_MINISBLACK},
+                    TiffCase{"Group4MinIsWhite", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISWHITE},
+                    TiffCase{"Group4MinIsBlack", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISBLACK}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels)
+{
+    const TempDir dir;
+    writePng1Bit(dir.file("in.png"), picture);
+    const RunResult run = runTool(dir.path(), "png2bmp", {"-Q", "-O", "scanned.bmp", "in.png"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    Space2d::Set image;
+    image.readBmp(dir.file("scanned.bmp").c_str());
+    expectSameImage(image, picture);
+}
+
+TEST(Bmp2PngTest, RoundTripKeepsEveryPixel)
+{
+    const TempDir dir;
+    const int size[2] = {70, 41};
+    Space2d::Set image(CRef<Space2d>(new Space2d(size)), true);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 70; ++x)
+            if ((x * x + 3 * y) % 5 == 0 || x == 69)
+                image.insert(image.space().pointAt(x, y));
+    image.writeBmp(dir.file("scanned.bmp").c_str(), 19778);
+
+    const RunResult toPng = runTool(dir.path(), "bmp2png", {"-Q", "-O", "skaner0001.png", "scanned.bmp"});
+    ASSERT_EQ(toPng.status, 0) << toPng.err;
+    const Picture png = readPngPicture(dir.file("skaner0001.png"));
+    ASSERT_EQ(png.size(), 41u);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 70; ++x)
+            EXPECT_EQ(png[40 - y][x], image.contains(image.space().pointAt(x, y))) << x << "," << y;
+
+    const RunResult back = runTool(dir.path(), "png2bmp", {"-Q", "-O", "back.bmp", "skaner0001.png"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(readFile(dir.file("back.bmp")), readFile(dir.file("scanned.bmp")));
+}
+
+struct FailureCase {
+    const char* name;
+    const char* program;
+    std::function<void(const TempDir&)> prepare;
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+};
+
+class ConverterFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ConverterFailureTest, ReportsOneLineAndWritesNothing)
+{
+    const FailureCase& c = GetParam();
+    const TempDir dir;
+    c.prepare(dir);
+    writeFile(dir.file("out.bmp"), "old");
+    writeFile(dir.file("out.png"), "old");
+    const std::vector<std::string> before = filesIn(dir);
+
+    const RunResult run = runTool(dir.path(), c.program, c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.rfind(std::string(c.program) + ": ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(filesIn(dir), before);
+    EXPECT_EQ(readFile(dir.file("out.bmp")), "old");
+    EXPECT_EQ(readFile(dir.file("out.png")), "old");
+}
+
+std::function<void(const TempDir&)> withFile(const char* name, std::function<void(const std::string&)> write)
+{
+    return [name, write](const TempDir& dir) { write(dir.file(name)); };
+}
+
+// The first half of a file written by `write`.
+std::function<void(const std::string&)> cutInHalf(std::function<void(const std::string&)> write)
+{
+    return [write](const std::string& path) {
+        write(path);
+        const std::string bytes = readFile(path);
+        writeFile(path, bytes.substr(0, bytes.size() / 2));
+    };
+}
+
+const Picture largePicture = testPicture(400, 300);
+const auto nothing = [](const TempDir&) {};
+const auto png1Bit = [](const std::string& path) { writePng1Bit(path, largePicture); };
+const auto tiffGroup4 = [](const std::string& path) {
+    writeTiff(path, largePicture, COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISWHITE);
+};
+const auto bmp1Bit = [](const std::string& path) {
+    const int size[2] = {400, 300};
+    Space2d::Set(CRef<Space2d>(new Space2d(size)), true).writeBmp(path.c_str(), 19778);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ConverterFailureTest,
+    testing::Values(
+        FailureCase{"GreyPng", "png2bmp",
+                    withFile("in.png", [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_GRAY); }),
+                    {"-Q", "-O", "out.bmp", "in.png"}, 1, "in.png is not a black and white image: 8-bit grey"},
+        FailureCase{"ColourPng", "png2bmp",
+                    withFile("in.png", [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_RGB); }),
+                    {"-Q", "-O", "out.bmp", "in.png"}, 1, "in.png is not a black and white image: 8-bit colour"},
+        FailureCase{"TruncatedPng", "png2bmp", withFile("in.png", cutInHalf(png1Bit)), {"-Q", "-O", "out.bmp", "in.png"},
+                    1, "in.png is truncated or corrupt"},
+        FailureCase{"BmpGivenAsPng", "png2bmp", withFile("in.png", bmp1Bit), {"-Q", "-O", "out.bmp", "in.png"}, 1,
+                    "in.png is not a readable PNG file"},
+        FailureCase{"MissingPng", "png2bmp", nothing, {"-Q", "-O", "out.bmp", "in.png"}, 1, "cannot open in.png"},
+        FailureCase{"TruncatedBmp", "bmp2png", withFile("in.bmp", cutInHalf(bmp1Bit)),
+                    {"-Q", "-O", "out.png", "in.bmp"}, 1, "File in.bmp is truncated or corrupt"},
+        FailureCase{"PngGivenAsBmp", "bmp2png", withFile("in.bmp", png1Bit), {"-Q", "-O", "out.png", "in.bmp"}, 1,
+                    "Got file type 20617. Should be 19778(classical 2 dim bitmap)"},
+        FailureCase{"MissingBmp", "bmp2png", nothing, {"-Q", "-O", "out.png", "in.bmp"}, 1,
+                    "File in.bmp does not exist or is corrupt"},
+        FailureCase{"GreyTiff", "tiff2png",
+                    withFile("out.tif",
+                             [](const std::string& p) {
+                                 writeTiff(p, picture, COMPRESSION_NONE, PHOTOMETRIC_MINISBLACK, 8);
+                             }),
+                    {"out.tif"}, 1, "out.tif is not a black and white image: 8 bits per sample"},
+        FailureCase{"TruncatedTiff", "tiff2png", withFile("out.tif", cutInHalf(tiffGroup4)), {"out.tif"}, 1,
+                    "out.tif"},
+        FailureCase{"MissingTiff", "tiff2png", nothing, {"out.tif"}, 1, "cannot read out.tif"},
+        FailureCase{"NoInput", "png2bmp", nothing, {"-Q"}, 2, "usage: png2bmp [-Q] [-O output.bmp] input"},
+        FailureCase{"UnknownOption", "bmp2png", nothing, {"-X", "in.bmp"}, 2,
+                    "usage: bmp2png [-Q] [-O output.png] input"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

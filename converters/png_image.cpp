@@ -1,0 +1,173 @@
+#include "png_image.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "picture_rows.h"
+
+namespace {
+
+// libpng reports errors by a long jump back to the function that armed `jump`.
+struct PngFailure {
+    std::jmp_buf jump;
+    char message[256] = "";
+};
+
+void onPngError(png_structp png, png_const_charp text)
+{
+    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+    std::snprintf(failure->message, sizeof failure->message, "%s", text);
+    std::longjmp(failure->jump, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openFile(const std::string& path, const char* mode, const char* failure)
+{
+    File file(std::fopen(path.c_str(), mode));
+    if (!file)
+        throw std::runtime_error(std::string(failure) + " " + path + ": " + std::strerror(errno));
+    return file;
+}
+
+// The functions that arm the long jump create no objects with destructors.
+bool readPngHeader(png_structp png, png_infop info, std::FILE* file, PngFailure& failure)
+{
+    if (setjmp(failure.jump))
+        return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    return true;
+}
+
+bool readPngRows(png_structp png, png_infop info, png_bytepp rows, PngFailure& failure)
+{
+    if (setjmp(failure.jump))
+        return false;
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool writePngRows(png_structp png, png_infop info, std::FILE* file, const Space2d::Set& image, png_bytep row,
+                  PngFailure& failure)
+{
+    if (setjmp(failure.jump))
+        return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.space().width),
+                 static_cast<png_uint_32>(image.space().rows()), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.space().rows(); ++y) {
+        pointsToPackedRow(image, y, row, false);
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+std::string colourKind(int colourType)
+{
+    switch (colourType) {
+    case PNG_COLOR_TYPE_GRAY:
+        return "grey";
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return "grey with alpha";
+    case PNG_COLOR_TYPE_PALETTE:
+        return "palette colour";
+    default:
+        return "colour";
+    }
+}
+
+class PngReadStruct {
+public:
+    explicit PngReadStruct(PngFailure& failure)
+        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
+          info(png ? png_create_info_struct(png) : nullptr)
+    {
+        if (info == nullptr) {
+            png_destroy_read_struct(&png, nullptr, nullptr);
+            throw std::bad_alloc();
+        }
+    }
+    ~PngReadStruct() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReadStruct(const PngReadStruct&) = delete;
+    PngReadStruct& operator=(const PngReadStruct&) = delete;
+
+    png_structp png;
+    png_infop info;
+};
+
+class PngWriteStruct {
+public:
+    explicit PngWriteStruct(PngFailure& failure)
+        : png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
+          info(png ? png_create_info_struct(png) : nullptr)
+    {
+        if (info == nullptr) {
+            png_destroy_write_struct(&png, nullptr);
+            throw std::bad_alloc();
+        }
+    }
+    ~PngWriteStruct() { png_destroy_write_struct(&png, &info); }
+    PngWriteStruct(const PngWriteStruct&) = delete;
+    PngWriteStruct& operator=(const PngWriteStruct&) = delete;
+
+    png_structp png;
+    png_infop info;
+};
+
+} // namespace
+
+Space2d::Set readPng(const std::string& path)
+{
+    const File file = openFile(path, "rb", "cannot open");
+    PngFailure failure;
+    PngReadStruct reader(failure);
+    if (!readPngHeader(reader.png, reader.info, file.get(), failure))
+        throw std::runtime_error(path + " is not a readable PNG file: " + failure.message);
+
+    const int bitDepth = png_get_bit_depth(reader.png, reader.info);
+    const int colourType = png_get_color_type(reader.png, reader.info);
+    if (bitDepth != 1 || colourType != PNG_COLOR_TYPE_GRAY)
+        throw std::runtime_error(path + " is not a black and white image: " + std::to_string(bitDepth) + "-bit " +
+                                 colourKind(colourType));
+
+    Space2d::Set image = pictureSet(static_cast<int>(png_get_image_width(reader.png, reader.info)),
+                                    static_cast<int>(png_get_image_height(reader.png, reader.info)));
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.space().rows()));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        rows[y] = storageOfPictureRow(image, static_cast<int>(y));
+    if (!readPngRows(reader.png, reader.info, rows.data(), failure))
+        throw std::runtime_error(path + " is truncated or corrupt: " + failure.message);
+    packedRowsToPoints(image, false);
+    return image;
+}
+
+void writePng(const Space2d::Set& image, const std::string& path)
+{
+    const File file = openFile(path, "wb", "cannot create");
+    PngFailure failure;
+    PngWriteStruct writer(failure);
+    std::vector<unsigned char> row(packedRowBytes(image) + 1);
+    if (!writePngRows(writer.png, writer.info, file.get(), image, row.data(), failure))
+        throw std::runtime_error("cannot write " + path + ": " + failure.message);
+    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+}

@@ -1,0 +1,50 @@
+#include "run_converter.h"
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "converter_options.h"
+#include "replace_file.h"
+
+namespace {
+
+std::string oneLine(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+int report(const std::string& program, const std::string& text, int status)
+{
+    std::cerr << program << ": " << oneLine(text) << std::endl;
+    return status;
+}
+
+} // namespace
+
+int runConverter(int argc, const char* const* argv, const Conversion& conversion)
+{
+    const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "converter").filename().string();
+    try {
+        const ConverterOptions options = parseConverterOptions(argc, argv, conversion.outputExtension);
+        const Space2d::Set image = conversion.read(options.input);
+        replaceFile(options.output, [&](const std::string& path) { conversion.write(image, path); });
+        if (!options.quiet)
+            std::cout << program << ": " << options.input << " -> " << options.output << " (" << image.space().width
+                      << " x " << image.space().rows() << ")" << std::endl;
+        return 0;
+    } catch (const std::invalid_argument& e) {
+        return report(program, e.what(), 2);
+    } catch (const std::exception& e) {
+        return report(program, e.what(), 1);
+    } catch (const std::string& text) {
+        return report(program, text, 1);
+    } catch (const char* text) {
+        return report(program, text, 1);
+    }
+}

@@ -1,0 +1,145 @@
+// Test pictures written and read with libpng and libtiff directly, and running the converters.
+#pragma once
+
+#include <png.h>
+#include <tiffio.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+
+// A picture as rows from the top, true = black.
+using Picture = std::vector<std::vector<bool>>;
+
+inline Picture testPicture(int width, int height)
+{
+    Picture picture(static_cast<std::size_t>(height), std::vector<bool>(static_cast<std::size_t>(width)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture[y][x] = y == 0 || x == 0 || (x * 3 + y * 5) % 7 == 0;
+    return picture;
+}
+
+// Packed 1-bit rows, leftmost pixel in the top bit.
+inline std::vector<unsigned char> packRow(const std::vector<bool>& row, bool blackIsOne)
+{
+    std::vector<unsigned char> bytes((row.size() + 7) / 8, 0);
+    for (std::size_t x = 0; x < row.size(); ++x)
+        if (row[x] == blackIsOne)
+            bytes[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    return bytes;
+}
+
+inline void writePng1Bit(const std::string& path, const Picture& picture)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture[0].size()), static_cast<png_uint_32>(picture.size()), 1,
+                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (const auto& row : picture) {
+        std::vector<unsigned char> bytes = packRow(row, false);
+        png_write_row(png, bytes.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+// An 8-bit PNG through libpng's simplified interface (format PNG_FORMAT_GRAY or PNG_FORMAT_RGB).
+inline void writePng8Bit(const std::string& path, int width, int height, png_uint_32 format)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = format;
+    const std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image), 0x80);
+    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
+}
+
+// Any PNG decoded to 8-bit grey through libpng's simplified interface; 0 (black) becomes true.
+inline Picture readPngPicture(const std::string& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        throw std::runtime_error(image.message);
+    image.format = PNG_FORMAT_GRAY;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
+    Picture picture(image.height, std::vector<bool>(image.width));
+    for (std::size_t y = 0; y < image.height; ++y)
+        for (std::size_t x = 0; x < image.width; ++x)
+            picture[y][x] = pixels[y * image.width + x] < 128;
+    return picture;
+}
+
+inline void writeTiff(const std::string& path, const Picture& picture, uint16_t compression, uint16_t photometric,
+                      uint16_t bitsPerSample = 1)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    const auto width = static_cast<uint32_t>(picture[0].size());
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.size()));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bitsPerSample);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t{1});
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t{8});
+    for (std::size_t y = 0; y < picture.size(); ++y) {
+        std::vector<unsigned char> bytes;
+        if (bitsPerSample == 1)
+            bytes = packRow(picture[y], photometric == PHOTOMETRIC_MINISWHITE);
+        else
+            for (bool black : picture[y])
+                bytes.push_back(black ? 0 : 255);
+        TIFFWriteScanline(tiff, bytes.data(), static_cast<uint32_t>(y), 0);
+    }
+    TIFFClose(tiff);
+}
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs a program of the tool directory in `workDir` with the given arguments.
+inline RunResult runTool(const std::string& workDir, const std::string& program, const std::vector<std::string>& args)
+{
+    const std::string outPath = workDir + "/.stdout";
+    const std::string errPath = workDir + "/.stderr";
+    const std::string tool = std::string(TOOL_DIR) + "/" + program;
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (chdir(workDir.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(126);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errPath)};
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return result;
+}
