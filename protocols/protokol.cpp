@@ -13,8 +13,8 @@ constexpr std::string_view SekcjaListy = "[ListaStudentow]";
 constexpr std::string_view BladZamiany = "B\xB3\xB9" "d zamiany";
 
 std::string PoleWiersza(const std::string& linia, int kolumna) {
-  const std::vector<std::string> pola = CzytajTekstPrzecinkowy(linia);
   const auto pozycja = static_cast<std::size_t>(kolumna);
+  const std::vector<std::string> pola = CzytajTekstPrzecinkowy(linia, pozycja + 1);
   return pozycja < pola.size() ? pola[pozycja] : std::string();
 }
 

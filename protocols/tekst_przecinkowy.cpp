@@ -44,12 +44,12 @@ std::string ZapiszTekstPrzecinkowy(const std::vector<std::string>& pola) {
   return wynik;
 }
 
-std::vector<std::string> CzytajTekstPrzecinkowy(std::string_view calyTekst) {
+std::vector<std::string> CzytajTekstPrzecinkowy(std::string_view calyTekst, std::size_t najwyzej) {
   const std::string_view tekst = DoKoncaTekstu(calyTekst);
   std::vector<std::string> pola;
   std::size_t pozycja = 0;
   PominOdstepy(tekst, pozycja);
-  while (pozycja < tekst.size()) {
+  while (pozycja < tekst.size() && pola.size() < najwyzej) {
     if (tekst[pozycja] == Cudzyslow) {
       pola.push_back(CzytajPoleWCudzyslowie(tekst, pozycja, Cudzyslow));
     } else {

@@ -43,6 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Tabela, OdczytPrzecinkow,
                                          Odczyt{"\"a b\",c", {"a b", "c"}}, Odczyt{"\"x\"y", {"x", "y"}},
                                          Odczyt{"\"a\"\"b\"", {"a\"b"}}, Odczyt{"\"open", {"open"}}));
 
+TEST(TekstPrzecinkowy, OdczytNajwyzejKilkuPol) {
+  EXPECT_EQ(CzytajTekstPrzecinkowy("a,\"b,c\",d", 2), (Pola{"a", "b,c"}));
+  EXPECT_EQ(CzytajTekstPrzecinkowy("a", 3), Pola{"a"});
+  EXPECT_EQ(CzytajTekstPrzecinkowy("a,b", 0), Pola{});
+}
+
 TEST(TekstPrzecinkowy, OdczytZapisuOddajePolaBezOstatniegoPustego) {
   const std::vector<Pola> przypadki{
       {"1", "Kowalski", "Jan", "db"}, {" a ", "b,c", "\"q\"", "\t"}, {"a", "", "b"}, {"a", "b", ""}, {"", ""}};
