@@ -1,0 +1,7 @@
+#pragma once
+
+// The first record number after `last` that no sheet image in the working
+// directory carries yet, so that no sheet's image is overwritten and no number
+// is handed out twice, even when the state file is behind or unreadable.
+// Record numbers are positive: a `last` below 0 counts as 0.
+int nextUnusedRecordNumber(int last);

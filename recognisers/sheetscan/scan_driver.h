@@ -1,0 +1,11 @@
+#pragma once
+
+#include "twain_sane.h"
+
+#include <string>
+
+// Scans sheets until the scanner's run ends: each sheet gets the next record
+// number, is saved as scanned.bmp, recognised and copied to its PNG name with
+// bmp2png from toolDir. Appends the records, stores the last record number
+// and returns it (0 when the pixel types were refused).
+int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit, const std::string& toolDir);

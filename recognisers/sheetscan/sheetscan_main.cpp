@@ -1,0 +1,50 @@
+#include "entry_protocol.h"
+#include "failure_message.h"
+#include "log_file.h"
+#include "log_stream.h"
+#include "scan_driver.h"
+#include "test_img.h"
+#include "twain_sane.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr unsigned blackAndWhite = TWPT_BW_MASK;
+constexpr int answerCount = 250;
+constexpr int numberLimit = 1000000;
+
+// The command tail: the arguments joined by single blanks.
+std::string commandTail(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+  return tail;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  recognisers::openLog();
+  recognisers::installHandlers();
+  messageLog = &out;
+  std::exception_ptr failure;
+  const int status = recognisers::runGuarded([&] {
+    try {
+      std::cout << "sheetscan ver 2012-05-14 " << "\n";
+      const std::string toolDir = commandTail(argc, argv);
+      TestImg::setup(300);
+      TWAIN_SelectImageSource(nullptr);
+      sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
+      std::cout << "Finished\n";
+    } catch (...) {
+      failure = std::current_exception();
+      throw;
+    }
+  });
+  if (failure) TWAIN_ErrorBox(failureMessage(failure).c_str());
+  return status;
+}
