@@ -29,6 +29,14 @@ std::streamoff fileSize(std::fstream& file)
     return file.tellg();
 }
 
+std::runtime_error truncated(const char* fileName, std::streamoff available, std::streamoff needed)
+{
+    std::string text;
+    text << "File " << fileName << " is truncated or corrupt: it holds " << available << " bytes, its image needs "
+         << needed << "\n";
+    return std::runtime_error(text);
+}
+
 std::string notWritable(const char* fileName)
 {
     std::string text;
@@ -55,15 +63,13 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName)
     B::checkLength(wordCount);
     const std::streamoff needed = BmpHeader<Word, D>::size + std::streamoff(wordCount) * sizeof(Word);
     const std::streamoff available = fileSize(file);
-    if (available < needed) {
-        std::string text;
-        text << "File " << fileName << " is truncated or corrupt: it holds " << available
-             << " bytes, its image needs " << needed << "\n";
-        throw std::runtime_error(text);
-    }
+    if (available < needed)
+        throw truncated(fileName, available, needed);
     Set image(grid, false);
     file.seekg(BmpHeader<Word, D>::size);
     file.read(reinterpret_cast<char*>(image.words), std::streamsize(wordCount) * sizeof(Word));
+    if (file.gcount() != std::streamsize(wordCount) * std::streamsize(sizeof(Word)))
+        throw truncated(fileName, BmpHeader<Word, D>::size + file.gcount(), needed);
     for (Word* w = image.words; w != image.wordsEnd; ++w)
         *w = reverseBitsOfEachByte(*w);
 
