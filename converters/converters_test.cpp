@@ -71,10 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TiffCase{"Group4MinIsBlack", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISBLACK}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels)
+class Png2BmpTest : public testing::TestWithParam<bool> {};
+
+TEST_P(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels)
 {
     const TempDir dir;
-    writePng1Bit(dir.file("in.png"), picture);
+    writePng1Bit(dir.file("in.png"), picture, GetParam());
     const RunResult run = runTool(dir.path(), "png2bmp", {"-Q", "-O", "scanned.bmp", "in.png"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out + run.err, "");
@@ -82,6 +84,9 @@ TEST(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels)
     image.readBmp(dir.file("scanned.bmp").c_str());
     expectSameImage(image, picture);
 }
+
+INSTANTIATE_TEST_SUITE_P(Interlacing, Png2BmpTest, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Interlaced" : "Plain"); });
 
 TEST(Bmp2PngTest, RoundTripKeepsEveryPixel)
 {

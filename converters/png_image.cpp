@@ -95,42 +95,35 @@ std::string colourKind(int colourType)
     }
 }
 
-class PngReadStruct {
+// The libpng structures of one reading or writing pass.
+template <bool reading>
+class PngStructs {
 public:
-    explicit PngReadStruct(PngFailure& failure)
-        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
+    explicit PngStructs(PngFailure& failure)
+        : png(reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)
+                      : png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
           info(png ? png_create_info_struct(png) : nullptr)
     {
         if (info == nullptr) {
-            png_destroy_read_struct(&png, nullptr, nullptr);
+            release();
             throw std::bad_alloc();
         }
     }
-    ~PngReadStruct() { png_destroy_read_struct(&png, &info, nullptr); }
-    PngReadStruct(const PngReadStruct&) = delete;
-    PngReadStruct& operator=(const PngReadStruct&) = delete;
+    ~PngStructs() { release(); }
+    PngStructs(const PngStructs&) = delete;
+    PngStructs& operator=(const PngStructs&) = delete;
 
     png_structp png;
     png_infop info;
-};
 
-class PngWriteStruct {
-public:
-    explicit PngWriteStruct(PngFailure& failure)
-        : png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
-          info(png ? png_create_info_struct(png) : nullptr)
+private:
+    void release()
     {
-        if (info == nullptr) {
-            png_destroy_write_struct(&png, nullptr);
-            throw std::bad_alloc();
-        }
+        if constexpr (reading)
+            png_destroy_read_struct(&png, &info, nullptr);
+        else
+            png_destroy_write_struct(&png, &info);
     }
-    ~PngWriteStruct() { png_destroy_write_struct(&png, &info); }
-    PngWriteStruct(const PngWriteStruct&) = delete;
-    PngWriteStruct& operator=(const PngWriteStruct&) = delete;
-
-    png_structp png;
-    png_infop info;
 };
 
 } // namespace
@@ -139,7 +132,7 @@ Space2d::Set readPng(const std::string& path)
 {
     const File file = openFile(path, "rb", "cannot open");
     PngFailure failure;
-    PngReadStruct reader(failure);
+    PngStructs<true> reader(failure);
     if (!readPngHeader(reader.png, reader.info, file.get(), failure))
         throw std::runtime_error(path + " is not a readable PNG file: " + failure.message);
 
@@ -164,7 +157,7 @@ void writePng(const Space2d::Set& image, const std::string& path)
 {
     const File file = openFile(path, "wb", "cannot create");
     PngFailure failure;
-    PngWriteStruct writer(failure);
+    PngStructs<false> writer(failure);
     std::vector<unsigned char> row(packedRowBytes(image) + 1);
     if (!writePngRows(writer.png, writer.info, file.get(), image, row.data(), failure))
         throw std::runtime_error("cannot write " + path + ": " + failure.message);

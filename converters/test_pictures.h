@@ -37,19 +37,23 @@ inline std::vector<unsigned char> packRow(const std::vector<bool>& row, bool bla
     return bytes;
 }
 
-inline void writePng1Bit(const std::string& path, const Picture& picture)
+inline void writePng1Bit(const std::string& path, const Picture& picture, bool interlaced = false)
 {
+    std::vector<std::vector<unsigned char>> rows;
+    std::vector<png_bytep> rowPointers;
+    for (const auto& row : picture)
+        rows.push_back(packRow(row, false));
+    for (auto& row : rows)
+        rowPointers.push_back(row.data());
     std::FILE* file = std::fopen(path.c_str(), "wb");
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture[0].size()), static_cast<png_uint_32>(picture.size()), 1,
-                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_GRAY, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (const auto& row : picture) {
-        std::vector<unsigned char> bytes = packRow(row, false);
-        png_write_row(png, bytes.data());
-    }
+    png_write_image(png, rowPointers.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
