@@ -28,7 +28,7 @@ TEST_P(PorownanieBezWielkosci, RozrozniaPolskieIAscii) {
 
 INSTANTIATE_TEST_SUITE_P(Tabela, PorownanieBezWielkosci,
                          testing::Values(Para{"numerAlbumu", "NUMERALBUMU", true, true},
-                                         Para{"\xA3\xF3" "d\x8F", "\xB3\xD3" "D\x9F", true, false},  // Łódź / łÓDź
+                                         Para{"\xA3\xF3" "d\x8F", "\xB3\xD3" "D\x9F", true, false},  // ŁódŹ / łÓDź
                                          Para{"\xAF\xF3\xB3w", "\xBF\xD3\xA3W", true, false},       // Żółw / żÓŁW
                                          Para{"a", "\xB9", false, false},                          // a / ą
                                          Para{"ab12", " ab12", false, false}, Para{"ab", "abc", false, false}));
