@@ -80,17 +80,24 @@ class Application {
   virtual void run(const std::string& macroReference, const CellValue& argument) = 0;
 };
 
+// Gives connections to an office engine.
+class Connector {
+ public:
+  virtual ~Connector() = default;
+  virtual std::unique_ptr<Application> connect() = 0;
+};
+
 // The office engine of one run: an instance already listening on the pipe
 // named by TABULIS_OFFICE_PIPE (default tabulis2), otherwise one started on
 // first use with a private profile and shut down when the engine is destroyed.
-class Engine {
+class Engine : public Connector {
  public:
   Engine();
-  ~Engine();
+  ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  std::unique_ptr<Application> connect();
+  std::unique_ptr<Application> connect() override;
 
   struct State;
 

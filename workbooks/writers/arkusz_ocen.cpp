@@ -1,0 +1,91 @@
+#include "arkusz_ocen.h"
+
+#include <set>
+#include <utility>
+
+#include "nazwy_plikow.h"
+#include "raporty.h"
+#include "user_locale.h"
+#include "zapis_arkusza.h"
+
+namespace {
+
+using TKluczProtokolu = std::pair<std::string, std::string>;
+const TKluczProtokolu BrakProtokolu{"-1", "-1"};
+
+class TZapisArkuszy {
+ public:
+  TZapisArkuszy(TListaProtokolow& lista, office::Application& excel, int& pominiete)
+      : lista_(lista), protokol_(*lista.Protokol(0)), excel_(excel), pominiete_(pominiete) {}
+
+  void ZapiszWszystkie() {
+    OtworzMakra(excel_, lista_.Katalog);
+    const int liczba = protokol_.Studenci.Count();
+    for (int r = 0; r < liczba; ++r) {
+      try {
+        ZapiszWiersz(r);
+      } catch (...) {
+        ++pominiete_;
+        ZglosPominietyWiersz(lista_, protokol_.NazwaPliku, r + 1, OpisBledu(std::current_exception()));
+      }
+      if (r == liczba - 1) Zakoncz(r);
+    }
+  }
+
+ private:
+  TKluczProtokolu Klucz(int r) const {
+    return {protokol_.PobierzPole(r, "numerProtokolu"), protokol_.PobierzPole(r, "kodPrzedmiotu")};
+  }
+
+  void ZapiszWiersz(int r) {
+    if (Klucz(r) != klucz_) {
+      if (klucz_ != BrakProtokolu) Zakoncz(r - 1);
+      arkusz_ = UtworzZSzablonu(excel_, lista_.Katalog);
+      klucz_ = Klucz(r);
+      ZapiszNaglowek(excel_, arkusz_, protokol_, klucz_.first, nullptr);
+      UkryjKolumnySum(arkusz_, protokol_);
+      arkusz_.n = -1;
+    }
+    if (!arkusz_.Arkusz) throw office::Error("no workbook is open for the row");
+    ZapiszWierszStudenta(arkusz_, protokol_, r, lokalizacja_, true);
+  }
+
+  // Saves the open workbook under the file of row r, unless another protocol
+  // of this run was saved there: that one is kept and the clash reported.
+  void Zakoncz(int r) {
+    if (!arkusz_.Skoroszyt) throw office::Error("no workbook is open to be saved");
+    const std::string plik = NazwaArkusza(lista_, r);
+    if (!zapisane_.insert(plik).second) {
+      arkusz_.Skoroszyt->close(false, plik);
+      arkusz_ = TOtwartyArkusz();
+      ++pominiete_;
+      ZglosTenSamPlik(lista_, klucz_.first, klucz_.second, plik);
+      return;
+    }
+    ZakonczArkusz(excel_, arkusz_, protokol_, plik);
+  }
+
+  TListaProtokolow& lista_;
+  TProtokol& protokol_;
+  office::Application& excel_;
+  int& pominiete_;
+  const office::Locale lokalizacja_ = office::userDefaultLocale();
+  TKluczProtokolu klucz_ = BrakProtokolu;
+  TOtwartyArkusz arkusz_;
+  std::set<std::string> zapisane_;
+};
+
+}  // namespace
+
+bool UtworzArkusz(TListaProtokolow& lista, office::Connector& polaczenie, int& pominiete) {
+  lista.Protokol(0)->Studenci.Posortuj();
+  try {
+    const std::unique_ptr<office::Application> excel = polaczenie.connect();
+    excel->setDisplayAlerts(false);
+    TZapisArkuszy(lista, *excel, pominiete).ZapiszWszystkie();
+  } catch (...) {
+    ZglosBladKrytyczny(lista, OpisBledu(std::current_exception()));
+    return false;
+  }
+  return true;
+}

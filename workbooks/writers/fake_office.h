@@ -1,0 +1,47 @@
+#pragma once
+// An office engine in memory for the writers' tests: it records every cell
+// operation, macro call and saved workbook, and can be told to fail.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "office.h"
+
+namespace fake {
+
+struct Cell {
+  office::CellValue value;
+  std::string formula;
+  std::string numberFormat;
+  office::Locale formatLocale;
+  bool centred = false;
+  bool bold = false;
+  bool italic = false;
+  int colorIndex = 0;
+  bool locked = true;
+};
+
+struct Sheet {
+  std::map<std::string, Cell> cells;
+  std::set<std::string> hiddenColumns;
+
+  const Cell& at(const std::string& name) const;
+  bool has(const std::string& name) const { return cells.count(name) != 0; }
+};
+
+struct Office : office::Connector {
+  std::unique_ptr<office::Application> connect() override;
+
+  // Set to fail: connecting, or writing this text into a cell.
+  bool refuseConnection = false;
+  std::string failingText;
+
+  std::vector<std::string> calls;         // "open", "add", "run macro(argument)", "close file"
+  std::map<std::string, Sheet> saved;     // file name -> the sheet as saved
+  std::vector<std::string> savedInOrder;  // file names, in saving order
+};
+
+}  // namespace fake

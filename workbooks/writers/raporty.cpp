@@ -1,0 +1,30 @@
+#include "raporty.h"
+
+#include "wyjscie.h"
+
+void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis) {
+  lista.Wyjscie.Linia(
+      Sformatuj(lista.Wyjscie.Przekoduj("Wyst\xB9pi\xB3 b\xB3\xB9" "d krytyczny!\r%s"), {opis}));
+}
+
+void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja, const std::string& opis) {
+  lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano wiersza: %s(lp: %d): %s"),
+                                {plik, std::to_string(pozycja), opis}));
+}
+
+void ZglosTenSamPlik(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
+                     const std::string& plik) {
+  lista.Wyjscie.Linia(Sformatuj(
+      lista.Wyjscie.Przekoduj("Nie zapisano arkusza protoko\xB3u %s(%s): plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"),
+      {lista.Wyjscie.Przekoduj(numer), lista.Wyjscie.Przekoduj(kodPrzedmiotu), plik}));
+}
+
+std::string OpisBledu(std::exception_ptr blad) {
+  try {
+    std::rethrow_exception(blad);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "?";
+  }
+}

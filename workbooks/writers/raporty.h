@@ -1,0 +1,20 @@
+#pragma once
+// The messages of the workbook writers on the protocol list's output.
+
+#include <exception>
+#include <string>
+
+#include "lista_protokolow.h"
+
+// "Wystąpił błąd krytyczny!\r%s": an error that ended the writing.
+void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis);
+
+// A student row left out of its workbook: the file it comes from, its position (from 1) and the error.
+void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja, const std::string& opis);
+
+// A protocol whose workbook file was already written for another protocol of the run.
+void ZglosTenSamPlik(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
+                     const std::string& plik);
+
+// The message of an exception caught by a writer.
+std::string OpisBledu(std::exception_ptr blad);
