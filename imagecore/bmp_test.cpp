@@ -222,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Size of unsigned long int is to small to contain the length of the bitmap:\n"
                     "  paddedBitWidth[1]=4294967295 length=2\n"},
         BadFileCase{"TopDownNarrow", header(1, -2, white, black),
-                    "Requested bitmap length of 4294967294 words exceeds the size of long (when counted in bytes)"},
+                    "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                    "  paddedBitWidth[1]=4294967294 length=1\n"},
+        BadFileCase{"NegativeWidth", header(-1, 2, white, black) + std::string(8, '\0'),
+                    "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                    "  paddedBitWidth[1]=2 length=134217728\n"},
         BadFileCase{"TruncatedRows", header(33, 2, white, black) + std::string(10, '\0'),
                     "File %s is truncated or corrupt: it holds 72 bytes, its image needs 78\n"},
         BadFileCase{"TruncatedColourTable", header(0, 0, white, black).substr(0, 58),

@@ -41,12 +41,14 @@ public:
 
     int getWordLength() const
     {
-        const Word wordsPerRow = static_cast<Word>(paddedBitWidth[0]) / bitsPerWord;
+        // A negative width or row count is taken as the huge unsigned number it is.
+        const Word wordsPerRow = static_cast<Word>((uint64_t(static_cast<Word>(width)) + bitsPerWord - 1) / bitsPerWord);
         const Word rowCount = static_cast<Word>(paddedBitWidth[1]);
         const int a = wordsPerRow >= 2 ? static_cast<int>(std::bit_width(wordsPerRow)) - 1 : 0;
         const int b = rowCount >= 2 ? static_cast<int>(std::bit_width(rowCount)) - 1 : 0;
         const uint64_t product = uint64_t(wordsPerRow) * rowCount;
-        if (a + b > bitsPerWord || product > uint64_t(~Word(0))) {
+        const bool negative = width < 0 || paddedBitWidth[1] < 0;
+        if (negative || a + b > bitsPerWord || product > uint64_t(~Word(0))) {
             std::string text;
             text << "Size of unsigned long int is to small to contain the length of the bitmap:\n  "
                  << "paddedBitWidth[" << 1 << "]=" << rowCount << " length=" << wordsPerRow << "\n";

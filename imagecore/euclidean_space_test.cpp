@@ -81,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "  paddedBitWidth[1]=2097152 length=131072\n"},
                     OversizeCase{131072, 1 << 20,
                                  "Size of unsigned long int is to small to contain the length of the bitmap:\n"
-                                 "  paddedBitWidth[1]=1048576 length=4096\n"}));
+                                 "  paddedBitWidth[1]=1048576 length=4096\n"},
+                    OversizeCase{-1, 2,
+                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                                 "  paddedBitWidth[1]=2 length=134217728\n"},
+                    OversizeCase{1, -2,
+                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                                 "  paddedBitWidth[1]=4294967294 length=1\n"}));
 
 TEST(SetTest, DefaultSetHasNoWordsAndNoGrid)
 {
