@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 // A fresh temporary directory that holds a SANE configuration of its own:
 // dll.conf enabling only the test and pnm backends, and a test.conf with one device.
@@ -18,6 +17,3 @@ class SaneSandbox {
  private:
   std::filesystem::path dir_;
 };
-
-// Creates a file with the given text.
-void writeTextFile(const std::filesystem::path& path, const std::string& text);

@@ -1,0 +1,190 @@
+// sheetscan as a process against SANE's pnm and test backends.
+#include "image_writers.h"
+#include "pbm_file.h"
+#include "program_run.h"
+#include "sane_sandbox.h"
+#include "scratch_directory_for_test.h"
+#include "sheet_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using recognisers::testing::fileText;
+using recognisers::testing::writeText;
+
+const fs::path toolDir = TOOL_DIR;
+const std::string banner = "sheetscan ver 2012-05-14 \n";
+const std::string blankSheetVerdict =
+    " FAILURE. Incorrect number of markers: required 4 markers, found 0\n";
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int countOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class SheetscanRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(work);
+    fs::create_directories(input);
+    sheetgen::writeBmp(sheetgen::drawTemplate(), (work / "wzorzec.bmp").string());
+  }
+
+  // One sheet drawn from the seed as BMP and PBM in the input folder; returns its expected result.
+  std::string drawSheet(unsigned seed) {
+    std::mt19937 rng(seed);
+    const auto content = sheetgen::SheetContent::random(rng);
+    const auto distortion = sheetgen::Distortion::random(rng);
+    const fs::path bmp = input / ("sheet" + std::to_string(seed) + ".bmp");
+    sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
+    convertBmpToPbm(bmp, fs::path(bmp).replace_extension(".pbm"));
+    return sheetgen::expectedResult(content);
+  }
+
+  fs::path pbmOf(unsigned seed) const { return input / ("sheet" + std::to_string(seed) + ".pbm"); }
+
+  ProgramRun scan(const std::string& device, const std::string& options) const {
+    return runProgram(toolDir / "sheetscan", {toolDir.string()}, work,
+                      {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+                       {"SHEETSCAN_DEVICE", device},
+                       {"SHEETSCAN_OPTIONS", options}});
+  }
+
+  ProgramRun scanPnm(unsigned seed) const { return scan("pnm:0", "filename=" + pbmOf(seed).string()); }
+
+  std::string file(const char* name) const { return fileText(work / name); }
+  bool exists(const char* name) const { return fs::exists(work / name); }
+
+  SaneSandbox sandbox;
+  fs::path work = sandbox.dir() / "work";
+  fs::path input = sandbox.dir() / "input";
+};
+
+TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
+  std::string expectedRecords;
+  for (unsigned k = 1; k <= 3; ++k) {
+    const std::string result = drawSheet(k);
+    const ProgramRun run = scanPnm(k);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string number = std::to_string(k);
+    EXPECT_EQ(run.out, banner + "Scan " + number + " completed. Extracting:  success.\nFinished\n");
+    // The recogniser's own diagnostics may stand between the prompt and the verdict.
+    const std::string log = file("log.txt");
+    EXPECT_EQ(log.rfind("Scan " + number + " completed. Extracting: ", 0), 0u) << log;
+    EXPECT_TRUE(log.ends_with(" success.\n")) << log;
+    EXPECT_EQ(file("lastRecordNumber.txt"), number + "\n");
+    expectedRecords += "skaner000" + number + ".png;" + number + ";" + result + "\n";
+    EXPECT_EQ(file("records.txt"), expectedRecords);
+    EXPECT_FALSE(exists("scanned.bmp"));
+  }
+  for (const char* png : {"skaner0001.png", "skaner0002.png", "skaner0003.png"})
+    EXPECT_EQ(fileText(work / png).substr(1, 3), "PNG") << png;
+}
+
+TEST_F(SheetscanRun, FeederOfBlankPagesGivesTenFailuresAndTenCopies) {
+  writeText(work / "lastRecordNumber.txt", "0");
+  const ProgramRun run = scan("test:0", "source=Automatic Document Feeder;test-picture=Solid white");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(countOf(run.out, blankSheetVerdict), 10);
+  EXPECT_TRUE(contains(run.out, "Scan 10 completed. Extracting: "));
+  EXPECT_EQ(countOf(file("log.txt"), blankSheetVerdict), 10);
+  for (int k = 1; k <= 10; ++k) {
+    const std::string png = "skaner" + std::string(k < 10 ? "000" : "00") + std::to_string(k) + ".png";
+    EXPECT_TRUE(fs::exists(work / png)) << png;
+  }
+  EXPECT_FALSE(exists("skaner0011.png"));
+  EXPECT_EQ(file("lastRecordNumber.txt"), "10\n");
+  EXPECT_TRUE(exists("records.txt"));
+  EXPECT_EQ(file("records.txt"), "");
+  EXPECT_FALSE(exists("scanned.bmp"));
+}
+
+TEST_F(SheetscanRun, GreyImageEndsTheRunWithStatusOne) {
+  const std::string message =
+      "Caught exception(1): This is not a black and white image. Field named bits must be one and is: 8 "
+      "colors\n\n";
+  const ProgramRun run = scan("test:0", "depth=8;br-x=20;br-y=20");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, banner + message);
+  EXPECT_EQ(run.err, "TWAIN Error: " + message);
+  EXPECT_EQ(file("log.txt"), message + "\nTWAIN Error: " + message);
+  EXPECT_FALSE(exists("records.txt"));
+  EXPECT_FALSE(exists("lastRecordNumber.txt"));
+  EXPECT_FALSE(exists("skaner0001.png"));
+}
+
+TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
+  struct Case {
+    const char* options;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"read-return-value=SANE_STATUS_JAMMED", "TWAIN Error: Scanning failed: Document feeder jammed\n"},
+      {"read-return-value=SANE_STATUS_IO_ERROR", "TWAIN Error: Scanning failed: Error during device I/O\n"},
+      {"source=Automatic Document Feeder;read-return-value=SANE_STATUS_NO_DOCS", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    writeText(work / "lastRecordNumber.txt", "7");
+    fs::remove(work / "records.txt");
+    const ProgramRun run = scan("test:0", c.options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, banner + "Finished\n");
+    EXPECT_EQ(run.err, c.box);
+    EXPECT_EQ(file("log.txt"), c.box);
+    EXPECT_EQ(file("lastRecordNumber.txt"), "7\n");
+    EXPECT_EQ(file("records.txt"), "");
+    EXPECT_FALSE(exists("skaner0008.png"));
+  }
+}
+
+TEST_F(SheetscanRun, WithoutScannerTheRunEndsNormally) {
+  writeText(sandbox.configDir() / "dll.conf", "");
+  const ProgramRun run = scan("", "");
+  const std::string box = "Unable to open default Data Source.\nNo scanner was found.\n";
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, banner + "Finished\n");
+  EXPECT_EQ(run.err, box);
+  EXPECT_EQ(file("log.txt"), box);
+  EXPECT_EQ(file("lastRecordNumber.txt"), "0\n");
+  EXPECT_EQ(file("records.txt"), "");
+}
+
+TEST_F(SheetscanRun, SheetImagesOfEarlierRunsAreNeverOverwritten) {
+  // An earlier run ended early: its copies are on disk, the state file holds no number.
+  writeText(work / "skaner0001.png", "first");
+  writeText(work / "skaner0002.png", "second");
+  writeText(work / "lastRecordNumber.txt", "none");
+  const std::string result = drawSheet(5);
+  const ProgramRun run = scanPnm(5);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(file("records.txt"), "skaner0003.png;3;" + result + "\n");
+  EXPECT_EQ(file("skaner0001.png"), "first");
+  EXPECT_EQ(file("skaner0002.png"), "second");
+  EXPECT_TRUE(exists("skaner0003.png"));
+  EXPECT_EQ(file("lastRecordNumber.txt"), "3\n");
+}
+
+TEST_F(SheetscanRun, UnwritableScannedBitmapIsNeverConverted) {
+  fs::create_directories(work / "scanned.bmp" / "in-the-way");
+  drawSheet(6);
+  const ProgramRun run = scanPnm(6);
+  const std::string message = "Caught exception(1): File scanned.bmp could not be written\n\n";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, banner + message);
+  EXPECT_FALSE(exists("skaner0001.png"));
+  EXPECT_FALSE(exists("records.txt"));
+  EXPECT_FALSE(exists("lastRecordNumber.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ProgramRun {
+  int status = -1;  // exit status, or -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+using EnvironmentSetting = std::pair<std::string, std::string>;
+
+// Runs the program in workDir with the extra environment settings, standard
+// input from /dev/null, and waits for it.
+ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& workDir, const std::vector<EnvironmentSetting>& environment);
