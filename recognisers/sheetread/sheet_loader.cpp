@@ -1,0 +1,44 @@
+#include "sheet_loader.h"
+
+#include "record_files.h"
+#include "tool_runner.h"
+
+#include <file_exists.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// A scanned.bmp left from an earlier run must never pass for the sheet that
+// png2bmp failed to convert.
+void removeStaleScanned() {
+    std::remove(recognisers::scannedFile);
+    if (FileExists(recognisers::scannedFile)) {
+        throw std::runtime_error(std::string("Cannot remove ") + recognisers::scannedFile);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDir, TestImg& sheet) {
+    const std::string base = recognisers::baseName(recordNumber);
+    const std::string bitmapName = base + ".bmp";
+    const std::string pngName = base + ".png";
+    const std::string tiffName = base + ".tif";
+    if (FileExists(bitmapName)) {
+        sheet.readBmp(bitmapName.c_str());
+        return bitmapName;
+    }
+    if (!FileExists(pngName) && FileExists(tiffName)) {
+        recognisers::runTool(toolDir, "tiff2png", {tiffName});
+    }
+    if (!FileExists(pngName)) {
+        return std::nullopt;
+    }
+    removeStaleScanned();
+    recognisers::runTool(toolDir, "png2bmp", {"-Q", "-O", recognisers::scannedFile, pngName});
+    sheet.readBmp(recognisers::scannedFile);
+    std::remove(recognisers::scannedFile);
+    return pngName;
+}

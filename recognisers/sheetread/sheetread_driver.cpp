@@ -1,0 +1,60 @@
+#include "sheetread_driver.h"
+
+#include "log_file.h"
+#include "record_files.h"
+#include "sheet_loader.h"
+#include "test_img.h"
+
+#include <file_exists.h>
+#include <scan_exception.h>
+#include <string_append.h>
+
+#include <iostream>
+
+namespace {
+
+// Reports and recognises one loaded sheet; its record line joins runRecords.
+void recognise(const TestImg& sheet, int recordNumber, const std::string& shownName, int answerCount,
+               std::string& runRecords) {
+    std::string prompt;
+    recognisers::logAndShow(prompt << "Completed reading image " << recordNumber << ":" << shownName
+                                   << ".\n Extracting: ");
+    try {
+        std::string line;
+        line << shownName << ";" << recordNumber << ";" << sheet.extractFields(answerCount) << "\n";
+        runRecords += line;
+        recognisers::logAndShowLine(" success.");
+    } catch (const ScanException& e) {
+        std::string failure;
+        recognisers::logAndShowLine(failure << " FAILURE. " << e.what());
+    }
+}
+
+}  // namespace
+
+int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
+    std::string runRecords;
+    if (!FileExists(recognisers::lastRecordNumberFile)) {
+        throw "File lastRecordNumber.txt missing!";
+    }
+    const int lastRecordNumber = recognisers::readLastRecordNumber();
+    int n = 1;
+    while (lastRecordNumber >= 1) {
+        TestImg sheet;
+        if (const auto shownName = loadSheet(n, toolDir, sheet)) {
+            recognise(sheet, n, *shownName, answerCount, runRecords);
+            if (n >= numberLimit) {
+                break;
+            }
+        } else {
+            std::string missing;
+            std::cout << (missing << "Image " << n << " missing. Skipping\n");
+        }
+        if (n >= lastRecordNumber) {
+            break;
+        }
+        ++n;
+    }
+    recognisers::appendRecords(runRecords);
+    return n;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Recognises the sheets 1 to the last record number of lastRecordNumber.txt
+// and appends their records to records.txt. Returns the record number at
+// which the walk stopped.
+int sheetread(int answerCount, int numberLimit, const std::string& toolDir);

@@ -1,0 +1,269 @@
+#include "program_run_for_test.h"
+
+#include <image_writers.h>
+#include <sheet_drawing.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace sheetgen;
+using sheetread_testing::runProgram;
+
+const std::string sheetreadProgram = std::string(TOOL_DIR) + "/sheetread";
+const std::string banner = "sheetread ver 2012-05-14 \n";
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void writeTemplate(const fs::path& dir) { writeBmp(drawTemplate(), (dir / "wzorzec.bmp").string()); }
+
+void writeState(const fs::path& dir, const std::string& text) { writeText(dir / "lastRecordNumber.txt", text); }
+
+// A sheet with content from the seed; returns the result it must give.
+std::string writeSheet(const fs::path& file, unsigned seed, const Distortion& distortion, Defect defect = Defect::None,
+                       BmpPalette palette = BmpPalette::WhiteFirst) {
+    std::mt19937 rng(seed);
+    const SheetContent content = SheetContent::random(rng);
+    writeImage(drawSheet(content, distortion, defect), file.string(), palette);
+    return expectedResult(content);
+}
+
+class SheetDirectory : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("sheetread_e2e_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    sheetread_testing::ProgramRun sheetread() const { return runProgram(sheetreadProgram, {TOOL_DIR}, dir); }
+};
+
+Distortion scanned(double shiftX, double shiftY, double angle, double scale, unsigned seed) {
+    Distortion d;
+    d.shiftX = shiftX;
+    d.shiftY = shiftY;
+    d.angleDegrees = angle;
+    d.scale = scale;
+    d.specks = 150;
+    d.speckSeed = seed;
+    return d;
+}
+
+// The converters share sheetread's standard output; their own notes are not sheetread's.
+std::string withoutConverterNotes(const std::string& output) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size() - 1) + 1;
+        const std::string line = output.substr(start, end - start);
+        if (line.rfind("tiff2png: ", 0) != 0 && line.rfind("png2bmp: ", 0) != 0) {
+            kept += line;
+        }
+        start = end;
+    }
+    return kept;
+}
+
+std::string progress(int n, const std::string& name) {
+    return "Completed reading image " + std::to_string(n) + ":" + name + ".\n Extracting: ";
+}
+
+// What the recogniser reports for the clean blot sheet: a 100 x 100 square,
+// found after the two lower markers.
+const std::string blotReport =
+    "  Big component found: 10000.\n"
+    "  xSize is 99 ySize is 99.\n"
+    "  Enclosing box is [1050,1149]x[1650,1749].\n"
+    "  Limit is: 4608.\n"
+    "  Weight is: 1.0203.\n"
+    "  Thinnes is: 1.\n"
+    "  Wrong image. Skipping scan nr 2";
+
+const std::string lineReport =
+    "  Big component found: 5005.\n"
+    "  xSize is 4 ySize is 1000.\n"
+    "  Enclosing box is [1100,1104]x[800,1800].\n"
+    "  Limit is: 4608.\n"
+    "  Weight is: 1.25125.\n"
+    "  Thinnes is: 0.004.\n"
+    "  Line suspected. Processing with fingers crossed. 2\n";
+
+const std::string markerReport = "Incorrect number of markers: required 4 markers, found 3";
+
+TEST_F(SheetDirectory, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
+    writeTemplate(dir);
+    writeState(dir, "8\n");
+    writeText(dir / "records.txt", "earlier;1;x\n");
+    const std::string r1 = writeSheet(dir / "skaner0001.bmp", 1, scanned(25, -20, 0.5, 1.01, 1));
+    writeText(dir / "skaner0001.png", "not read: the bitmap comes first");
+    const std::string r2 = writeSheet(dir / "skaner0002.png", 2, scanned(-30, 15, -0.6, 0.99, 2));
+    const std::string r3 = writeSheet(dir / "skaner0003.tif", 3, scanned(10, 30, 0.3, 1.015, 3));
+    Distortion withLine = Distortion::none();
+    withLine.line = true;
+    const std::string r5 = writeSheet(dir / "skaner0005.bmp", 5, withLine, Defect::None, BmpPalette::BlackFirst);
+    writeSheet(dir / "skaner0006.bmp", 6, Distortion::none(), Defect::MissingMarker);
+    writeSheet(dir / "skaner0007.png", 7, Distortion::none(), Defect::Blot);
+
+    const std::string records = "skaner0001.bmp;1;" + r1 + "\n" + "skaner0002.png;2;" + r2 + "\n" +
+                                "skaner0003.png;3;" + r3 + "\n" + "skaner0005.bmp;5;" + r5 + "\n";
+    const std::string expectedOutput =
+        banner + progress(1, "skaner0001.bmp") + " success.\n" + progress(2, "skaner0002.png") + " success.\n" +
+        progress(3, "skaner0003.png") + " success.\n" + "Image 4 missing. Skipping\n" +
+        progress(5, "skaner0005.bmp") + " success.\n" + progress(6, "skaner0006.bmp") + markerReport + "\n" +
+        " FAILURE. " + markerReport + "\n" + progress(7, "skaner0007.png") + blotReport + "\n" + " FAILURE. " +
+        blotReport + "\n" + "Image 8 missing. Skipping\n" + "Finished\n";
+    const std::string expectedLog = progress(1, "skaner0001.bmp") + " success.\n" + progress(2, "skaner0002.png") +
+                                    " success.\n" + progress(3, "skaner0003.png") + " success.\n" +
+                                    progress(5, "skaner0005.bmp") + lineReport + " success.\n" +
+                                    progress(6, "skaner0006.bmp") + " FAILURE. " + markerReport + "\n" +
+                                    progress(7, "skaner0007.png") + blotReport + "\n" + " FAILURE. " + blotReport +
+                                    "\n";
+
+    const auto first = sheetread();
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(withoutConverterNotes(first.output), expectedOutput);
+    EXPECT_EQ(fileText(dir / "log.txt"), expectedLog);
+    EXPECT_EQ(fileText(dir / "records.txt"), "earlier;1;x\n" + records);
+    EXPECT_TRUE(fs::exists(dir / "skaner0003.png")) << "the PNG made from the TIFF stays";
+    EXPECT_FALSE(fs::exists(dir / "scanned.bmp"));
+
+    // A second run appends the same records again and starts a new log.
+    const auto second = sheetread();
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(withoutConverterNotes(second.output), expectedOutput);
+    EXPECT_EQ(fileText(dir / "log.txt"), expectedLog);
+    EXPECT_EQ(fileText(dir / "records.txt"), "earlier;1;x\n" + records + records);
+}
+
+TEST_F(SheetDirectory, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
+    writeTemplate(dir);
+    writeState(dir, "10000");
+    const std::string result = writeSheet(dir / "skaner10000.bmp", 4, Distortion::none());
+    const auto run = sheetread();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(fileText(dir / "records.txt"), "skaner10000.bmp;10000;" + result + "\n");
+    EXPECT_NE(run.output.find("Image 9999 missing. Skipping\nCompleted reading image 10000:skaner10000.bmp.\n"),
+              std::string::npos);
+}
+
+struct EarlyEnd {
+    const char* name;
+    std::function<void(const fs::path&)> prepare;
+    bool withToolDir;
+    int status;
+    std::string output;  // after the banner
+    std::string log;
+    std::optional<std::string> records;  // nothing: records.txt must not exist
+};
+
+class SheetreadEnds : public SheetDirectory, public ::testing::WithParamInterface<EarlyEnd> {};
+
+// Files left as they were are not compared: a log or records file that is a directory.
+TEST_P(SheetreadEnds, WithTheStatusAndMessageOfItsKind) {
+    const EarlyEnd& end = GetParam();
+    end.prepare(dir);
+    const auto run = end.withToolDir ? sheetread() : runProgram(sheetreadProgram, {}, dir);
+    EXPECT_EQ(run.status, end.status);
+    EXPECT_EQ(run.output, banner + end.output);
+    if (!fs::is_directory(dir / "log.txt")) {
+        EXPECT_EQ(fileText(dir / "log.txt"), end.log);
+    }
+    if (!end.records) {
+        EXPECT_FALSE(fs::exists(dir / "records.txt"));
+    } else if (!fs::is_directory(dir / "records.txt")) {
+        EXPECT_EQ(fileText(dir / "records.txt"), *end.records);
+    }
+    EXPECT_FALSE(fs::exists(dir / "scanned.bmp"));
+}
+
+// Template, state file and a records file whose line must survive.
+void prepareRun(const fs::path& dir, const char* state) {
+    writeTemplate(dir);
+    writeState(dir, state);
+    writeText(dir / "records.txt", "earlier\n");
+}
+
+std::vector<EarlyEnd> earlyEnds() {
+    const std::string sheetOne = progress(1, "skaner0001.bmp") + " success.\n";
+    const std::string noArgument = "Caught exception(1): Missing argument: the directory of the converter programs\n";
+    const std::string noState = "Caught exception(3): File lastRecordNumber.txt missing!\n";
+    const std::string noTemplate = "Caught exception(2): File wzorzec.bmp not found\n";
+    const std::string notBitmap = "Caught exception(1): Got file type 20617. Should be 19778(classical 2 dim bitmap)\n\n";
+    const std::string noScan = "Caught exception(2): File scanned.bmp does not exist or is corrupt\n\n";
+    const std::string noRecords = "Caught exception(1): Cannot write records.txt\n";
+    return {
+        {"noArgument", [](const fs::path& dir) { prepareRun(dir, "1"); }, false, 1, noArgument, noArgument + "\n",
+         "earlier\n"},
+        {"missingStateFile", [](const fs::path& dir) { writeTemplate(dir); }, true, 3, noState, noState + "\n",
+         std::nullopt},
+        {"missingTemplate", [](const fs::path& dir) { writeState(dir, "1"); }, true, 2, noTemplate, noTemplate + "\n",
+         std::nullopt},
+        {"noSheetNumberCreatesAnEmptyRecordsFile",
+         [](const fs::path& dir) {
+             writeTemplate(dir);
+             writeState(dir, "none");
+         },
+         true, 0, "Finished\n", "", ""},
+        {"negativeSheetNumber", [](const fs::path& dir) { prepareRun(dir, "-4"); }, true, 0, "Finished\n", "",
+         "earlier\n"},
+        {"notABitmapDropsTheRunsRecords",
+         [](const fs::path& dir) {
+             prepareRun(dir, "2");
+             writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
+             writeSheet(dir / "skaner0002.png", 2, Distortion::none());
+             fs::rename(dir / "skaner0002.png", dir / "skaner0002.bmp");
+         },
+         true, 1, sheetOne + notBitmap, sheetOne + notBitmap + "\n", "earlier\n"},
+        // png2bmp cannot convert the sheet: the scanned.bmp of an earlier run
+        // must not be read in its place.
+        {"unconvertiblePngBesideStaleScan",
+         [](const fs::path& dir) {
+             prepareRun(dir, "1");
+             writeSheet(dir / "scanned.bmp", 1, Distortion::none());
+             writeText(dir / "skaner0001.png", "not a PNG");
+         },
+         true, 2, noScan, noScan + "\n", "earlier\n"},
+        {"recordsNotWritable",
+         [](const fs::path& dir) {
+             prepareRun(dir, "1");
+             writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
+             fs::remove(dir / "records.txt");
+             fs::create_directories(dir / "records.txt" / "keep");
+         },
+         true, 1, sheetOne + noRecords, sheetOne + noRecords + "\n", ""},
+        {"logNotWritable",
+         [](const fs::path& dir) {
+             prepareRun(dir, "1");
+             writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
+             fs::create_directory(dir / "log.txt");
+         },
+         true, 1, "Caught exception(1): Cannot write log.txt\n", "", "earlier\n"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheetreadEnds, ::testing::ValuesIn(earlyEnds()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Demo of the batch recogniser: draws a template and a small batch of sample
+# sheets (bitmap, PNG and TIFF, two that cannot be aligned, one number without
+# an image) into WORK_DIR, runs sheetread there and shows records.txt.
+# usage: demo_recognisers.sh TOOL_DIR WORK_DIR
+set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: $0 TOOL_DIR WORK_DIR" >&2
+  exit 2
+fi
+tool_dir=$(cd "$1" && pwd)
+mkdir -p "$2"
+cd "$2"
+gen=$tool_dir/sheetgen
+
+rm -f wzorzec.bmp lastRecordNumber.txt records.txt log.txt expected.txt skaner000[1-7].{bmp,png,tif}
+"$gen" template wzorzec.bmp
+"$gen" sheet skaner0001.bmp --seed 1 >> expected.txt
+"$gen" sheet skaner0002.png --seed 2 >> expected.txt
+"$gen" sheet skaner0003.tif --seed 3 >> expected.txt
+"$gen" sheet skaner0004.bmp --seed 4 --black-first >> expected.txt
+"$gen" sheet skaner0005.png --seed 5 --defect blot
+"$gen" sheet skaner0007.bmp --seed 7 --defect missing-marker
+echo 7 > lastRecordNumber.txt
+
+echo "demo: sheetread in $PWD (sheets 1-4 readable, 5 blotted, 6 missing, 7 without a marker)"
+"$tool_dir/sheetread" "$tool_dir"
+echo "demo: records.txt:"
+cat records.txt
+if cut -d';' -f3- records.txt | cmp -s - expected.txt; then
+  echo "demo: the four records carry exactly the answers and numbers drawn on the sheets"
+else
+  echo "demo: records.txt differs from the answers drawn (expected.txt)" >&2
+  exit 1
+fi
