@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "acyclic_configs.h"
+#include "run_components.h"
 #include "test_img.h"
 #include "window.h"
 
@@ -61,29 +62,23 @@ TestImg& TestImg::insertMiddleLine()
     return *this;
 }
 
+// Holes are the background components that do not reach the border; the border itself
+// counts as background.
 TestImg& TestImg::fillWholes()
 {
     TestImg background(*this);
     background.invert();
     background.setMargins();
-    clearAll();
-    background.extractComponentTo(*this);
-    invert();
-    return *this;
+    const RunComponents parts(background, false);
+    parts.paint(*this, true, [](int, const RunComponents::Run& first) { return first.y != 0 || first.x0 != 0; });
+    return clearMargins(1);
 }
 
 TestImg& TestImg::removeSmallComponents()
 {
-    TestImg rest(*this);
-    TestImg component(space, true);
-    for (;;) {
-        const int size = rest.extractComponentTo(component);
-        if (size == 0)
-            return *this;
-        if (size < smallComponentLimit)
-            *this -= component;
-        component.clearAll();
-    }
+    const RunComponents parts(*this, false);
+    parts.paint(*this, false, [](int size, const RunComponents::Run&) { return size < smallComponentLimit; });
+    return *this;
 }
 
 TestImg& TestImg::dilateX8(int n)

@@ -1,5 +1,8 @@
 #include "mark_decision.h"
 
+#include "row_morphology.h"
+#include "run_components.h"
+
 namespace {
 
 // The silhouette of the substantial ink: holes filled, opened, small components removed.
@@ -7,8 +10,8 @@ TestImg markMask(const TestImg& field)
 {
     TestImg mask(field);
     mask.fillWholes();
-    mask.erode(5, 1);
-    mask.dilate(5, 1);
+    erodeRows(mask, 5);
+    dilateRows(mask, 5);
     mask.removeSmallComponents();
     return mask;
 }
@@ -16,14 +19,14 @@ TestImg markMask(const TestImg& field)
 // One ring around one hole, each cut into four by the middle lines.
 bool isCleanOutline(TestImg& ink)
 {
-    ink.dilate(2, 1);
-    ink.erode(2, 1);
+    dilateRows(ink, 2);
+    erodeRows(ink, 2);
     const int minSize = TestImg::minimalComponentLimit;
-    const int components = ink.numberOfComponents(minSize);
-    const int holes = ink.numberOfInvComponents(minSize);
+    const int components = RunComponents(ink, false).count(minSize);
+    const int holes = RunComponents(ink, true).count(minSize);
     TestImg crossed(ink);
     crossed.insertMiddleLine();
-    const int quarters = crossed.numberOfInvComponents(minSize);
+    const int quarters = RunComponents(crossed, true).count(minSize);
     return components == 1 && holes == 2 && quarters == 8;
 }
 
@@ -38,7 +41,7 @@ int markVerdict(TestImg& field)
     const int ink = field.cardinality();
     if (ink >= TestImg::filledLimit)
         return 1;
-    mask.erode(TestImg::maskErosionCount, 1);
+    erodeRows(mask, TestImg::maskErosionCount);
     mask *= field;
     if (mask.cardinality() >= TestImg::filledInteriorLimit)
         return 1;

@@ -1,0 +1,10 @@
+// Four-neighbourhood erosion and dilation (threshold 1) a whole row of words at a time.
+// Same results as NbSet::erode(n, 1) and NbSet::dilate(n, 1) on images whose padding is clear.
+#pragma once
+
+#include "euclidean_space.h"
+
+// Removes, n times over, every point with a neighbour outside the set.
+void erodeRows(Space2d::Set& image, int n);
+// Adds, n times over, every point that has a neighbour in the set.
+void dilateRows(Space2d::Set& image, int n);
