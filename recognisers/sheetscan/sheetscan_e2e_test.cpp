@@ -70,6 +70,18 @@ class SheetscanRun : public ::testing::Test {
   fs::path input = sandbox.dir() / "input";
 };
 
+// The record lines without their image names.
+std::vector<std::string> recordsWithoutNames(const std::string& records) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < records.size();) {
+    const std::size_t end = records.find('\n', start);
+    const std::string line = records.substr(start, end - start);
+    lines.push_back(line.substr(line.find(';')));
+    start = end + 1;
+  }
+  return lines;
+}
+
 TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
   std::string expectedRecords;
   for (unsigned k = 1; k <= 3; ++k) {
@@ -87,8 +99,22 @@ TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
     EXPECT_EQ(file("records.txt"), expectedRecords);
     EXPECT_FALSE(exists("scanned.bmp"));
   }
-  for (const char* png : {"skaner0001.png", "skaner0002.png", "skaner0003.png"})
-    EXPECT_EQ(fileText(work / png).substr(1, 3), "PNG") << png;
+
+  // sheetread reads the PNG copies back to the same records.
+  const ProgramRun reread = runProgram(toolDir / "sheetread", {toolDir.string()}, work, {});
+  EXPECT_EQ(reread.status, 0) << reread.out;
+  EXPECT_EQ(file("records.txt"), expectedRecords + expectedRecords);
+
+  // sheetread on the original sheets gives the same records.
+  const fs::path batch = sandbox.dir() / "batch";
+  fs::create_directories(batch);
+  fs::copy_file(work / "wzorzec.bmp", batch / "wzorzec.bmp");
+  for (unsigned k = 1; k <= 3; ++k)
+    fs::copy_file(input / ("sheet" + std::to_string(k) + ".bmp"), batch / ("skaner000" + std::to_string(k) + ".bmp"));
+  writeText(batch / "lastRecordNumber.txt", "3\n");
+  const ProgramRun batchRun = runProgram(toolDir / "sheetread", {toolDir.string()}, batch, {});
+  EXPECT_EQ(batchRun.status, 0) << batchRun.out;
+  EXPECT_EQ(recordsWithoutNames(fileText(batch / "records.txt")), recordsWithoutNames(expectedRecords));
 }
 
 TEST_F(SheetscanRun, FeederOfBlankPagesGivesTenFailuresAndTenCopies) {
