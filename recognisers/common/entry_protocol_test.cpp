@@ -69,7 +69,7 @@ TEST(TerminateHandler, LogsAndEndsWithStatus1002) {
     EXPECT_EQ(fileText(logFile), "terminate() called\n");
 }
 
-TEST(LogFile, OpeningEmptiesTheLog) {
+TEST(RecogniserLog, OpeningEmptiesTheLog) {
     ScratchDirectory dir;
     testing::writeText(logFile, "earlier run\n");
     openLog();
@@ -79,7 +79,7 @@ TEST(LogFile, OpeningEmptiesTheLog) {
     EXPECT_EQ(fileText(logFile), "this run\n");
 }
 
-TEST(LogFile, ProgressGoesToLogAndStandardOutputAlike) {
+TEST(RecogniserLog, ProgressGoesToLogAndStandardOutputAlike) {
     ScratchDirectory dir;
     openLog();
     ::testing::internal::CaptureStdout();
@@ -91,7 +91,7 @@ TEST(LogFile, ProgressGoesToLogAndStandardOutputAlike) {
     EXPECT_EQ(fileText(logFile), shown);
 }
 
-TEST(LogFile, ALogThatCannotBeOpenedIsAnError) {
+TEST(RecogniserLog, ALogThatCannotBeOpenedIsAnError) {
     ScratchDirectory dir;
     std::filesystem::create_directory(logFile);
     openLog();

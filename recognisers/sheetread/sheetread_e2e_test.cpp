@@ -45,7 +45,7 @@ std::string writeSheet(const fs::path& file, unsigned seed, const Distortion& di
     return expectedResult(content);
 }
 
-class SheetDirectory : public ::testing::Test {
+class SheetreadRun : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() /
                    ("sheetread_e2e_" + std::to_string(::getpid()) + "_" +
@@ -112,7 +112,7 @@ const std::string lineReport =
 
 const std::string markerReport = "Incorrect number of markers: required 4 markers, found 3";
 
-TEST_F(SheetDirectory, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
+TEST_F(SheetreadRun, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
     writeTemplate(dir);
     writeState(dir, "8\n");
     writeText(dir / "records.txt", "earlier;1;x\n");
@@ -157,7 +157,7 @@ TEST_F(SheetDirectory, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
     EXPECT_EQ(fileText(dir / "records.txt"), "earlier;1;x\n" + records + records);
 }
 
-TEST_F(SheetDirectory, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
+TEST_F(SheetreadRun, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
     writeTemplate(dir);
     writeState(dir, "10000");
     const std::string result = writeSheet(dir / "skaner10000.bmp", 4, Distortion::none());
@@ -178,7 +178,7 @@ struct EarlyEnd {
     std::optional<std::string> records;  // nothing: records.txt must not exist
 };
 
-class SheetreadEnds : public SheetDirectory, public ::testing::WithParamInterface<EarlyEnd> {};
+class SheetreadEnds : public SheetreadRun, public ::testing::WithParamInterface<EarlyEnd> {};
 
 // Files left as they were are not compared: a log or records file that is a directory.
 TEST_P(SheetreadEnds, WithTheStatusAndMessageOfItsKind) {

@@ -106,20 +106,20 @@ struct Format {
     Pixels (*readBack)(const fs::path&);
 };
 
-class ImageWriter : public ::testing::TestWithParam<Format> {
+class SheetgenImageWriter : public ::testing::TestWithParam<Format> {
 protected:
     fs::path dir = fs::temp_directory_path() / ("sheetgen_writer_" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 };
 
-TEST_P(ImageWriter, BlackPixelsReadBackInPaperOrientation) {
+TEST_P(SheetgenImageWriter, BlackPixelsReadBackInPaperOrientation) {
     const fs::path path = dir / GetParam().file;
     writeImage(sample(), path.string(), GetParam().palette);
     EXPECT_EQ(GetParam().readBack(path), pixelsOf(sample()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ImageWriter,
+INSTANTIATE_TEST_SUITE_P(Formats, SheetgenImageWriter,
                          ::testing::Values(Format{"bmpWhiteFirst", "a.bmp", BmpPalette::WhiteFirst, readBmpPixels},
                                            Format{"bmpBlackFirst", "a.BMP", BmpPalette::BlackFirst, readBmpPixels},
                                            Format{"png", "a.png", BmpPalette::WhiteFirst, readPngPixels},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImageWriter,
                                            Format{"tiff", "a.tiff", BmpPalette::WhiteFirst, readTiffPixels}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) {
+TEST(SheetgenRasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) {
     const Space2d::Set set = toSet(sample());
     const Space2d& grid = set.space();
     ASSERT_EQ(grid.width, 33);
@@ -137,7 +137,7 @@ TEST(RasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) {
         for (int x = 0; x < 33; ++x) EXPECT_EQ(set.contains(grid.pointAt(x, y)), sample().get(x, y)) << x << "," << y;
 }
 
-TEST(BmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
+TEST(SheetgenBmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
     const fs::path path = fs::temp_directory_path() / ("sheetgen_header_" + std::to_string(::getpid()) + ".bmp");
     for (const BmpPalette palette : {BmpPalette::WhiteFirst, BmpPalette::BlackFirst}) {
         writeBmp(sample(), path.string(), palette);
@@ -157,7 +157,7 @@ TEST(BmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
     fs::remove(path);
 }
 
-TEST(WriteImage, RefusesUnknownExtensionAndUnwritablePath) {
+TEST(SheetgenWriteImage, RefusesUnknownExtensionAndUnwritablePath) {
     EXPECT_THROW(writeImage(sample(), "/tmp/picture.gif"), std::invalid_argument);
     for (const char* name : {"/nonexistent-dir/a.bmp", "/nonexistent-dir/a.png", "/nonexistent-dir/a.tif"}) {
         EXPECT_THROW(writeImage(sample(), name), std::runtime_error) << name;
