@@ -42,7 +42,7 @@ struct Engine::State {
 
   void shutDown() {
     try {
-      css::frame::Desktop::create(context)->terminate();
+      if (context.is()) css::frame::Desktop::create(context)->terminate();
     } catch (const css::uno::Exception&) {
       // The process is ended by its owner below in any case.
     }

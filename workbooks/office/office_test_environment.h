@@ -1,5 +1,7 @@
 #pragma once
-// One office engine for a whole test program, on a pipe of its own.
+// One office engine for a whole test program, on a pipe of its own; started
+// when a test first asks for it. Programs the tests start find it through
+// TABULIS_OFFICE_PIPE.
 
 #include <gtest/gtest.h>
 
@@ -17,12 +19,16 @@ class OfficeEnvironment : public ::testing::Environment {
   void SetUp() override {
     const std::string pipe = "tabulis2-test-" + std::to_string(getpid());
     setenv("TABULIS_OFFICE_PIPE", pipe.c_str(), 1);
-    engine_ = std::make_unique<Engine>();
-    engine_->connect();
   }
   void TearDown() override { engine_.reset(); }
 
-  static Engine& engine() { return *engine_; }
+  static Engine& engine() {
+    if (!engine_) {
+      engine_ = std::make_unique<Engine>();
+      engine_->connect();
+    }
+    return *engine_;
+  }
 
  private:
   static inline std::unique_ptr<Engine> engine_;

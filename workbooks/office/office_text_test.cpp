@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "cell_address.h"
 #include "cp1250.h"
 #include "excel_palette.h"
 #include "formula_text.h"
@@ -36,8 +37,9 @@ TEST(UserLocale, ComesFromTheFirstSetVariable) {
       {{{"LANG", "de_DE.UTF-8"}}, "de", "DE"},
       {{{"LANG", "de_DE.UTF-8"}, {"LC_NUMERIC", "pl_PL.ISO-8859-2"}}, "pl", "PL"},
       {{{"LC_ALL", "en_GB@euro"}, {"LC_NUMERIC", "pl_PL"}}, "en", "GB"},
-      {{{"LANG", "C.UTF-8"}}, "en", "US"},
-      {{{"LANG", "POSIX"}}, "en", "US"},
+      {{{"LANG", "C.UTF-8"}}, "pl", "PL"},
+      {{{"LANG", "POSIX"}, {"LC_NUMERIC", "de_AT"}}, "de", "AT"},
+      {{{"LC_ALL", "POSIX"}, {"LC_NUMERIC", "de_AT"}}, "pl", "PL"},
       {{{"LANG", "pl"}}, "pl", ""},
   };
   for (const Case& c : cases) {
@@ -76,6 +78,20 @@ TEST(FormulaText, ReadBackFormDropsBlanksOutsideLiterals) {
   EXPECT_EQ(readBackForm("=IF(A1=\"\",\"nie ma\", VLOOKUP(A1,skala,1+1 ,FALSE))"),
             "=IF(A1=\"\",\"nie ma\",VLOOKUP(A1,skala,1+1,FALSE()))");
   EXPECT_EQ(readBackForm("=\"S: \" & M25"), "=\"S: \"&M25");
+}
+
+}  // namespace
+}  // namespace office
+
+namespace office {
+namespace {
+
+TEST(CellAddress, NamesBecomeZeroBasedPositions) {
+  const std::pair<std::string, CellPosition> cases[] = {
+      {"A1", {0, 0}}, {"J12", {9, 11}}, {"Z9", {25, 8}}, {"AA10", {26, 9}}, {"XFD1048576", {16383, 1048575}}};
+  for (const auto& [name, position] : cases) EXPECT_EQ(cellPosition(name), position) << name;
+  for (const char* wrong : {"", "A", "12", "A0", "a1", "A1B", "XFE1", "A1048577", "A01", "$A$1"})
+    EXPECT_THROW(cellPosition(wrong), Error) << wrong;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
 
+#include "cell_address.h"
 #include "office.h"
 
 namespace office {
@@ -39,9 +40,12 @@ class DocumentServices {
   std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
 };
 
+// The cells between two positions of a sheet. Single cells are reached
+// directly, so most operations take one or two calls to the engine.
 class UnoRange : public Range {
  public:
-  UnoRange(std::shared_ptr<DocumentServices> services, css::uno::Reference<css::table::XCellRange> cells);
+  UnoRange(std::shared_ptr<DocumentServices> services, css::uno::Reference<css::table::XCellRange> sheet,
+           sal_Int16 sheetIndex, CellPosition first, CellPosition last);
 
   void setValue(const CellValue& value) override;
   CellValue value() const override;
@@ -57,10 +61,14 @@ class UnoRange : public Range {
  private:
   template <class Visit>
   void forEachCell(Visit&& visit) const;
+  css::uno::Reference<css::uno::XInterface> cells() const;
   void setProperty(const char* name, const css::uno::Any& value);
 
   std::shared_ptr<DocumentServices> services_;
-  css::uno::Reference<css::table::XCellRange> cells_;
+  css::uno::Reference<css::table::XCellRange> sheet_;
+  sal_Int16 sheetIndex_;
+  CellPosition first_;
+  CellPosition last_;
 };
 
 class UnoWorkbook : public Workbook {

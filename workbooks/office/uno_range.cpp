@@ -3,8 +3,6 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
-#include <com/sun/star/sheet/XCellAddressable.hpp>
-#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XFormulaTokens.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
@@ -62,35 +60,40 @@ Any toAny(const CellValue& value) {
   return Any(std::visit(Number{}, value));
 }
 
-UnoRange::UnoRange(std::shared_ptr<DocumentServices> services, Reference<css::table::XCellRange> cells)
-    : services_(std::move(services)), cells_(std::move(cells)) {}
+UnoRange::UnoRange(std::shared_ptr<DocumentServices> services, Reference<css::table::XCellRange> sheet,
+                   sal_Int16 sheetIndex, CellPosition first, CellPosition last)
+    : services_(std::move(services)), sheet_(std::move(sheet)), sheetIndex_(sheetIndex), first_(first), last_(last) {}
 
 template <class Visit>
 void UnoRange::forEachCell(Visit&& visit) const {
-  const css::table::CellRangeAddress area =
-      Reference<css::sheet::XCellRangeAddressable>(cells_, UNO_QUERY_THROW)->getRangeAddress();
-  for (sal_Int32 row = 0; row <= area.EndRow - area.StartRow; ++row)
-    for (sal_Int32 column = 0; column <= area.EndColumn - area.StartColumn; ++column)
-      visit(cells_->getCellByPosition(column, row));
+  for (int row = first_.row; row <= last_.row; ++row)
+    for (int column = first_.column; column <= last_.column; ++column)
+      visit(sheet_->getCellByPosition(column, row), css::table::CellAddress(sheetIndex_, column, row));
+}
+
+Reference<css::uno::XInterface> UnoRange::cells() const {
+  if (first_ == last_) return sheet_->getCellByPosition(first_.column, first_.row);
+  return sheet_->getCellRangeByPosition(first_.column, first_.row, last_.column, last_.row);
 }
 
 void UnoRange::setProperty(const char* name, const Any& value) {
-  Reference<css::beans::XPropertySet>(cells_, UNO_QUERY_THROW)
+  Reference<css::beans::XPropertySet>(cells(), UNO_QUERY_THROW)
       ->setPropertyValue(rtl::OUString::createFromAscii(name), value);
 }
 
 void UnoRange::setValue(const CellValue& value) {
   guarded("set value", [&] {
     if (std::holds_alternative<std::monostate>(value)) {
-      Reference<css::sheet::XSheetOperation>(cells_, UNO_QUERY_THROW)->clearContents(contentFlags);
+      Reference<css::sheet::XSheetOperation>(cells(), UNO_QUERY_THROW)->clearContents(contentFlags);
     } else if (const auto* text = std::get_if<std::string>(&value)) {
       const rtl::OUString unicode = fromCp1250(*text);
-      forEachCell([&](const Reference<css::table::XCell>& cell) {
+      forEachCell([&](const Reference<css::table::XCell>& cell, const css::table::CellAddress&) {
         Reference<css::text::XText>(cell, UNO_QUERY_THROW)->setString(unicode);
       });
     } else {
       const double number = std::visit(Number{}, value);
-      forEachCell([&](const Reference<css::table::XCell>& cell) { cell->setValue(number); });
+      forEachCell(
+          [&](const Reference<css::table::XCell>& cell, const css::table::CellAddress&) { cell->setValue(number); });
       if (std::holds_alternative<bool>(value)) setProperty("NumberFormat", Any(services_->booleanFormatKey()));
     }
   });
@@ -98,7 +101,7 @@ void UnoRange::setValue(const CellValue& value) {
 
 CellValue UnoRange::value() const {
   return guarded("read value", [&]() -> CellValue {
-    const Reference<css::table::XCell> cell = cells_->getCellByPosition(0, 0);
+    const Reference<css::table::XCell> cell = sheet_->getCellByPosition(first_.column, first_.row);
     const css::table::CellContentType type = cell->getType();
     if (type == css::table::CellContentType_EMPTY) return std::monostate();
     const Reference<css::beans::XPropertySet> properties(cell, UNO_QUERY_THROW);
@@ -120,9 +123,7 @@ void UnoRange::setFormula(const std::string& formula) {
   guarded("set formula", [&] {
     const Reference<css::sheet::XFormulaParser> parser = services_->formulaParser();
     const rtl::OUString text = fromCp1250(withBooleanCalls(formula));
-    forEachCell([&](const Reference<css::table::XCell>& cell) {
-      const css::table::CellAddress address =
-          Reference<css::sheet::XCellAddressable>(cell, UNO_QUERY_THROW)->getCellAddress();
+    forEachCell([&](const Reference<css::table::XCell>& cell, const css::table::CellAddress& address) {
       Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->setTokens(parser->parseFormula(text, address));
     });
   });
@@ -155,7 +156,7 @@ void UnoRange::setColorIndex(int index) {
 
 void UnoRange::setLocked(bool locked) {
   guarded("set locked", [&] {
-    const Reference<css::beans::XPropertySet> properties(cells_, UNO_QUERY_THROW);
+    const Reference<css::beans::XPropertySet> properties(cells(), UNO_QUERY_THROW);
     css::util::CellProtection protection;
     properties->getPropertyValue("CellProtection") >>= protection;
     protection.IsLocked = locked;
@@ -166,7 +167,7 @@ void UnoRange::setLocked(bool locked) {
 void UnoRange::setEntireColumnHidden(bool hidden) {
   guarded("hide column", [&] {
     Reference<css::beans::XPropertySet>(
-        Reference<css::table::XColumnRowRange>(cells_, UNO_QUERY_THROW)->getColumns(), UNO_QUERY_THROW)
+        Reference<css::table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getColumns(), UNO_QUERY_THROW)
         ->setPropertyValue("IsVisible", Any(!hidden));
   });
 }

@@ -1,5 +1,7 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XCalculatable.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
@@ -18,21 +20,24 @@ constexpr const char* excel97Filter = "MS Excel 97";
 class UnoWorksheet : public Worksheet {
  public:
   UnoWorksheet(std::shared_ptr<DocumentServices> services, Reference<css::table::XCellRange> sheet)
-      : services_(std::move(services)), sheet_(std::move(sheet)) {}
+      : services_(std::move(services)),
+        sheet_(std::move(sheet)),
+        index_(guarded("worksheet", [&] {
+          return Reference<css::sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+        })) {}
 
-  std::unique_ptr<Range> range(const std::string& cell) override { return rangeNamed(cell); }
+  std::unique_ptr<Range> range(const std::string& cell) override { return range(cell, cell); }
   std::unique_ptr<Range> range(const std::string& firstCell, const std::string& lastCell) override {
-    return rangeNamed(firstCell + ":" + lastCell);
+    const CellPosition first = cellPosition(firstCell);
+    const CellPosition last = cellPosition(lastCell);
+    if (last.column < first.column || last.row < first.row) throw Error("not a range: " + firstCell + ":" + lastCell);
+    return std::make_unique<UnoRange>(services_, sheet_, index_, first, last);
   }
 
  private:
-  std::unique_ptr<Range> rangeNamed(const std::string& name) {
-    return std::make_unique<UnoRange>(
-        services_, guarded("range", [&] { return sheet_->getCellRangeByName(fromUtf8(name)); }));
-  }
-
   std::shared_ptr<DocumentServices> services_;
   Reference<css::table::XCellRange> sheet_;
+  sal_Int16 index_;
 };
 
 css::uno::Sequence<css::beans::PropertyValue> excel97Arguments() {
@@ -47,8 +52,14 @@ css::uno::Sequence<css::beans::PropertyValue> excel97Arguments() {
 
 }  // namespace
 
+// Formulas are computed once, when the workbook is saved, not after every cell written.
 UnoWorkbook::UnoWorkbook(const Reference<css::frame::XModel>& document)
-    : services_(std::make_shared<DocumentServices>(document)) {}
+    : services_(std::make_shared<DocumentServices>(document)) {
+  guarded("prepare workbook", [&] {
+    Reference<css::sheet::XCalculatable>(document, UNO_QUERY_THROW)->enableAutomaticCalculation(false);
+    document->lockControllers();
+  });
+}
 
 std::unique_ptr<Worksheet> UnoWorkbook::worksheet(const std::string& name) {
   return std::make_unique<UnoWorksheet>(services_, guarded("worksheet", [&] {
@@ -59,6 +70,10 @@ std::unique_ptr<Worksheet> UnoWorkbook::worksheet(const std::string& name) {
 
 void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
   guarded("close workbook", [&] {
+    const Reference<css::sheet::XCalculatable> calculation(services_->document(), UNO_QUERY_THROW);
+    calculation->enableAutomaticCalculation(true);
+    calculation->calculateAll();
+    services_->document()->unlockControllers();
     if (saveChanges)
       Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW)
           ->storeToURL(fileUrl(fileName), excel97Arguments());

@@ -14,9 +14,8 @@ Locale userDefaultLocale(const EnvironmentLookup& lookup) {
       break;
     }
   }
-  if (name.empty()) return {"pl", "PL"};
   name = name.substr(0, name.find_first_of(".@"));
-  if (name == "C" || name == "POSIX") return {"en", "US"};
+  if (name.empty() || name == "C" || name == "POSIX") return {"pl", "PL"};
   const std::size_t separator = name.find('_');
   if (separator == std::string_view::npos) return {std::string(name), ""};
   return {std::string(name.substr(0, separator)), std::string(name.substr(separator + 1))};

@@ -1,0 +1,20 @@
+#pragma once
+// The production step and the loader hand-off of tabulis2.
+
+#include <string>
+
+#include "lista_protokolow.h"
+#include "office.h"
+
+inline constexpr const char* PlikLoadera = "tabulis_load.exe";
+
+// Conflict checks, then the grade sheets and, with additional lists, the
+// annex. False when a conflict was reported, a writer failed, or a student
+// row or a protocol's workbook was left out.
+bool Generuj(TListaProtokolow& lista, office::Connector& excel);
+
+// Starts the loader of the tool directory with the protocol file, the grade
+// sheet of the first row, the user identifier and that row's protocol number,
+// in a session of its own and without waiting: 0, or 3 when it is missing or
+// cannot be started.
+int UruchomLoader(TListaProtokolow& lista, const std::string& idUzytkownika);
