@@ -5,6 +5,7 @@
 #include "sane_sandbox.h"
 #include "scratch_directory_for_test.h"
 #include "sheet_drawing.h"
+#include "terminal_run.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,34 @@ TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
   const ProgramRun batchRun = runProgram(toolDir / "sheetread", {toolDir.string()}, batch, {});
   EXPECT_EQ(batchRun.status, 0) << batchRun.out;
   EXPECT_EQ(recordsWithoutNames(fileText(batch / "records.txt")), recordsWithoutNames(expectedRecords));
+}
+
+// The number in front of the device in the operator's list: "  2: pnm:0 (...)".
+std::string listNumberOf(const std::string& device, const std::string& list) {
+  const std::size_t entry = list.find(": " + device + " (");
+  const std::size_t lineStart = list.rfind(' ', entry) + 1;
+  return list.substr(lineStart, entry - lineStart);
+}
+
+TEST_F(SheetscanRun, AtATerminalTheOperatorPicksTheScannerAndScansSheetBySheet) {
+  const std::string result = drawSheet(7);
+  const auto type = [](const std::string& text) { return [text](const std::string&) { return text; }; };
+  const std::string sheetPrompt = "press Enter to scan it, or q and Enter to finish: ";
+  const ProgramRun run = runOnTerminal(
+      toolDir / "sheetscan", {toolDir.string()}, work,
+      {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+       {"SHEETSCAN_DEVICE", ""},
+       {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(7).string()}},
+      {{"Choose a scanner [1-3, Enter for 1]: ",
+        [](const std::string& output) { return listNumberOf("pnm:0", output) + "\n"; }},
+       {sheetPrompt, type("\n")},
+       {sheetPrompt, type("\n")},
+       {sheetPrompt, type("q\n")}});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(countOf(run.out, " success."), 2) << run.out;
+  EXPECT_TRUE(contains(run.out, "Finished")) << run.out;
+  EXPECT_EQ(file("records.txt"), "skaner0001.png;1;" + result + "\nskaner0002.png;2;" + result + "\n");
+  EXPECT_EQ(file("lastRecordNumber.txt"), "2\n");
 }
 
 TEST_F(SheetscanRun, FeederOfBlankPagesGivesTenFailuresAndTenCopies) {

@@ -140,6 +140,7 @@ int transferPage() {
     return 0;
   }
   ++kit.sheetsTaken;
+  if (!kit.feeder) sane_cancel(kit.device);  // a flatbed scan is over; a feeder goes on with its next page
   nState = 5;
   return 1;
 }
