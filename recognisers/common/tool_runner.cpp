@@ -1,5 +1,7 @@
 #include "tool_runner.h"
 
+#include "argument_vector.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -13,13 +15,7 @@ namespace recognisers {
 
 void runTool(const std::string& toolDir, const std::string& program, const std::vector<std::string>& arguments) {
     const std::string path = toolDir + "/" + program;
-    std::vector<std::string> texts{path};
-    texts.insert(texts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : texts) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    const ArgumentVector argv(path, arguments);
 
     std::cout.flush();
     pid_t pid = 0;

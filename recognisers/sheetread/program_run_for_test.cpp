@@ -1,5 +1,7 @@
 #include "program_run_for_test.h"
 
+#include "argument_vector.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,13 +16,7 @@ namespace sheetread_testing {
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& workDir) {
     const std::string outputFile = workDir.string() + ".stdout";
-    std::vector<std::string> texts{program};
-    texts.insert(texts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : texts) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    const recognisers::ArgumentVector argv(program, arguments);
 
     const pid_t pid = fork();
     if (pid < 0) {

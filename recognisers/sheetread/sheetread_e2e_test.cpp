@@ -1,4 +1,5 @@
 #include "program_run_for_test.h"
+#include "scratch_directory_for_test.h"
 
 #include <image_writers.h>
 #include <sheet_drawing.h>
@@ -7,9 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,14 +22,8 @@ using sheetread_testing::runProgram;
 const std::string sheetreadProgram = std::string(TOOL_DIR) + "/sheetread";
 const std::string banner = "sheetread ver 2012-05-14 \n";
 
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using recognisers::testing::fileText;
+using recognisers::testing::writeText;
 
 void writeTemplate(const fs::path& dir) { writeBmp(drawTemplate(), (dir / "wzorzec.bmp").string()); }
 
