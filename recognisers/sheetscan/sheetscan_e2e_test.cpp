@@ -178,6 +178,18 @@ TEST_F(SheetscanRun, GreyImageEndsTheRunWithStatusOne) {
   EXPECT_FALSE(exists("skaner0001.png"));
 }
 
+TEST_F(SheetscanRun, MissingTemplateEndsTheRunWithStatusTwoBeforeScanning) {
+  fs::remove(work / "wzorzec.bmp");
+  const std::string message = "Caught exception(2): File wzorzec.bmp not found\n";
+  const ProgramRun run = scan("test:0", "");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, banner + message);
+  EXPECT_EQ(run.err, "TWAIN Error: " + message);
+  EXPECT_EQ(file("log.txt"), message + "\nTWAIN Error: " + message);
+  EXPECT_FALSE(exists("records.txt"));
+  EXPECT_FALSE(exists("lastRecordNumber.txt"));
+}
+
 TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
   struct Case {
     const char* options;
