@@ -38,11 +38,16 @@ std::string writeSheet(const fs::path& file, unsigned seed, const Distortion& di
     return expectedResult(content);
 }
 
+// A directory of its own for each test, named after it.
+fs::path testDirectory() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return fs::temp_directory_path() / ("sheetread_e2e_" + std::to_string(::getpid()) + "_" + name);
+}
+
 class SheetreadRun : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("sheetread_e2e_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = testDirectory();
 
     void SetUp() override {
         fs::remove_all(dir);
