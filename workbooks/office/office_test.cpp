@@ -95,11 +95,21 @@ TEST_F(OfficeTest, ValuesReadBackWithTheirKinds) {
   sheet->range("B3")->setValue(false);
   sheet->range("C3")->setValue(std::string("\xB3\xF3\x64\xBC"));
   sheet->range("D3")->setValue(std::int32_t{-2});
+  sheet->range("F3")->setValue(std::string("0012"));
+  sheet->range("G3")->setValue(std::int32_t{5});
+  sheet->range("G3")->setFormula("=1+1");
+  sheet->range("H3")->setValue(std::string("x"));
+  sheet->range("H3")->setValue(std::monostate());
+  sheet->range("A5", "B6")->setValue(Fixed{-5000});
   EXPECT_EQ(sheet->range("A3")->value(), CellValue(true));
   EXPECT_EQ(sheet->range("B3")->value(), CellValue(false));
   EXPECT_EQ(sheet->range("C3")->value(), CellValue(std::string("\xB3\xF3\x64\xBC")));
   EXPECT_EQ(sheet->range("D3")->value(), CellValue(-2.0));
   EXPECT_EQ(sheet->range("E3")->value(), CellValue());
+  EXPECT_EQ(sheet->range("F3")->value(), CellValue(std::string("0012")));
+  EXPECT_EQ(sheet->range("G3")->value(), CellValue(2.0));
+  EXPECT_EQ(sheet->range("H3")->value(), CellValue());
+  EXPECT_EQ(sheet->range("B6")->value(), CellValue(-0.5));
   workbook->close(false, "");
 }
 

@@ -55,11 +55,11 @@ void UnoApplication::openWorkbook(const std::string& fileName) {
 }
 
 std::unique_ptr<Workbook> UnoApplication::addWorkbook(const std::string& templateFileName) {
-  active_ = guarded("add workbook", [&] {
+  active_ = std::make_shared<DocumentServices>(guarded("add workbook", [&] {
     return Reference<css::frame::XModel>(
         desktop_->loadComponentFromURL(fileUrl(templateFileName), "_blank", 0, loadArguments(true)),
         UNO_QUERY_THROW);
-  });
+  }));
   return std::make_unique<UnoWorkbook>(active_);
 }
 
@@ -69,7 +69,7 @@ void UnoApplication::run(const std::string& macroReference, const CellValue& arg
   const Reference<css::frame::XModel> macros = openWorkbookNamed(macroReference.substr(0, separator));
   const std::string macroName = macroReference.substr(separator + 1);
   guarded("run macro", [&] {
-    activate(active_);
+    activateActiveWorkbook();
     css::uno::Sequence<css::uno::Any> arguments(1);
     arguments.getArray()[0] = toAny(argument);
     css::uno::Sequence<sal_Int16> outIndexes;
@@ -84,9 +84,11 @@ Reference<css::frame::XModel> UnoApplication::openWorkbookNamed(const std::strin
   return found->second;
 }
 
-void UnoApplication::activate(const Reference<css::frame::XModel>& document) const {
-  if (!document.is()) throw Error("no active workbook");
-  const Reference<css::frame::XFrame> frame = document->getCurrentController()->getFrame();
+// The macro acts on the current component, which sees every value written so far.
+void UnoApplication::activateActiveWorkbook() const {
+  if (!active_) throw Error("no active workbook");
+  active_->pendingValues().flush();
+  const Reference<css::frame::XFrame> frame = active_->document()->getCurrentController()->getFrame();
   frame->activate();
   desktop_->setActiveFrame(frame);
 }

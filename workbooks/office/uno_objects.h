@@ -16,6 +16,7 @@
 
 #include "cell_address.h"
 #include "office.h"
+#include "pending_values.h"
 
 namespace office {
 
@@ -32,12 +33,14 @@ class DocumentServices {
   sal_Int32 numberFormatKey(const std::string& format, const Locale& locale);
   sal_Int32 booleanFormatKey();
   bool isBooleanFormat(sal_Int32 key);
+  PendingValues& pendingValues() { return pending_; }
 
  private:
   css::uno::Reference<css::frame::XModel> document_;
   css::uno::Reference<css::sheet::XFormulaParser> parser_;
   css::uno::Reference<css::util::XNumberFormats> formats_;
   std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
+  PendingValues pending_;
 };
 
 // The cells between two positions of a sheet. Single cells are reached
@@ -73,7 +76,7 @@ class UnoRange : public Range {
 
 class UnoWorkbook : public Workbook {
  public:
-  explicit UnoWorkbook(const css::uno::Reference<css::frame::XModel>& document);
+  explicit UnoWorkbook(std::shared_ptr<DocumentServices> services);
 
   std::unique_ptr<Worksheet> worksheet(const std::string& name) override;
   void close(bool saveChanges, const std::string& fileName) override;
@@ -93,11 +96,11 @@ class UnoApplication : public Application {
 
  private:
   css::uno::Reference<css::frame::XModel> openWorkbookNamed(const std::string& name) const;
-  void activate(const css::uno::Reference<css::frame::XModel>& document) const;
+  void activateActiveWorkbook() const;
 
   css::uno::Reference<css::frame::XDesktop2> desktop_;
   std::map<std::string, css::uno::Reference<css::frame::XModel>> openWorkbooks_;
-  css::uno::Reference<css::frame::XModel> active_;
+  std::shared_ptr<DocumentServices> active_;
 };
 
 css::uno::Any toAny(const CellValue& value);

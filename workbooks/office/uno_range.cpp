@@ -3,6 +3,7 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/sheet/XFormulaTokens.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
@@ -81,32 +82,35 @@ void UnoRange::setProperty(const char* name, const Any& value) {
       ->setPropertyValue(rtl::OUString::createFromAscii(name), value);
 }
 
+// Texts and numbers wait in the document's pending values; a boolean also gets its format at once.
 void UnoRange::setValue(const CellValue& value) {
   guarded("set value", [&] {
+    PendingValues& pending = services_->pendingValues();
     if (std::holds_alternative<std::monostate>(value)) {
+      pending.forget(sheetIndex_, first_, last_);
       Reference<css::sheet::XSheetOperation>(cells(), UNO_QUERY_THROW)->clearContents(contentFlags);
-    } else if (const auto* text = std::get_if<std::string>(&value)) {
-      const rtl::OUString unicode = fromCp1250(*text);
-      forEachCell([&](const Reference<css::table::XCell>& cell, const css::table::CellAddress&) {
-        Reference<css::text::XText>(cell, UNO_QUERY_THROW)->setString(unicode);
-      });
-    } else {
-      const double number = std::visit(Number{}, value);
-      forEachCell(
-          [&](const Reference<css::table::XCell>& cell, const css::table::CellAddress&) { cell->setValue(number); });
-      if (std::holds_alternative<bool>(value)) setProperty("NumberFormat", Any(services_->booleanFormatKey()));
+      return;
     }
+    const auto* text = std::get_if<std::string>(&value);
+    const Any content = text != nullptr ? Any(fromCp1250(*text)) : Any(std::visit(Number{}, value));
+    for (int row = first_.row; row <= last_.row; ++row)
+      for (int column = first_.column; column <= last_.column; ++column)
+        pending.put(sheet_, sheetIndex_, CellPosition{column, row}, content);
+    if (std::holds_alternative<bool>(value)) setProperty("NumberFormat", Any(services_->booleanFormatKey()));
   });
 }
 
 CellValue UnoRange::value() const {
   return guarded("read value", [&]() -> CellValue {
+    services_->pendingValues().flush();
     const Reference<css::table::XCell> cell = sheet_->getCellByPosition(first_.column, first_.row);
     const css::table::CellContentType type = cell->getType();
     if (type == css::table::CellContentType_EMPTY) return std::monostate();
     const Reference<css::beans::XPropertySet> properties(cell, UNO_QUERY_THROW);
     bool text = type == css::table::CellContentType_TEXT;
     if (type == css::table::CellContentType_FORMULA) {
+      // The workbook computes only when saved; a formula read earlier is computed now.
+      Reference<css::sheet::XCalculatable>(services_->document(), UNO_QUERY_THROW)->calculate();
       sal_Int32 result = 0;
       properties->getPropertyValue("FormulaResultType2") >>= result;
       text = result != css::sheet::FormulaResult::VALUE;
@@ -123,6 +127,7 @@ void UnoRange::setFormula(const std::string& formula) {
   guarded("set formula", [&] {
     const Reference<css::sheet::XFormulaParser> parser = services_->formulaParser();
     const rtl::OUString text = fromCp1250(withBooleanCalls(formula));
+    services_->pendingValues().forget(sheetIndex_, first_, last_);
     forEachCell([&](const Reference<css::table::XCell>& cell, const css::table::CellAddress& address) {
       Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->setTokens(parser->parseFormula(text, address));
     });

@@ -53,11 +53,10 @@ css::uno::Sequence<css::beans::PropertyValue> excel97Arguments() {
 }  // namespace
 
 // Formulas are computed once, when the workbook is saved, not after every cell written.
-UnoWorkbook::UnoWorkbook(const Reference<css::frame::XModel>& document)
-    : services_(std::make_shared<DocumentServices>(document)) {
+UnoWorkbook::UnoWorkbook(std::shared_ptr<DocumentServices> services) : services_(std::move(services)) {
   guarded("prepare workbook", [&] {
-    Reference<css::sheet::XCalculatable>(document, UNO_QUERY_THROW)->enableAutomaticCalculation(false);
-    document->lockControllers();
+    Reference<css::sheet::XCalculatable>(services_->document(), UNO_QUERY_THROW)->enableAutomaticCalculation(false);
+    services_->document()->lockControllers();
   });
 }
 
@@ -70,6 +69,7 @@ std::unique_ptr<Worksheet> UnoWorkbook::worksheet(const std::string& name) {
 
 void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
   guarded("close workbook", [&] {
+    services_->pendingValues().flush();
     const Reference<css::sheet::XCalculatable> calculation(services_->document(), UNO_QUERY_THROW);
     calculation->enableAutomaticCalculation(true);
     calculation->calculateAll();
