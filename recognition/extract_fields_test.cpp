@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -91,6 +93,8 @@ struct PreTreatmentCase {
     int index;
     bool thickened;
 };
+
+void PrintTo(const PreTreatmentCase& c, std::ostream* os) { *os << "entry " << c.index; }
 
 class PreTreatmentTest : public testing::TestWithParam<PreTreatmentCase> {};
 

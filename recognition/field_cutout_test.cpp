@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "field_cutout.h"
 #include "test_support.h"
 
@@ -10,6 +12,8 @@ struct CutOutCase {
     int left;
     int bottom;
 };
+
+void PrintTo(const CutOutCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldCutOutTest : public testing::TestWithParam<CutOutCase> {};
 

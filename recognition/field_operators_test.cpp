@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <numeric>
 
@@ -90,6 +92,8 @@ struct OperatorCase {
     std::function<void(TestImg&)> apply;
     std::function<TestImg()> expected;
 };
+
+void PrintTo(const OperatorCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldOperatorCaseTest : public testing::TestWithParam<OperatorCase> {};
 

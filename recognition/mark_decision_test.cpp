@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <functional>
 
@@ -40,6 +42,8 @@ struct DecisionCase {
     int inkPixels; // ink of the drawing, checked so the case shows what it claims
     int verdict;
 };
+
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 
 class MarkDecisionTest : public testing::TestWithParam<DecisionCase> {};
 

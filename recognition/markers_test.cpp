@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ struct MarkerCase {
     std::string standardOutput;
     std::string log;
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
 std::string blotReport(const std::string& box, const std::string& tail)
 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct ResultCase {
     int answerCount;
     std::string expected;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class RecognitionResultTest : public testing::TestWithParam<ResultCase> {};
 

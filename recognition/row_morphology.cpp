@@ -40,26 +40,32 @@ public:
     int width;
 };
 
-// One iteration over all rows: `combine` makes each new row from the row and its left, right,
+// n iterations over all rows: `combine` makes each new row from the row and its left, right,
 // lower and upper neighbour rows; neighbours beyond the border are `outside`. Padding ends clear.
 template <class Combine>
-void eachRow(Space2d::Set& image, uint32_t outside, Combine combine)
+void iterateRows(Space2d::Set& image, int n, uint32_t outside, Combine combine)
 {
     const RowGeometry g(image.space());
-    const std::vector<uint32_t> before(image.words, image.wordsEnd);
+    if (g.width == 0)
+        return;
+    std::vector<uint32_t> before(image.words, image.wordsEnd);
     const std::vector<uint32_t> none(g.words, outside ? ~0u : 0u);
     std::vector<uint32_t> left(g.words);
     std::vector<uint32_t> right(g.words);
-    for (int y = 0; y < g.rows; ++y) {
-        const uint32_t* row = before.data() + static_cast<std::size_t>(y) * g.words;
-        const uint32_t* below = y > 0 ? row - g.words : none.data();
-        const uint32_t* above = y + 1 < g.rows ? row + g.words : none.data();
-        g.fromLeft(row, left.data(), outside);
-        g.fromRight(row, right.data(), outside);
-        uint32_t* target = image.words + static_cast<std::size_t>(y) * g.words;
-        for (int k = 0; k < g.words; ++k)
-            target[k] = combine(row[k], left[k], right[k], below[k], above[k]);
-        target[g.words - 1] &= g.lastWordMask();
+    for (int i = 0; i < n; ++i) {
+        for (int y = 0; y < g.rows; ++y) {
+            const uint32_t* row = before.data() + static_cast<std::size_t>(y) * g.words;
+            const uint32_t* below = y > 0 ? row - g.words : none.data();
+            const uint32_t* above = y + 1 < g.rows ? row + g.words : none.data();
+            g.fromLeft(row, left.data(), outside);
+            g.fromRight(row, right.data(), outside);
+            uint32_t* target = image.words + static_cast<std::size_t>(y) * g.words;
+            for (int k = 0; k < g.words; ++k)
+                target[k] = combine(row[k], left[k], right[k], below[k], above[k]);
+            target[g.words - 1] &= g.lastWordMask();
+        }
+        if (i + 1 < n)
+            before.assign(image.words, image.wordsEnd);
     }
 }
 
@@ -67,17 +73,11 @@ void eachRow(Space2d::Set& image, uint32_t outside, Combine combine)
 
 void erodeRows(Space2d::Set& image, int n)
 {
-    if (image.space().width == 0)
-        return;
     // Neighbours beyond the border count as in the set, so the border does not erode.
-    for (int i = 0; i < n; ++i)
-        eachRow(image, 1, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) { return s & l & r & d & u; });
+    iterateRows(image, n, 1, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) { return s & l & r & d & u; });
 }
 
 void dilateRows(Space2d::Set& image, int n)
 {
-    if (image.space().width == 0)
-        return;
-    for (int i = 0; i < n; ++i)
-        eachRow(image, 0, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) { return s | l | r | d | u; });
+    iterateRows(image, n, 0, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) { return s | l | r | d | u; });
 }

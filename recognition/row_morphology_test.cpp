@@ -1,6 +1,8 @@
 // The word-wise erosion, dilation and component counts against the point-wise ones of NbSet.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 #include <sstream>
 
@@ -17,6 +19,8 @@ struct ImageCase {
     double density;
     unsigned seed;
 };
+
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.width << "x" << c.rows << " seed " << c.seed; }
 
 // Random ink of the given density.
 NbSet2d randomImage(const ImageCase& c)

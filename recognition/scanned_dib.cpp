@@ -1,6 +1,7 @@
 // A sheet image from a scanned packed device-independent bitmap.
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -70,12 +71,18 @@ TestImg::TestImg(const void* dib, std::size_t blockSize)
         throw std::runtime_error(text);
     }
 
+    // The grid pads rows to whole words in an int; a wider row cannot be held.
+    if (width > std::numeric_limits<int>::max() / 32 * 32) {
+        std::string text;
+        text << "Scanned bitmap is too wide: " << static_cast<int>(width) << " pixels\n";
+        throw std::runtime_error(text);
+    }
     const int size[2] = {width, height};
     CRef<Space2d> grid(new Space2d(size));
-    Set image(grid, false);
-    const std::size_t imageBytes = static_cast<std::size_t>(image.length) * sizeof(uint32_t);
+    const std::size_t imageBytes = static_cast<std::size_t>(grid().getWordLength()) * sizeof(uint32_t);
     if (blockSize - headerBytes - colourTableBytes < imageBytes)
         refuseShortBlock(blockSize, headerBytes + colourTableBytes + imageBytes);
+    Set image(grid, false);
     if (imageBytes != 0)
         std::memcpy(image.words, bytes + headerBytes + colourTableBytes, imageBytes);
     for (uint32_t* w = image.words; w != image.wordsEnd; ++w)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -50,6 +52,8 @@ struct PaletteCase {
     bool inkBit;
 };
 
+void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
+
 class ScannedDibTest : public testing::TestWithParam<PaletteCase> {};
 
 } // namespace
@@ -86,4 +90,15 @@ TEST(ScannedDibRefusalTest, RefusesABlockShorterThanItsImage)
     block.resize(block.size() - 1);
     EXPECT_THROW(TestImg(block.data(), block.size()), std::runtime_error);
     EXPECT_THROW(TestImg(block.data(), 47), std::runtime_error);
+}
+
+TEST(ScannedDibRefusalTest, RefusesImagesTooLargeForTheBlockOrTheGrid)
+{
+    std::vector<unsigned char> header = dib(8, 1, 1, white, black, {}, true);
+    put(header, 4, 100000, 4);
+    put(header, 8, 100000, 4);
+    EXPECT_THROW(TestImg(header.data(), header.size()), std::runtime_error);
+    put(header, 4, 0x7FFFFFFF, 4);
+    put(header, 8, 0, 4);
+    EXPECT_THROW(TestImg(header.data(), header.size()), std::runtime_error);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +21,8 @@ struct MarkCase {
     ComponentStats stats;
     bool accepted;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 class TemplateMarkTest : public testing::TestWithParam<MarkCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "test_support.h"
@@ -14,6 +16,8 @@ struct Measures {
         minCircleSize, maxCircleSize, minCircleCard, maxCircleCard, minBoxSize, maxBoxSize, minBoxCard, maxBoxCard,
         minMarkerCard;
 };
+
+void PrintTo(const Measures& c, std::ostream* os) { *os << c.dpi << " dpi"; }
 
 class SetupMeasuresTest : public testing::TestWithParam<Measures> {};
 
