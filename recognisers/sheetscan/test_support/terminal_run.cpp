@@ -6,25 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
 constexpr int silenceLimitMs = 10000;
-
-[[noreturn]] void startChild(const std::filesystem::path& program, const std::vector<std::string>& args,
-                             const std::filesystem::path& workDir, const std::vector<EnvironmentSetting>& environment) {
-  std::vector<std::string> argv = {program.string()};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> argPointers;
-  for (auto& arg : argv) argPointers.push_back(arg.data());
-  argPointers.push_back(nullptr);
-  if (chdir(workDir.c_str()) != 0) _exit(127);
-  for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-  execv(argPointers[0], argPointers.data());
-  _exit(127);
-}
 
 enum class Reading { Data, Closed, Silent };
 
@@ -46,7 +32,7 @@ ProgramRun runOnTerminal(const std::filesystem::path& program, const std::vector
   int terminal = -1;
   const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
   if (child < 0) throw std::runtime_error("forkpty failed");
-  if (child == 0) startChild(program, args, workDir, environment);
+  if (child == 0) becomeProgram(program, args, workDir, environment);
 
   ProgramRun run;
   std::size_t searchFrom = 0;
