@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,8 +37,14 @@ int countOf(const std::string& text, const std::string& part) {
 class SheetscanRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(work);
     fs::create_directories(input);
+    freshWorkDir();
+  }
+
+  // An empty working directory with the template.
+  void freshWorkDir() {
+    fs::remove_all(work);
+    fs::create_directories(work);
     sheetgen::writeBmp(sheetgen::drawTemplate(), (work / "wzorzec.bmp").string());
   }
 
@@ -164,30 +171,39 @@ TEST_F(SheetscanRun, FeederOfBlankPagesGivesTenFailuresAndTenCopies) {
   EXPECT_FALSE(exists("scanned.bmp"));
 }
 
-TEST_F(SheetscanRun, GreyImageEndsTheRunWithStatusOne) {
-  const std::string message =
-      "Caught exception(1): This is not a black and white image. Field named bits must be one and is: 8 "
-      "colors\n\n";
-  const ProgramRun run = scan("test:0", "depth=8;br-x=20;br-y=20");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, banner + message);
-  EXPECT_EQ(run.err, "TWAIN Error: " + message);
-  EXPECT_EQ(file("log.txt"), message + "\nTWAIN Error: " + message);
-  EXPECT_FALSE(exists("records.txt"));
-  EXPECT_FALSE(exists("lastRecordNumber.txt"));
-  EXPECT_FALSE(exists("skaner0001.png"));
-}
-
-TEST_F(SheetscanRun, MissingTemplateEndsTheRunWithStatusTwoBeforeScanning) {
-  fs::remove(work / "wzorzec.bmp");
-  const std::string message = "Caught exception(2): File wzorzec.bmp not found\n";
-  const ProgramRun run = scan("test:0", "");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, banner + message);
-  EXPECT_EQ(run.err, "TWAIN Error: " + message);
-  EXPECT_EQ(file("log.txt"), message + "\nTWAIN Error: " + message);
-  EXPECT_FALSE(exists("records.txt"));
-  EXPECT_FALSE(exists("lastRecordNumber.txt"));
+TEST_F(SheetscanRun, FailuresEndTheRunWithTheStatusOfTheirKindAndAMessageBox) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string device;
+    std::string options;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"grey image", [] {}, "test:0", "depth=8;br-x=20;br-y=20", 1,
+       "Caught exception(1): This is not a black and white image. Field named bits must be one and is: 8 "
+       "colors\n\n"},
+      {"missing template", [&] { fs::remove(work / "wzorzec.bmp"); }, "test:0", "", 2,
+       "Caught exception(2): File wzorzec.bmp not found\n"},
+      // No conversion may see an earlier sheet's scanned.bmp.
+      {"unwritable scanned.bmp", [&] { fs::create_directories(work / "scanned.bmp" / "in-the-way"); }, "pnm:0",
+       "filename=" + pbmOf(6).string(), 1, "Caught exception(1): File scanned.bmp could not be written\n\n"},
+  };
+  drawSheet(6);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshWorkDir();
+    c.prepare();
+    const ProgramRun run = scan(c.device, c.options);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, banner + c.message);
+    EXPECT_EQ(run.err, "TWAIN Error: " + c.message);
+    EXPECT_EQ(file("log.txt"), c.message + "\nTWAIN Error: " + c.message);
+    EXPECT_FALSE(exists("records.txt"));
+    EXPECT_FALSE(exists("lastRecordNumber.txt"));
+    EXPECT_FALSE(exists("skaner0001.png"));
+  }
 }
 
 TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
@@ -240,18 +256,6 @@ TEST_F(SheetscanRun, SheetImagesOfEarlierRunsAreNeverOverwritten) {
   EXPECT_EQ(file("skaner0002.png"), "second");
   EXPECT_TRUE(exists("skaner0003.png"));
   EXPECT_EQ(file("lastRecordNumber.txt"), "3\n");
-}
-
-TEST_F(SheetscanRun, UnwritableScannedBitmapIsNeverConverted) {
-  fs::create_directories(work / "scanned.bmp" / "in-the-way");
-  drawSheet(6);
-  const ProgramRun run = scanPnm(6);
-  const std::string message = "Caught exception(1): File scanned.bmp could not be written\n\n";
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, banner + message);
-  EXPECT_FALSE(exists("skaner0001.png"));
-  EXPECT_FALSE(exists("records.txt"));
-  EXPECT_FALSE(exists("lastRecordNumber.txt"));
 }
 
 }  // namespace
