@@ -56,8 +56,8 @@ TEST_P(Tiff2PngTest, WritesThePngUnderTheBaseNameInTheWorkingDirectory)
     writeTiff(dir.file("in/skaner0007.tif"), picture, GetParam().compression, GetParam().photometric);
     const RunResult run = runTool(dir.path(), "tiff2png", {"in/skaner0007.tif"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "tiff2png: in/skaner0007.tif -> skaner0007.png (37 x 23)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tiff2png: in/skaner0007.tif -> skaner0007.png (37 x 23)\n");
     EXPECT_EQ(readPngPicture(dir.file("skaner0007.png")), picture);
 }
 

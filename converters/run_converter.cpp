@@ -35,7 +35,7 @@ int runConverter(int argc, const char* const* argv, const Conversion& conversion
         const Space2d::Set image = conversion.read(options.input);
         replaceFile(options.output, [&](const std::string& path) { conversion.write(image, path); });
         if (!options.quiet)
-            std::cout << program << ": " << options.input << " -> " << options.output << " (" << image.space().width
+            std::cerr << program << ": " << options.input << " -> " << options.output << " (" << image.space().width
                       << " x " << image.space().rows() << ")" << std::endl;
         return 0;
     } catch (const std::invalid_argument& e) {

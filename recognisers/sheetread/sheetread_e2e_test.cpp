@@ -69,21 +69,6 @@ Distortion scanned(double shiftX, double shiftY, double angle, double scale, uns
     return d;
 }
 
-// The converters share sheetread's standard output; their own notes are not sheetread's.
-std::string withoutConverterNotes(const std::string& output) {
-    std::string kept;
-    std::size_t start = 0;
-    while (start < output.size()) {
-        const std::size_t end = std::min(output.find('\n', start), output.size() - 1) + 1;
-        const std::string line = output.substr(start, end - start);
-        if (line.rfind("tiff2png: ", 0) != 0 && line.rfind("png2bmp: ", 0) != 0) {
-            kept += line;
-        }
-        start = end;
-    }
-    return kept;
-}
-
 std::string progress(int n, const std::string& name) {
     return "Completed reading image " + std::to_string(n) + ":" + name + ".\n Extracting: ";
 }
@@ -141,7 +126,7 @@ TEST_F(SheetreadRun, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
 
     const auto first = sheetread();
     EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(withoutConverterNotes(first.output), expectedOutput);
+    EXPECT_EQ(first.output, expectedOutput);
     EXPECT_EQ(fileText(dir / "log.txt"), expectedLog);
     EXPECT_EQ(fileText(dir / "records.txt"), "earlier;1;x\n" + records);
     EXPECT_TRUE(fs::exists(dir / "skaner0003.png")) << "the PNG made from the TIFF stays";
@@ -150,7 +135,7 @@ TEST_F(SheetreadRun, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
     // A second run appends the same records again and starts a new log.
     const auto second = sheetread();
     EXPECT_EQ(second.status, 0);
-    EXPECT_EQ(withoutConverterNotes(second.output), expectedOutput);
+    EXPECT_EQ(second.output, expectedOutput);
     EXPECT_EQ(fileText(dir / "log.txt"), expectedLog);
     EXPECT_EQ(fileText(dir / "records.txt"), "earlier;1;x\n" + records + records);
 }
