@@ -3,10 +3,10 @@
 #include "log_file.h"
 #include "record_files.h"
 #include "sheet_loader.h"
+#include "sheet_verdict.h"
 #include "test_img.h"
 
 #include <file_exists.h>
-#include <scan_exception.h>
 #include <string_append.h>
 
 #include <iostream>
@@ -19,15 +19,7 @@ void recognise(const TestImg& sheet, int recordNumber, const std::string& shownN
     std::string prompt;
     recognisers::logAndShow(prompt << "Completed reading image " << recordNumber << ":" << shownName
                                    << ".\n Extracting: ");
-    try {
-        std::string line;
-        line << shownName << ";" << recordNumber << ";" << sheet.extractFields(answerCount) << "\n";
-        runRecords += line;
-        recognisers::logAndShowLine(" success.");
-    } catch (const ScanException& e) {
-        std::string failure;
-        recognisers::logAndShowLine(failure << " FAILURE. " << e.what());
-    }
+    recognisers::recogniseSheet(sheet, shownName, recordNumber, answerCount, runRecords);
 }
 
 }  // namespace

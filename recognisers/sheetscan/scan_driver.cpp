@@ -4,7 +4,7 @@
 #include "log_file.h"
 #include "record_files.h"
 #include "record_numbering.h"
-#include "scan_exception.h"
+#include "sheet_verdict.h"
 #include "string_append.h"
 #include "test_img.h"
 #include "tool_runner.h"
@@ -24,19 +24,6 @@ TestImg takeTransferredSheet() {
     }
   } release;
   return TestImg(hDib, TWAIN_DibSize(hDib));
-}
-
-void recogniseSheet(const TestImg& sheet, const std::string& imageName, int recordNumber, int answerCount,
-                    std::string& runRecords) {
-  try {
-    std::string line;
-    line << imageName << ";" << recordNumber << ";" << sheet.extractFields(answerCount) << "\n";
-    runRecords += line;
-    recognisers::logAndShowLine(" success.");
-  } catch (const ScanException& e) {
-    std::string verdict;
-    recognisers::logAndShowLine(verdict << " FAILURE. " << e.what());
-  }
 }
 
 // Opens the scanner; false when the pixel types were refused.
@@ -76,7 +63,7 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
     const std::string pngName = recognisers::baseName(n) + ".png";
     std::string prompt;
     recognisers::logAndShow(prompt << "Scan " << n << " completed. Extracting: ");
-    recogniseSheet(sheet, pngName, n, answerCount, runRecords);
+    recognisers::recogniseSheet(sheet, pngName, n, answerCount, runRecords);
     recognisers::runTool(toolDir, "bmp2png", {"-Q", "-O", pngName, recognisers::scannedFile});
     if (n >= numberLimit) break;
   }
