@@ -17,11 +17,18 @@ void handle_terminate() {
 namespace recognisers {
 namespace {
 
-int report(const std::string& message, int status) {
-    std::cout << message;
-    out << message << std::endl;
-    return status;
-}
+struct Reporter {
+    const std::function<void(const std::string&)>& showFailure;
+
+    int operator()(const std::string& message, int status) const {
+        std::cout << message;
+        out << message << std::endl;
+        if (showFailure) {
+            showFailure(message);
+        }
+        return status;
+    }
+};
 
 }  // namespace
 
@@ -29,7 +36,8 @@ void installHandlers() {
     std::set_terminate(handle_terminate);
 }
 
-int runGuarded(const std::function<void()>& body) {
+int runGuarded(const std::function<void()>& body, const std::function<void(const std::string&)>& showFailure) {
+    const Reporter report{showFailure};
     std::string message;
     try {
         body();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // Terminate handler of the recognisers: logs "terminate() called" and ends
 // the process with status 1002.
@@ -18,8 +19,9 @@ inline constexpr int statusTerminate = 1002;
 void installHandlers();
 
 // Runs a front end's body and returns 0, or, when it throws, writes the
-// message of the exception's kind to standard output and the log and
-// returns the status of that kind.
-int runGuarded(const std::function<void()>& body);
+// message of the exception's kind to standard output and the log, hands it
+// to showFailure when one is given, and returns the status of that kind.
+int runGuarded(const std::function<void()>& body,
+               const std::function<void(const std::string&)>& showFailure = {});
 
 }  // namespace recognisers

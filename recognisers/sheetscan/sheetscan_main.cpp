@@ -1,5 +1,4 @@
 #include "entry_protocol.h"
-#include "failure_message.h"
 #include "log_file.h"
 #include "log_stream.h"
 #include "scan_driver.h"
@@ -31,20 +30,14 @@ int main(int argc, char** argv) {
   recognisers::openLog();
   recognisers::installHandlers();
   messageLog = &out;
-  std::exception_ptr failure;
-  const int status = recognisers::runGuarded([&] {
-    try {
-      std::cout << "sheetscan ver 2012-05-14 " << "\n";
-      const std::string toolDir = commandTail(argc, argv);
-      TestImg::setup(300);
-      TWAIN_SelectImageSource(nullptr);
-      sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
-      std::cout << "Finished\n";
-    } catch (...) {
-      failure = std::current_exception();
-      throw;
-    }
-  });
-  if (failure) TWAIN_ErrorBox(failureMessage(failure).c_str());
-  return status;
+  return recognisers::runGuarded(
+      [&] {
+        std::cout << "sheetscan ver 2012-05-14 " << "\n";
+        const std::string toolDir = commandTail(argc, argv);
+        TestImg::setup(300);
+        TWAIN_SelectImageSource(nullptr);
+        sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
+        std::cout << "Finished\n";
+      },
+      [](const std::string& message) { TWAIN_ErrorBox(message.c_str()); });
 }
