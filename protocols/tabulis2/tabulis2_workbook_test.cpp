@@ -166,4 +166,16 @@ TEST_F(Tabulis2Test, TwoProtocolsWithOneWorkbookFileKeepTheFirst) {
   EXPECT_EQ(arkusz.text("B10"), "Bb");
 }
 
+TEST_F(Tabulis2Test, TheDemoScriptWritesTheSampleWorkbooks) {
+  Biuro();
+  const auto wynik = testowe::Uruchom("/bin/bash", {DEMO_SCRIPT, TOOL_DIR, Sciezka("demo")});
+  EXPECT_EQ(wynik.KodWyjscia, 0) << wynik.Wyjscie;
+  const SavedWorkbook arkusz(Sciezka("demo/egzamin_2026101.xls"));
+  EXPECT_EQ(arkusz.text("B6"), "dr hab. Józef Żółtowski");
+  EXPECT_EQ(arkusz.text("B13"), "Ząbek");
+  EXPECT_EQ(arkusz.text("J13"), "dostateczny");
+  const SavedWorkbook aneks(Sciezka("demo/egzamin_2026101_aneks.xls"));
+  EXPECT_EQ(aneks.text("B10"), "Dąbrowski");
+}
+
 }  // namespace

@@ -24,7 +24,9 @@ void PendingValues::forget(sal_Int16 sheetIndex, CellPosition first, CellPositio
 std::vector<PendingValues::Block> PendingValues::blocks() const {
   std::vector<Block> blocks;
   for (auto value = values_.begin(); value != values_.end();) {
-    const auto [sheet, row, firstColumn] = value->first;
+    const sal_Int16 sheet = std::get<0>(value->first);
+    const int row = std::get<1>(value->first);
+    const int firstColumn = std::get<2>(value->first);
     std::vector<uno::Any> run;
     int column = firstColumn;
     for (; value != values_.end() && value->first == std::tuple(sheet, row, column); ++value, ++column)
