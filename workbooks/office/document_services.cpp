@@ -1,12 +1,8 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
-#include <com/sun/star/sheet/AddressConvention.hpp>
-#include <com/sun/star/sheet/FormulaLanguage.hpp>
-#include <com/sun/star/sheet/FormulaMapGroup.hpp>
-#include <com/sun/star/sheet/XFormulaOpCodeMapper.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
+#include "excel_formula_parser.h"
 #include "uno_error.h"
 #include "uno_objects.h"
 
@@ -32,16 +28,7 @@ DocumentServices::DocumentServices(const Reference<css::frame::XModel>& document
       })) {}
 
 Reference<css::sheet::XFormulaParser> DocumentServices::formulaParser() {
-  if (parser_.is()) return parser_;
-  const Reference<css::lang::XMultiServiceFactory> factory(document_, UNO_QUERY_THROW);
-  const Reference<css::sheet::XFormulaOpCodeMapper> mapper(
-      factory->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"), UNO_QUERY_THROW);
-  parser_.set(factory->createInstance("com.sun.star.sheet.FormulaParser"), UNO_QUERY_THROW);
-  const Reference<css::beans::XPropertySet> settings(parser_, UNO_QUERY_THROW);
-  settings->setPropertyValue("OpCodeMap", css::uno::Any(mapper->getAvailableMappings(
-                                              css::sheet::FormulaLanguage::XL_ENGLISH,
-                                              css::sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
-  settings->setPropertyValue("FormulaConvention", css::uno::Any(css::sheet::AddressConvention::XL_A1));
+  if (!parser_.is()) parser_ = excelEnglishParser(document_);
   return parser_;
 }
 

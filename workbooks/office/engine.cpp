@@ -1,5 +1,4 @@
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -15,18 +14,13 @@ namespace office {
 
 namespace {
 
-std::string pipeName() {
-  const char* name = std::getenv("TABULIS_OFFICE_PIPE");
-  return name != nullptr && *name != '\0' ? name : "tabulis2";
-}
-
 constexpr auto startTimeout = std::chrono::seconds(60);
 constexpr auto pollInterval = std::chrono::milliseconds(100);
 
 }  // namespace
 
 struct Engine::State {
-  std::string pipe = pipeName();
+  std::string pipe = officePipeName();
   std::optional<OfficeProcess> process;
   css::uno::Reference<css::uno::XComponentContext> context;
 

@@ -20,6 +20,11 @@ constexpr const char* ureBootstrap = "vnd.sun.star.pathname:" LIBREOFFICE_PROGRA
 
 }  // namespace
 
+std::string officePipeName() {
+  const char* name = std::getenv("TABULIS_OFFICE_PIPE");
+  return name != nullptr && *name != '\0' ? name : "tabulis2";
+}
+
 Reference<uno::XComponentContext> localContext() {
   static const Reference<uno::XComponentContext> context = [] {
     setenv("URE_BOOTSTRAP", ureBootstrap, 0);

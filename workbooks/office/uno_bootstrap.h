@@ -8,6 +8,9 @@
 
 namespace office {
 
+// The pipe the office engine listens on: TABULIS_OFFICE_PIPE, default tabulis2.
+std::string officePipeName();
+
 // The process's local component context, bootstrapped once from the installed URE.
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> localContext();
 

@@ -1,6 +1,5 @@
 #include "saved_workbook.h"
 
-#include <cstdlib>
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
@@ -9,12 +8,7 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/document/XEmbeddedScripts.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
-#include <com/sun/star/sheet/AddressConvention.hpp>
-#include <com/sun/star/sheet/FormulaLanguage.hpp>
-#include <com/sun/star/sheet/FormulaMapGroup.hpp>
 #include <com/sun/star/sheet/XCellAddressable.hpp>
-#include <com/sun/star/sheet/XFormulaOpCodeMapper.hpp>
 #include <com/sun/star/sheet/XFormulaParser.hpp>
 #include <com/sun/star/sheet/XFormulaTokens.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -28,6 +22,7 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
+#include "excel_formula_parser.h"
 #include "uno_bootstrap.h"
 #include "uno_error.h"
 
@@ -68,11 +63,6 @@ struct SavedWorkbook::Document {
 
 namespace {
 
-std::string pipeName() {
-  const char* name = std::getenv("TABULIS_OFFICE_PIPE");
-  return name != nullptr && *name != '\0' ? name : "tabulis2";
-}
-
 css::uno::Sequence<css::beans::PropertyValue> readOnlyArguments() {
   css::uno::Sequence<css::beans::PropertyValue> arguments(2);
   arguments.getArray()[0].Name = "Hidden";
@@ -87,8 +77,8 @@ bool hasLine(const css::table::BorderLine2& line) { return line.OuterLineWidth +
 }  // namespace
 
 SavedWorkbook::SavedWorkbook(const std::string& path) : document_(std::make_unique<Document>()) {
-  const Reference<css::uno::XComponentContext> context = tryConnect(pipeName());
-  if (!context.is()) throw Error("no office engine on the pipe " + pipeName());
+  const Reference<css::uno::XComponentContext> context = tryConnect(office::officePipeName());
+  if (!context.is()) throw Error("no office engine on the pipe " + office::officePipeName());
   document_->model = guarded("open saved workbook", [&] {
     return Reference<css::frame::XModel>(
         css::frame::Desktop::create(context)->loadComponentFromURL(fileUrl(path), "_blank", 0, readOnlyArguments()),
@@ -143,16 +133,7 @@ std::string SavedWorkbook::formula(const std::string& cell) const {
   return guarded("read formula", [&]() -> std::string {
     const Reference<css::table::XCell> target = document_->cell(cell);
     if (target->getType() != css::table::CellContentType_FORMULA) return "";
-    const Reference<css::lang::XMultiServiceFactory> factory(document_->model, UNO_QUERY_THROW);
-    const Reference<css::sheet::XFormulaOpCodeMapper> mapper(
-        factory->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"), UNO_QUERY_THROW);
-    const Reference<css::sheet::XFormulaParser> parser(factory->createInstance("com.sun.star.sheet.FormulaParser"),
-                                                       UNO_QUERY_THROW);
-    const Reference<css::beans::XPropertySet> settings(parser, UNO_QUERY_THROW);
-    settings->setPropertyValue("OpCodeMap", Any(mapper->getAvailableMappings(
-                                                css::sheet::FormulaLanguage::XL_ENGLISH,
-                                                css::sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
-    settings->setPropertyValue("FormulaConvention", Any(css::sheet::AddressConvention::XL_A1));
+    const Reference<css::sheet::XFormulaParser> parser = office::excelEnglishParser(document_->model);
     std::string text = "=";
     text += toUtf8(parser->printFormula(
         Reference<css::sheet::XFormulaTokens>(target, UNO_QUERY_THROW)->getTokens(),
