@@ -132,13 +132,22 @@ TEST_F(Tabulis2Test, LoaderFormStartsTheLoaderWithFourArguments) {
   EXPECT_TRUE(Istnieje("egz_12 \"34\".xls"));
 }
 
-TEST_F(Tabulis2Test, LoaderFormWithoutTheLoaderWritesTheWorkbookAndExitsWith3) {
+TEST_F(Tabulis2Test, LoaderFormWithoutAStartableLoaderWritesTheWorkbookAndExitsWith3) {
   Biuro();
   const std::string narzedzia = KatalogNarzedzi("bez loadera", {"tabulis2", "formXLS.xls", "protXLS_.xlt"});
   const std::string protokol = Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("77", "1", "Aa", "db")}));
   const auto wynik = Tabulis2({"/l", protokol, "-5"}, narzedzia);
   EXPECT_EQ(wynik.KodWyjscia, 3);
   EXPECT_EQ(wynik.Wyjscie, "Brak programu LOADER: \"" + narzedzia + "/tabulis_load.exe\".\n");
+  EXPECT_TRUE(Istnieje("egz_77.xls"));
+
+  // A loader that cannot be started.
+  std::ofstream(narzedzia + "/tabulis_load.exe") << "not a program\n";
+  std::filesystem::permissions(narzedzia + "/tabulis_load.exe", std::filesystem::perms::owner_read);
+  std::filesystem::remove(Sciezka("egz_77.xls"));
+  const auto bezUruchomienia = Tabulis2({"/l", protokol, "-5"}, narzedzia);
+  EXPECT_EQ(bezUruchomienia.KodWyjscia, 3);
+  EXPECT_EQ(bezUruchomienia.Wyjscie, "");
   EXPECT_TRUE(Istnieje("egz_77.xls"));
 }
 
