@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,7 +71,7 @@ TEST_F(ExtractFieldsTest, AnswerCountLimitsTheReportedAnswers)
     EXPECT_EQ(sheet.extractFields(1), "0;0;0;0;" + answersWithOnes({0}));
 }
 
-TEST_F(ExtractFieldsTest, RefusedSheetCutsOutNothing)
+TEST_F(ExtractFieldsTest, SheetWithoutMarkersIsRefused)
 {
     const TestImg sheet = emptyImage(2480, 3508);
     testing::internal::CaptureStdout();

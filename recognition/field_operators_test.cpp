@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
 #include <numeric>
+#include <ostream>
 
 #include "acyclic_configs.h"
 #include "window.h"

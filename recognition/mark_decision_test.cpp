@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 
 #include "mark_decision.h"
 #include "test_support.h"

@@ -79,7 +79,7 @@ TestImg::TestImg(const void* dib, std::size_t blockSize)
     }
     const int size[2] = {width, height};
     CRef<Space2d> grid(new Space2d(size));
-    const std::size_t imageBytes = static_cast<std::size_t>(grid().getWordLength()) * sizeof(uint32_t);
+    const std::size_t imageBytes = std::size_t{static_cast<uint32_t>(grid().getWordLength())} * sizeof(uint32_t);
     if (blockSize - headerBytes - colourTableBytes < imageBytes)
         refuseShortBlock(blockSize, headerBytes + colourTableBytes + imageBytes);
     Set image(grid, false);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -13,34 +12,21 @@ namespace {
 constexpr uint32_t white = 0x00FFFFFF;
 constexpr uint32_t black = 0;
 
-void put(std::vector<unsigned char>& block, std::size_t offset, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        block[offset + i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-// A packed bitmap of width x height pixels; `black` pixels are drawn in the colour `ink`.
+// A packed bitmap of width x height pixels; the pixels listed carry the bit value `ink`.
 std::vector<unsigned char> dib(int width, int height, int bitCount, uint32_t colour0, uint32_t colour1,
                                const Pixels& inkPixels, bool ink)
 {
     const std::size_t rowBytes = (width + 31) / 32 * 4;
-    std::vector<unsigned char> block(48 + rowBytes * height, 0);
-    put(block, 0, 40, 4);
-    put(block, 4, width, 4);
-    put(block, 8, height, 4);
-    put(block, 12, 1, 2);
-    put(block, 14, bitCount, 2);
-    put(block, 40, colour0, 4);
-    put(block, 44, colour1, 4);
+    std::vector<unsigned char> rows(rowBytes * height, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             bool isInk = false;
             for (auto [px, py] : inkPixels)
                 isInk |= px == x && py == y;
             if (isInk == ink)
-                block[48 + y * rowBytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+                rows[y * rowBytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
         }
-    return block;
+    return packedDib(width, height, bitCount, colour0, colour1, rows);
 }
 
 const Pixels picture = {{0, 0}, {7, 0}, {8, 1}, {32, 1}, {31, 2}};
@@ -95,10 +81,10 @@ TEST(ScannedDibRefusalTest, RefusesABlockShorterThanItsImage)
 TEST(ScannedDibRefusalTest, RefusesImagesTooLargeForTheBlockOrTheGrid)
 {
     std::vector<unsigned char> header = dib(8, 1, 1, white, black, {}, true);
-    put(header, 4, 100000, 4);
-    put(header, 8, 100000, 4);
+    putLittleEndian(header, 4, 100000, 4);
+    putLittleEndian(header, 8, 100000, 4);
     EXPECT_THROW(TestImg(header.data(), header.size()), std::runtime_error);
-    put(header, 4, 0x7FFFFFFF, 4);
-    put(header, 8, 0, 4);
+    putLittleEndian(header, 4, 0x7FFFFFFF, 4);
+    putLittleEndian(header, 8, 0, 4);
     EXPECT_THROW(TestImg(header.data(), header.size()), std::runtime_error);
 }

@@ -16,17 +16,8 @@ namespace {
 // The picture as the scanner layer hands it over: a packed bitmap, white listed first.
 TestImg scanned(const sheetgen::BitRaster& raster)
 {
-    std::vector<unsigned char> block(48, 0);
-    const auto put = [&](std::size_t offset, uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            block[offset + i] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    put(0, 40);
-    put(4, static_cast<uint32_t>(raster.width()));
-    put(8, static_cast<uint32_t>(raster.height()));
-    put(12, 1 | 1 << 16); // one plane, one bit per pixel
-    put(40, 0x00FFFFFF);
-    block.insert(block.end(), raster.bytes().begin(), raster.bytes().end());
+    const std::vector<unsigned char> block =
+        packedDib(raster.width(), raster.height(), 1, 0x00FFFFFF, 0, raster.bytes());
     return TestImg(block.data(), block.size());
 }
 

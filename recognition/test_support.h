@@ -4,9 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_files.h"
 #include "test_images.h"
@@ -64,3 +67,26 @@ inline void fillDiamond(Space2d::Set& image, int cx, int cy, int outer, int inne
 
 // Number of pixels of the diamond of radius r (city-block distance at most r).
 inline int diamondArea(int r) { return 2 * r * r + 2 * r + 1; }
+
+// Writes the low `bytes` bytes of value at offset, little-endian.
+inline void putLittleEndian(std::vector<unsigned char>& block, std::size_t offset, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        block[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// A packed bitmap block: 40-byte info header, the two colour entries, then `rows` as given.
+inline std::vector<unsigned char> packedDib(int width, int height, int bitCount, uint32_t colour0, uint32_t colour1,
+                                            const std::vector<unsigned char>& rows)
+{
+    std::vector<unsigned char> block(48 + rows.size(), 0);
+    putLittleEndian(block, 0, 40, 4);
+    putLittleEndian(block, 4, static_cast<uint32_t>(width), 4);
+    putLittleEndian(block, 8, static_cast<uint32_t>(height), 4);
+    putLittleEndian(block, 12, 1, 2);
+    putLittleEndian(block, 14, static_cast<uint32_t>(bitCount), 2);
+    putLittleEndian(block, 40, colour0, 4);
+    putLittleEndian(block, 44, colour1, 4);
+    std::copy(rows.begin(), rows.end(), block.begin() + 48);
+    return block;
+}
