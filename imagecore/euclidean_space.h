@@ -27,27 +27,31 @@ public:
     // size[0]: width in pixels, size[1]: rows. Rows are padded to whole words.
     explicit EuclideanSpaceT(const int* size)
     {
-        paddedBitWidth[0] = (size[0] / bitsPerWord + (size[0] % bitsPerWord != 0 ? 1 : 0)) * bitsPerWord;
+        // Unsigned arithmetic: a width near the int limit wraps instead of overflowing;
+        // getWordLength refuses such a grid.
+        const unsigned wholeWords = static_cast<unsigned>(size[0] / bitsPerWord + (size[0] % bitsPerWord != 0 ? 1 : 0));
+        paddedBitWidth[0] = static_cast<int>(wholeWords * bitsPerWord);
         paddedBitWidth[1] = size[1];
         width = size[0];
         step[0] = 1;
         step[1] = paddedBitWidth[0];
         step[2] = static_cast<int>(static_cast<unsigned>(paddedBitWidth[0]) * static_cast<unsigned>(size[1]));
         stepSum[0] = 1;
-        stepSum[1] = paddedBitWidth[0] + 1;
+        stepSum[1] = static_cast<int>(static_cast<unsigned>(paddedBitWidth[0]) + 1u);
     }
 
     int rows() const { return paddedBitWidth[1]; }
 
     int getWordLength() const
     {
-        // A negative width or row count is taken as the huge unsigned number it is.
+        // A negative width or row count is taken as the huge unsigned number it is;
+        // so is a padded row width beyond the int range.
         const Word wordsPerRow = static_cast<Word>((uint64_t(static_cast<Word>(width)) + bitsPerWord - 1) / bitsPerWord);
         const Word rowCount = static_cast<Word>(paddedBitWidth[1]);
         const int a = wordsPerRow >= 2 ? static_cast<int>(std::bit_width(wordsPerRow)) - 1 : 0;
         const int b = rowCount >= 2 ? static_cast<int>(std::bit_width(rowCount)) - 1 : 0;
         const uint64_t product = uint64_t(wordsPerRow) * rowCount;
-        const bool negative = width < 0 || paddedBitWidth[1] < 0;
+        const bool negative = width < 0 || paddedBitWidth[0] < 0 || paddedBitWidth[1] < 0;
         if (negative || a + b > bitsPerWord || product > uint64_t(~Word(0))) {
             std::string text;
             text << "Size of unsigned long int is to small to contain the length of the bitmap:\n  "

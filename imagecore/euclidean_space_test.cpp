@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                     OversizeCase{-1, 2,
                                  "Size of unsigned long int is to small to contain the length of the bitmap:\n"
                                  "  paddedBitWidth[1]=2 length=134217728\n"},
+                    OversizeCase{2147483647, 1,
+                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                                 "  paddedBitWidth[1]=1 length=67108864\n"},
                     OversizeCase{1, -2,
                                  "Size of unsigned long int is to small to contain the length of the bitmap:\n"
                                  "  paddedBitWidth[1]=4294967294 length=1\n"}));
