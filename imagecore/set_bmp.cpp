@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "bmp.h"
+#include "bmp_rows.h"
 #include "euclidean_space.h"
 
 static_assert(std::endian::native == std::endian::little, "words are read from the file as little-endian bytes");
 
 namespace {
-
-constexpr uint32_t reverseBitsOfEachByte(uint32_t w)
-{
-    w = ((w >> 1) & 0x55555555u) | ((w & 0x55555555u) << 1);
-    w = ((w >> 2) & 0x33333333u) | ((w & 0x33333333u) << 2);
-    return ((w >> 4) & 0x0F0F0F0Fu) | ((w & 0x0F0F0F0Fu) << 4);
-}
 
 // The header reader may have hit the end of the file; that state is cleared here.
 std::streamoff fileSize(std::fstream& file)
@@ -70,21 +64,8 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName)
     file.read(reinterpret_cast<char*>(image.words), std::streamsize(wordCount) * sizeof(Word));
     if (file.gcount() != std::streamsize(wordCount) * std::streamsize(sizeof(Word)))
         throw truncated(fileName, BmpHeader<Word, D>::size + file.gcount(), needed);
-    for (Word* w = image.words; w != image.wordsEnd; ++w)
-        *w = reverseBitsOfEachByte(*w);
-
     // The set points are the pixels of the smaller colour entry: complement when that is entry 0.
-    const Space& space = grid();
-    if (header.palette[1] > header.palette[0] && space.width >= 1) {
-        const Word wordsPerRow = static_cast<Word>(space.paddedBitWidth[0]) / bitsPerWord;
-        const unsigned tailBits = static_cast<unsigned>(space.width) % bitsPerWord;
-        const Word tailMask = tailBits == 0 ? ~Word(0) : (Word(1) << tailBits) - 1;
-        for (Word* row = image.words; row != image.wordsEnd; row += wordsPerRow) {
-            for (Word* w = row; w != row + wordsPerRow; ++w)
-                *w = ~*w;
-            row[wordsPerRow - 1] &= tailMask;
-        }
-    }
+    takeBmpRows(image, header.palette[1] > header.palette[0]);
     swap(image);
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bmp_rows.h"
 #include "string_append.h"
 #include "test_img.h"
 
@@ -21,35 +22,12 @@ uint32_t littleEndianAt(const unsigned char* bytes, std::size_t offset, int coun
     return value;
 }
 
-uint32_t reverseBitsOfEachByte(uint32_t w)
-{
-    w = ((w >> 1) & 0x55555555u) | ((w & 0x55555555u) << 1);
-    w = ((w >> 2) & 0x33333333u) | ((w & 0x33333333u) << 2);
-    return ((w >> 4) & 0x0F0F0F0Fu) | ((w & 0x0F0F0F0Fu) << 4);
-}
-
 [[noreturn]] void refuseShortBlock(std::size_t blockSize, std::size_t needed)
 {
     std::string text;
     text << "Scanned bitmap is truncated: the block holds " << static_cast<unsigned long>(blockSize)
          << " bytes, its image needs " << static_cast<unsigned long>(needed) << "\n";
     throw std::runtime_error(text);
-}
-
-// Complements the pixels of every row; the row padding stays 0.
-void invertRows(Space2d::Set& image)
-{
-    const Space2d& grid = image.space();
-    if (grid.width < 1)
-        return;
-    const int wordsPerRow = grid.paddedBitWidth[0] / 32;
-    const int tailBits = grid.width % 32;
-    const uint32_t tailMask = tailBits == 0 ? ~0u : (1u << tailBits) - 1;
-    for (uint32_t* row = image.words; row != image.wordsEnd; row += wordsPerRow) {
-        for (uint32_t* w = row; w != row + wordsPerRow; ++w)
-            *w = ~*w;
-        row[wordsPerRow - 1] &= tailMask;
-    }
 }
 
 } // namespace
@@ -85,9 +63,6 @@ TestImg::TestImg(const void* dib, std::size_t blockSize)
     Set image(grid, false);
     if (imageBytes != 0)
         std::memcpy(image.words, bytes + headerBytes + colourTableBytes, imageBytes);
-    for (uint32_t* w = image.words; w != image.wordsEnd; ++w)
-        *w = reverseBitsOfEachByte(*w);
-    if (colour0 < colour1 && height > 0)
-        invertRows(image);
+    takeBmpRows(image, colour0 < colour1 && height > 0);
     swap(image);
 }
