@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# The main job on sample data the project makes itself: builds the suite,
-# then runs each program in demo-run/ and shows what it wrote.
+# The main job on sample data the project makes itself: builds the suite, then
+#  1. draws a template and a batch of answer sheets and runs sheetread on them,
+#  2. scans sheets with sheetscan through SANE's pnm file-reader backend,
+#  3. writes the grade sheets and the annex of a sample protocol with tabulis2.
+# Everything lands in demo-run/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 tool_dir=$PWD/build/release/bin
 work=$PWD/demo-run
-rm -rf "$work" && mkdir -p "$work"
-echo "demo: programs built in $tool_dir:"
-ls "$tool_dir"
+rm -rf "$work" && mkdir -p "$work/sheets" "$work/protocols"
+
+echo "=== sheetread ==="
+bash tools/demo_recognisers.sh "$tool_dir" "$work/sheets"
+echo "=== sheetscan ==="
+bash recognisers/sheetscan/demo_sheetscan.sh "$tool_dir" "$work/sheets"
+echo "=== tabulis2 ==="
+bash workbooks/templates/demo_tabulis.sh "$tool_dir" "$work/protocols"
+echo "demo: all output is in $work"
