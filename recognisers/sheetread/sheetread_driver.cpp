@@ -10,6 +10,7 @@
 #include <string_append.h>
 
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -31,7 +32,7 @@ int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
     }
     const int lastRecordNumber = recognisers::readLastRecordNumber();
     int n = 1;
-    while (lastRecordNumber >= 1) {
+    while (n <= lastRecordNumber) {
         TestImg sheet;
         if (const auto shownName = loadSheet(n, toolDir, sheet)) {
             recognise(sheet, n, *shownName, answerCount, runRecords);
@@ -42,8 +43,8 @@ int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
             std::string missing;
             std::cout << (missing << "Image " << n << " missing. Skipping\n");
         }
-        if (n >= lastRecordNumber) {
-            break;
+        if (n == std::numeric_limits<int>::max()) {
+            break;  // no number follows
         }
         ++n;
     }
