@@ -215,6 +215,8 @@ TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
       {"read-return-value=SANE_STATUS_JAMMED", "TWAIN Error: Scanning failed: Document feeder jammed\n"},
       {"read-return-value=SANE_STATUS_IO_ERROR", "TWAIN Error: Scanning failed: Error during device I/O\n"},
       {"source=Automatic Document Feeder;read-return-value=SANE_STATUS_NO_DOCS", ""},
+      // A cancelled transfer brings no image: the run ends as when the dialog is closed.
+      {"read-return-value=SANE_STATUS_CANCELLED", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
@@ -229,6 +231,52 @@ TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
     EXPECT_EQ(file("records.txt"), "");
     EXPECT_FALSE(exists("skaner0008.png"));
   }
+}
+
+TEST_F(SheetscanRun, TheSheetTakesTheNumberAfterTheStateFile) {
+  struct Case {
+    const char* state;
+    std::string pngName;
+    int number;
+  };
+  const Case cases[] = {
+      {"9999\n", "skaner10000.png", 10000},
+      {" \n 41 sheets", "skaner0042.png", 42},
+      {"998", "skaner0999.png", 999},
+  };
+  const std::string result = drawSheet(8);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    freshWorkDir();
+    writeText(work / "lastRecordNumber.txt", c.state);
+    const ProgramRun run = scanPnm(8);
+    const std::string number = std::to_string(c.number);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, banner + "Scan " + number + " completed. Extracting:  success.\nFinished\n");
+    EXPECT_EQ(file("records.txt"), c.pngName + ";" + number + ";" + result + "\n");
+    EXPECT_TRUE(exists(c.pngName.c_str()));
+    EXPECT_EQ(file("lastRecordNumber.txt"), number + "\n");
+  }
+}
+
+// At a flatbed the operator finishes before the first sheet: nothing is scanned.
+TEST_F(SheetscanRun, OperatorWhoFinishesAtOnceLeavesTheNumberAsItWas) {
+  drawSheet(9);
+  writeText(work / "lastRecordNumber.txt", "5\n");
+  const ProgramRun run = runOnTerminal(toolDir / "sheetscan", {toolDir.string()}, work,
+                                       {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+                                        {"SHEETSCAN_DEVICE", "pnm:0"},
+                                        {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(9).string()}},
+                                       {{"press Enter to scan it, or q and Enter to finish: ",
+                                         [](const std::string&) { return std::string("q\n"); }}});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_FALSE(contains(run.out, "Scan ")) << run.out;
+  EXPECT_TRUE(contains(run.out, "Finished")) << run.out;
+  EXPECT_EQ(file("lastRecordNumber.txt"), "5\n");
+  EXPECT_EQ(file("records.txt"), "");
+  EXPECT_EQ(file("log.txt"), "");
+  EXPECT_FALSE(exists("skaner0006.png"));
+  EXPECT_FALSE(exists("scanned.bmp"));
 }
 
 TEST_F(SheetscanRun, WithoutScannerTheRunEndsNormally) {
