@@ -76,5 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                          fillRect(f, centre - 30, centre + 10, 61, 1);
                          return f;
                      },
-                     948 + 53, 1}),
+                     948 + 53, 1},
+        DecisionCase{"OutlineTheMiddleLinesMiss",
+                     [] {
+                         TestImg f = emptyField();
+                         fillDiamond(f, 72, 72, 20, 17); // one ring and one hole, all in one quarter
+                         return f;
+                     },
+                     diamondArea(20) - diamondArea(17), 1}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });

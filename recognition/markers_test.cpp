@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "log_stream.h"
@@ -30,18 +31,42 @@ struct MarkerCase {
 
 void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
-std::string blotReport(const std::string& box, const std::string& tail)
+// The report on a big component, its numbers as they are written.
+std::string bigComponent(const char* n, const char* xExt, const char* yExt, const char* box, const char* weight,
+                         const char* thinness)
 {
-    return "  Big component found: 10000.\n  xSize is 99 ySize is 99.\n  Enclosing box is " + box +
-           ".\n  Limit is: 4608.\n  Weight is: 1.0203.\n  Thinnes is: 1.\n" + tail;
+    return std::string("  Big component found: ") + n + ".\n  xSize is " + xExt + " ySize is " + yExt +
+           ".\n  Enclosing box is " + box + ".\n  Limit is: 4608.\n  Weight is: " + weight +
+           ".\n  Thinnes is: " + thinness + ".\n";
 }
 
-const std::string lineReport = "  Big component found: 5000.\n  xSize is 999 ySize is 4.\n"
-                               "  Enclosing box is [700,1699]x[1500,1504].\n  Limit is: 4608.\n"
-                               "  Weight is: 1.25125.\n  Thinnes is: 249.75.\n"
-                               "  Line suspected. Processing with fingers crossed. 2";
+// The two lower markers come before any mark further up in the survey.
+const std::string wrongImage = "  Wrong image. Skipping scan nr 2";
+const std::string lineSuspected = "  Line suspected. Processing with fingers crossed. 2";
+
+const std::string blotReport = bigComponent("10000", "99", "99", "[1190,1289]x[1700,1799]", "1.0203", "1") + wrongImage;
 
 const auto nothing = [](TestImg&) {};
+
+// A case whose ink refuses the sheet with the report, on standard output and in the log.
+MarkerCase refused(const char* name, std::function<void(TestImg&)> draw, const std::string& report)
+{
+    return {name, 48, std::move(draw), report, report + "\n", report + "\n"};
+}
+
+// A case whose ink is logged as a line; the markers are still found.
+MarkerCase lineLogged(const char* name, std::function<void(TestImg&)> draw, const std::string& report)
+{
+    return {name, 48, std::move(draw), "", "", report + "\n"};
+}
+
+// A component with extents 100 x 200 and `pixels` pixels (6000 to 6002): weight pixels / 20000.
+void sparseBlock(TestImg& s, int pixels)
+{
+    fillRect(s, 700, 1500, 101, 57);
+    fillRect(s, 700, 1557, 1, 144);
+    fillRect(s, 701, 1557, pixels - 5901, 1);
+}
 
 const MarkerCase markerCases[] = {
     {"FourMarkers", 48, nothing, "", "", ""},
@@ -54,13 +79,22 @@ const MarkerCase markerCases[] = {
     {"FiveMarkers", 48, [](TestImg& s) { square(s, {1200, 3300}, 48); },
      "Incorrect number of markers: required 4 markers, found 5",
      "Incorrect number of markers: required 4 markers, found 5\n", ""},
-    {"BlotRefusesTheSheet", 48, [](TestImg& s) { fillRect(s, 1190, 1700, 100, 100); },
-     blotReport("[1190,1289]x[1700,1799]", "  Wrong image. Skipping scan nr 2"),
-     blotReport("[1190,1289]x[1700,1799]", "  Wrong image. Skipping scan nr 2\n"),
-     blotReport("[1190,1289]x[1700,1799]", "  Wrong image. Skipping scan nr 2\n")},
-    {"LineIsLoggedAndTolerated", 48, [](TestImg& s) { fillRect(s, 700, 1500, 1000, 5); }, "", "",
-     lineReport + "\n"},
+    refused("BlotRefusesTheSheet", [](TestImg& s) { fillRect(s, 1190, 1700, 100, 100); }, blotReport),
+    lineLogged("LineIsLoggedAndTolerated", [](TestImg& s) { fillRect(s, 700, 1500, 1000, 5); },
+               bigComponent("5000", "999", "4", "[700,1699]x[1500,1504]", "1.25125", "249.75") + lineSuspected),
+    lineLogged("LineJustShorterThanHalfTheRowIsLogged", [](TestImg& s) { fillRect(s, 600, 1500, 1248, 5); },
+               bigComponent("6240", "1247", "4", "[600,1847]x[1500,1504]", "1.251", "311.75") + lineSuspected),
     {"LineOfHalfTheRowPassesSilently", 48, [](TestImg& s) { fillRect(s, 600, 1500, 1249, 5); }, "", "", ""},
+    lineLogged("BarJustLowerThanHalfTheRowsIsLogged", [](TestImg& s) { fillRect(s, 1200, 800, 5, 1754); },
+               bigComponent("8770", "4", "1753", "[1200,1204]x[800,2553]", "1.25071", "0.0022818") + lineSuspected),
+    {"BarOfHalfTheRowsPassesSilently", 48, [](TestImg& s) { fillRect(s, 1200, 800, 5, 1755); }, "", "", ""},
+    refused("ThinnessOf50IsAWrongImage", [](TestImg& s) { fillRect(s, 700, 1500, 1001, 21); },
+            bigComponent("21021", "1000", "20", "[700,1700]x[1500,1520]", "1.05105", "50") + wrongImage),
+    refused("ThinnessOfTwoHundredthsIsAWrongImage", [](TestImg& s) { fillRect(s, 1200, 1000, 21, 1001); },
+            bigComponent("21021", "20", "1000", "[1200,1220]x[1000,2000]", "1.05105", "0.02") + wrongImage),
+    {"WeightOfThreeTenthsPassesSilently", 48, [](TestImg& s) { sparseBlock(s, 6000); }, "", "", ""},
+    refused("WeightAboveThreeTenthsIsAWrongImage", [](TestImg& s) { sparseBlock(s, 6001); },
+            bigComponent("6001", "100", "200", "[700,800]x[1500,1700]", "0.30005", "0.5") + wrongImage),
     {"SparseComponentPassesSilently", 48,
      [](TestImg& s) {
          fillRect(s, 700, 1000, 1001, 3);

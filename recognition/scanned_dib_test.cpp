@@ -56,7 +56,9 @@ TEST_P(ScannedDibTest, BlackPixelsBecomeTheSetPointsAndPaddingStaysClear)
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ScannedDibTest,
                          testing::Values(PaletteCase{"WhiteFirst", white, black, true},
-                                         PaletteCase{"BlackFirst", black, white, false}),
+                                         PaletteCase{"BlackFirst", black, white, false},
+                                         // 0xFF000000 is negative as a signed entry, so it is the smaller one.
+                                         PaletteCase{"EntriesComparedAsSigned", 0xFF000000, white, false}),
                          [](const testing::TestParamInfo<PaletteCase>& info) { return info.param.name; });
 
 TEST(ScannedDibRefusalTest, RefusesAGreyBitmap)

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"BoxAtTheRowLimit", mark(700, 41, 41, 3068), true},
                     MarkCase{"BoxAboveTheRowLimit", mark(900, 47, 47, 3068.01), false},
                     MarkCase{"BoxWithTooManyPixels", mark(901, 47, 47), false},
+                    MarkCase{"BoxExtentsDifferByThree", mark(800, 44, 41), false},
                     MarkCase{"MarkerAnywhere", mark(1500, 47, 47, 3400), true},
                     MarkCase{"MarkerExtentsDifferByThree", mark(2000, 50, 47, 3400), false},
                     MarkCase{"TooSmallForAMarker", mark(1499, 60, 60), false}),
