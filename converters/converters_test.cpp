@@ -88,28 +88,62 @@ TEST_P(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels)
 INSTANTIATE_TEST_SUITE_P(Interlacing, Png2BmpTest, testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Interlaced" : "Plain"); });
 
-TEST(Bmp2PngTest, RoundTripKeepsEveryPixel)
+// A 70 x 41 image whose last column is black, so every row ends on a set point.
+Space2d::Set sampleSet()
 {
-    const TempDir dir;
     const int size[2] = {70, 41};
     Space2d::Set image(CRef<Space2d>(new Space2d(size)), true);
     for (int y = 0; y < 41; ++y)
         for (int x = 0; x < 70; ++x)
             if ((x * x + 3 * y) % 5 == 0 || x == 69)
                 image.insert(image.space().pointAt(x, y));
+    return image;
+}
+
+// The PNG shows the set's last row on top.
+void expectPngOfSet(const std::string& pngPath, const Space2d::Set& image)
+{
+    const Picture png = readPngPicture(pngPath);
+    const int rows = image.space().rows();
+    ASSERT_EQ(png.size(), static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < image.space().width; ++x)
+            EXPECT_EQ(png[rows - 1 - y][x], image.contains(image.space().pointAt(x, y))) << x << "," << y;
+}
+
+TEST(Bmp2PngTest, RoundTripKeepsEveryPixel)
+{
+    const TempDir dir;
+    const Space2d::Set image = sampleSet();
     image.writeBmp(dir.file("scanned.bmp").c_str(), 19778);
 
     const RunResult toPng = runTool(dir.path(), "bmp2png", {"-Q", "-O", "skaner0001.png", "scanned.bmp"});
     ASSERT_EQ(toPng.status, 0) << toPng.err;
-    const Picture png = readPngPicture(dir.file("skaner0001.png"));
-    ASSERT_EQ(png.size(), 41u);
-    for (int y = 0; y < 41; ++y)
-        for (int x = 0; x < 70; ++x)
-            EXPECT_EQ(png[40 - y][x], image.contains(image.space().pointAt(x, y))) << x << "," << y;
+    expectPngOfSet(dir.file("skaner0001.png"), image);
 
     const RunResult back = runTool(dir.path(), "png2bmp", {"-Q", "-O", "back.bmp", "skaner0001.png"});
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_EQ(readFile(dir.file("back.bmp")), readFile(dir.file("scanned.bmp")));
+}
+
+// The same picture with the colour table black, then white: every pixel
+// bit, row padding included, is the complement of the white-first file's.
+TEST(Bmp2PngTest, BlackFirstColourTableGivesTheSameBlackPixels)
+{
+    const TempDir dir;
+    const Space2d::Set image = sampleSet();
+    image.writeBmp(dir.file("white_first.bmp").c_str(), 19778);
+    std::string bytes = readFile(dir.file("white_first.bmp"));
+    constexpr std::size_t paletteStart = 54;
+    constexpr std::size_t rowsStart = 62;
+    std::rotate(bytes.begin() + paletteStart, bytes.begin() + paletteStart + 4, bytes.begin() + rowsStart);
+    std::transform(bytes.begin() + rowsStart, bytes.end(), bytes.begin() + rowsStart,
+                   [](char byte) { return static_cast<char>(~byte); });
+    writeFile(dir.file("black_first.bmp"), bytes);
+
+    const RunResult run = runTool(dir.path(), "bmp2png", {"-Q", "-O", "out.png", "black_first.bmp"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    expectPngOfSet(dir.file("out.png"), image);
 }
 
 struct FailureCase {
