@@ -50,19 +50,30 @@ class TZapisArkuszy {
     ZapiszWierszStudenta(arkusz_, protokol_, r, lokalizacja_, true);
   }
 
-  // Saves the open workbook under the file of row r, unless another protocol
-  // of this run was saved there: that one is kept and the clash reported.
+  // Saves the open workbook under the file of row r. A protocol whose number
+  // cannot name a file, or whose file another protocol of this run was saved
+  // in, is discarded and reported instead (the first one saved is kept).
   void Zakoncz(int r) {
     if (!arkusz_.Skoroszyt) throw office::Error("no workbook is open to be saved");
-    const std::string plik = NazwaArkusza(lista_, r);
+    std::string plik;
+    try {
+      plik = NazwaArkusza(lista_, r);
+    } catch (const TNumerNieDoNazwy& blad) {
+      Odrzuc(plik, blad.what());
+      return;
+    }
     if (!zapisane_.insert(plik).second) {
-      arkusz_.Skoroszyt->close(false, plik);
-      arkusz_ = TOtwartyArkusz();
-      ++pominiete_;
-      ZglosTenSamPlik(lista_, klucz_.first, klucz_.second, plik);
+      Odrzuc(plik, PlikZapisanyDlaInnego(lista_, plik));
       return;
     }
     ZakonczArkusz(excel_, arkusz_, protokol_, plik);
+  }
+
+  void Odrzuc(const std::string& plik, const std::string& powod) {
+    arkusz_.Skoroszyt->close(false, plik);
+    arkusz_ = TOtwartyArkusz();
+    ++pominiete_;
+    ZglosNiezapisanyArkusz(lista_, klucz_.first, klucz_.second, powod);
   }
 
   TListaProtokolow& lista_;

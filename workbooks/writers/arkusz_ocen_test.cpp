@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "arkusz_ocen.h"
 #include "formuly.h"
 #include "writer_test_fixture.h"
@@ -119,6 +121,50 @@ TEST_F(UtworzArkuszTest, TwoProtocolsWithOneFileNameKeepTheFirstWorkbook) {
   EXPECT_EQ(Wyjscie(),
             "Nie zapisano arkusza protokołu 9(MAT): plik \"/dane/egz_9.xls\" zapisano już dla innego protokołu\n");
 }
+
+// A protocol whose number cannot name a file is left out; its workbook is
+// never saved under the file of the protocol that follows it.
+struct NumerNieDoNazwy {
+  std::vector<std::string> wiersze;
+  std::map<std::string, std::vector<std::string>> zapisane;  // file -> surnames from row 10 on
+  std::string odrzucony;                                     // number(course) reported
+};
+
+class NumerNieDoNazwyTest : public UtworzArkuszTest, public ::testing::WithParamInterface<NumerNieDoNazwy> {};
+
+TEST_P(NumerNieDoNazwyTest, LeavesOutOnlyItsOwnProtocol) {
+  const NumerNieDoNazwy& przypadek = GetParam();
+  Dodaj("egz.txt", przypadek.wiersze);
+  ASSERT_TRUE(Utworz());
+  EXPECT_EQ(pominiete_, 1);
+  const std::string numer = przypadek.odrzucony.substr(0, przypadek.odrzucony.find('('));
+  EXPECT_EQ(Wyjscie(), "Nie zapisano arkusza protokołu " + przypadek.odrzucony + ": Numer protokołu \"" + numer +
+                           "\" nie może być częścią nazwy pliku\n");
+  EXPECT_EQ(excel_.saved.size(), przypadek.zapisane.size());
+  const auto nazwisko = [](std::size_t n) { return std::string(1, 'B') + std::to_string(n + 10); };
+  for (const auto& [plik, nazwiska] : przypadek.zapisane) {
+    const fake::Sheet& arkusz = excel_.saved.at(plik);
+    for (std::size_t n = 0; n < nazwiska.size(); ++n)
+      EXPECT_EQ(arkusz.at(nazwisko(n)).value, CellValue(nazwiska[n])) << plik;
+    EXPECT_FALSE(arkusz.has(nazwisko(nazwiska.size()))) << plik;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, NumerNieDoNazwyTest,
+    ::testing::Values(
+        NumerNieDoNazwy{{"1/2;M;Mat;1;1;Aa;A;1;S;G;N;;db;1", "1/2;M;Mat;2;2;Bb;B;1;S;G;N;;db;1",
+                         "3;M;Mat;3;3;Cc;C;1;S;G;N;;db;1"},
+                        {{"/dane/egz_3.xls", {"Cc"}}},
+                        "1/2(M)"},
+        NumerNieDoNazwy{{"1/2;M;Mat;1;1;Aa;A;1;S;G;N;;db;1", "3;F;Fiz;3;3;Cc;C;1;S;G;N;;db;1",
+                         "3;F;Fiz;4;4;Dd;D;1;S;G;N;;db;1"},
+                        {{"/dane/egz_3.xls", {"Cc", "Dd"}}},
+                        "1/2(M)"},
+        NumerNieDoNazwy{{"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1", "9/1;F;Fiz;3;3;Cc;C;1;S;G;N;;db;1",
+                         "9/1;F;Fiz;4;4;Dd;D;1;S;G;N;;db;1"},
+                        {{"/dane/egz_1.xls", {"Aa"}}},
+                        "9/1(F)"}));
 
 TEST_F(UtworzArkuszTest, AnOfficeThatCannotBeReachedEndsTheWriting) {
   Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});

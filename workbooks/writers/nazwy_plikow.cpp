@@ -1,7 +1,5 @@
 #include "nazwy_plikow.h"
 
-#include <stdexcept>
-
 #include "plik_tekstowy.h"
 #include "wyjscie.h"
 
@@ -10,7 +8,7 @@ namespace {
 // A protocol number names a file next to the protocol, never one elsewhere.
 std::string KoncowkaZNumerem(const TListaProtokolow& lista, const char* wzor, const std::string& numer) {
   if (numer.find('/') != std::string::npos || numer.find('\0') != std::string::npos)
-    throw std::runtime_error(Sformatuj(lista.Wyjscie.Przekoduj("Numer protoko\xB3u \"%s\" nie mo\xBF" "e by\xE6 cz\xEA\x9C" "ci\xB9 nazwy pliku"),
+    throw TNumerNieDoNazwy(Sformatuj(lista.Wyjscie.Przekoduj("Numer protoko\xB3u \"%s\" nie mo\xBF" "e by\xE6 cz\xEA\x9C" "ci\xB9 nazwy pliku"),
                                        {lista.Wyjscie.Przekoduj(numer)}));
   return Sformatuj(wzor, {numer});
 }

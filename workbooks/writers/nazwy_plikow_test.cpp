@@ -41,8 +41,8 @@ TEST_F(NazwyPlikow, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
 
 TEST_F(NazwyPlikow, AProtocolNumberCannotLeadOutOfTheDirectory) {
   Wczytaj({"../../tmp/x;M;Mat;1;1;A;B;1;S;G;N;1;db;1"});
-  EXPECT_THROW(NazwaArkusza(lista_, 0), std::runtime_error);
-  EXPECT_THROW(NazwaAneksu(lista_), std::runtime_error);
+  EXPECT_THROW(NazwaArkusza(lista_, 0), TNumerNieDoNazwy);
+  EXPECT_THROW(NazwaAneksu(lista_), TNumerNieDoNazwy);
 }
 
 }  // namespace

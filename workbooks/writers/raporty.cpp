@@ -12,11 +12,14 @@ void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int 
                                 {plik, std::to_string(pozycja), opis}));
 }
 
-void ZglosTenSamPlik(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
-                     const std::string& plik) {
-  lista.Wyjscie.Linia(Sformatuj(
-      lista.Wyjscie.Przekoduj("Nie zapisano arkusza protoko\xB3u %s(%s): plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"),
-      {lista.Wyjscie.Przekoduj(numer), lista.Wyjscie.Przekoduj(kodPrzedmiotu), plik}));
+void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
+                            const std::string& powod) {
+  lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano arkusza protoko\xB3u %s(%s): %s"),
+                                {lista.Wyjscie.Przekoduj(numer), lista.Wyjscie.Przekoduj(kodPrzedmiotu), powod}));
+}
+
+std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik) {
+  return Sformatuj(lista.Wyjscie.Przekoduj("plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"), {plik});
 }
 
 std::string OpisBledu(std::exception_ptr blad) {

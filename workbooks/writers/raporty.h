@@ -12,9 +12,12 @@ void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis);
 // A student row left out of its workbook: the file it comes from, its position (from 1) and the error.
 void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja, const std::string& opis);
 
-// A protocol whose workbook file was already written for another protocol of the run.
-void ZglosTenSamPlik(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
-                     const std::string& plik);
+// A protocol whose workbook was not saved, with the reason (in the output charset).
+void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
+                            const std::string& powod);
+
+// The reason for a workbook file already written for another protocol of the run.
+std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik);
 
 // The message of an exception caught by a writer.
 std::string OpisBledu(std::exception_ptr blad);
