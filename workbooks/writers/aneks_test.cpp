@@ -50,6 +50,25 @@ TEST_F(UtworzAneksTest, EmptyListsGiveTheHeaderOnly) {
   EXPECT_EQ(arkusz.hiddenColumns, (std::set<std::string>{"M", "N"}));
 }
 
+TEST_F(UtworzAneksTest, AnExamTypeWithAttemptsGivesTheAnnexTheAttemptColumn) {
+  Dodaj("egz.txt", {"7;MAT1;Matematyka;8;8;Drugi;D;1;S;G;N;2;db;1"}, Z(testowe::Naglowek, "TypEgzaminu=POPRAWKOWY"));
+  Dodaj("l1.txt", {";;;1;1;Aa;A;1;S;G;N;3;+dst;2", ";;;2;2;Bb;B;1;S;G;N;4;;1"});
+  ASSERT_TRUE(Utworz());
+  EXPECT_EQ(excel_.calls.at(2), "run formXLS.xls!gen_naglowek(POPRAWKOWY)");
+  const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_7_aneks.xls");
+  const std::pair<std::string, CellValue> komorki[] = {
+      {"A3", true}, {"I10", std::string("3")}, {"J10", office::Fixed{35000}}, {"I11", std::string("4")}, {"J11", CellValue()}};
+  for (const auto& [komorka, wartosc] : komorki) EXPECT_EQ(arkusz.at(komorka).value, wartosc) << komorka;
+  EXPECT_EQ(arkusz.at("J10").colorIndex, 35);
+  EXPECT_FALSE(arkusz.at("J10").locked || arkusz.at("K10").locked);
+  EXPECT_EQ(arkusz.at("K10").formula, FormulaSkali("J", "10", 2));
+  EXPECT_EQ(arkusz.at("M10").formula, FormulaKontrolna("K10", "D10"));
+  EXPECT_EQ(arkusz.at("N11").formula, "=IF(ISERROR(M11), N10, IF(M11=\"\", N10, N10+M11))");
+  EXPECT_EQ(arkusz.at("A8").formula, "=\"S:\" & N11");
+  EXPECT_FALSE(arkusz.has("L10"));
+  EXPECT_EQ(lista_.Protokol(1)->KolumnaKontrolna, "M");
+}
+
 TEST_F(UtworzAneksTest, RowFailuresAreReportedAndOfficeFailuresEndTheWriting) {
   Dodaj("egz.txt", {"1;M;Mat;8;8;Drugi;D;1;S;G;N;;db;1"});
   Dodaj("l1.txt", {";;;1;1;Aa;A;1;S;G;N;;db;1", ";;;2;2;Bb;B;1;S;G;N;;db;1"});

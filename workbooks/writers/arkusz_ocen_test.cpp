@@ -166,6 +166,34 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"/dane/egz_1.xls", {"Aa"}}},
                         "9/1(F)"}));
 
+// The grade cell takes the value of the grade text through the grade table;
+// the grade-text formula takes the scale number, 1 when it is no whole number.
+struct OcenaISkala {
+  std::string ocena;
+  std::string skala;
+  CellValue wartosc;
+  int numerSkali;
+};
+
+class OcenaISkalaTest : public UtworzArkuszTest, public ::testing::WithParamInterface<OcenaISkala> {};
+
+TEST_P(OcenaISkalaTest, GradeCellAndScaleOfTheRow) {
+  Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;\"" + GetParam().ocena + "\";\"" + GetParam().skala + "\""});
+  ASSERT_TRUE(Utworz());
+  const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_1.xls");
+  EXPECT_EQ(arkusz.at("I10").value, GetParam().wartosc);
+  EXPECT_EQ(arkusz.at("J10").formula, FormulaSkali("I", "10", GetParam().numerSkali));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, OcenaISkalaTest,
+    ::testing::Values(OcenaISkala{"xyz", "", CellValue(), 1}, OcenaISkala{"5", "x", CellValue(), 1},
+                      OcenaISkala{" Db ", "2", std::int32_t{4}, 2}, OcenaISkala{"+DB", " 3", office::Fixed{45000}, 3},
+                      OcenaISkala{"PLAGIAT", "$2", std::string("plagiat"), 2},
+                      OcenaISkala{"", "0x3", CellValue(), 3}, OcenaISkala{"rezygn", "3 ", std::int32_t{-2}, 1},
+                      OcenaISkala{"Celuj\xB9" "cy", "2.5", office::Fixed{55000}, 1},
+                      OcenaISkala{"A", "-2", office::Fixed{40000}, 1}));
+
 TEST_F(UtworzArkuszTest, AnOfficeThatCannotBeReachedEndsTheWriting) {
   Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});
   excel_.refuseConnection = true;
