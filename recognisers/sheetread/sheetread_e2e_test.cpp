@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,6 +151,67 @@ TEST_F(SheetreadRun, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
     EXPECT_NE(run.output.find("Image 9999 missing. Skipping\nCompleted reading image 10000:skaner10000.bmp.\n"),
               std::string::npos);
 }
+
+// A tool directory whose converters note their command line in calls.txt
+// and then run the real converter.
+fs::path recordingToolDir(const fs::path& dir) {
+    const fs::path tools = dir / "tools";
+    fs::create_directory(tools);
+    for (const char* converter : {"tiff2png", "png2bmp"}) {
+        const fs::path script = tools / converter;
+        writeText(script, "#!/bin/sh\necho \"" + std::string(converter) + " $*\" >> '" + (dir / "calls.txt").string() +
+                              "'\nexec '" + TOOL_DIR + "/" + converter + "' \"$@\"\n");
+        fs::permissions(script, fs::perms::owner_all);
+    }
+    return tools;
+}
+
+struct Lookup {
+    const char* name;
+    const char* state;
+    std::vector<std::string> files;  // sheet images of one sheet, drawn alike
+    std::string shownName;
+    int number;
+    std::string calls;
+    std::string missing;  // the "missing" lines before and after the sheet
+};
+
+class SheetreadLookup : public SheetreadRun, public ::testing::WithParamInterface<Lookup> {};
+
+// Bitmap first, then PNG, then TIFF: only the converters the found image needs run.
+TEST_P(SheetreadLookup, ReadsTheFirstImageFoundAndRunsOnlyTheConvertersItNeeds) {
+    const Lookup& lookup = GetParam();
+    writeTemplate(dir);
+    writeState(dir, lookup.state);
+    std::string result;
+    for (const std::string& file : lookup.files) {
+        result = writeSheet(dir / file, 11, Distortion::none());
+    }
+    const fs::path tools = recordingToolDir(dir);
+    const auto run = runProgram(sheetreadProgram, {tools.string()}, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(fileText(dir / "records.txt"),
+              lookup.shownName + ";" + std::to_string(lookup.number) + ";" + result + "\n");
+    EXPECT_EQ(fileText(dir / "calls.txt"), lookup.calls);
+    std::string missingLines;
+    for (std::size_t at = run.output.find("Image "); at != std::string::npos; at = run.output.find("Image ", at + 1)) {
+        missingLines += run.output.substr(at, run.output.find('\n', at) + 1 - at);
+    }
+    EXPECT_EQ(missingLines, lookup.missing);
+    EXPECT_FALSE(fs::exists(dir / "scanned.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SheetreadLookup,
+    ::testing::Values(
+        Lookup{"onlyTheTiffOfTheMiddleSheet", "3", {"skaner0002.tif"}, "skaner0002.png", 2,
+               "tiff2png skaner0002.tif\npng2bmp -Q -O scanned.bmp skaner0002.png\n",
+               "Image 1 missing. Skipping\nImage 3 missing. Skipping\n"},
+        Lookup{"bitmapBesidePng", "1", {"skaner0001.png", "skaner0001.bmp"}, "skaner0001.bmp", 1, "", ""},
+        Lookup{"bitmapBesideTiff", "1", {"skaner0001.tif", "skaner0001.bmp"}, "skaner0001.bmp", 1, "", ""},
+        Lookup{"pngBesideTiff", "1", {"skaner0001.tif", "skaner0001.png"}, "skaner0001.png", 1,
+               "png2bmp -Q -O scanned.bmp skaner0001.png\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct EarlyEnd {
     const char* name;
