@@ -5,6 +5,7 @@
 #include "arkusz_ocen.h"
 #include "formuly.h"
 #include "writer_test_fixture.h"
+#include "zmienna_srodowiska.h"
 
 namespace {
 
@@ -193,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                       OcenaISkala{"", "0x3", CellValue(), 3}, OcenaISkala{"rezygn", "3 ", std::int32_t{-2}, 1},
                       OcenaISkala{"Celuj\xB9" "cy", "2.5", office::Fixed{55000}, 1},
                       OcenaISkala{"A", "-2", office::Fixed{40000}, 1}));
+
+TEST_F(UtworzArkuszTest, TheGradeFormatIsGivenInTheUsersLocale) {
+  const ZmiennaSrodowiska lokalizacja("LC_ALL", "en_GB.UTF-8");
+  Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});
+  ASSERT_TRUE(Utworz());
+  const office::Locale& format = excel_.saved.at("/dane/egz_1.xls").at("I10").formatLocale;
+  EXPECT_EQ(format.language + "_" + format.country, "en_GB");
+}
 
 TEST_F(UtworzArkuszTest, AnOfficeThatCannotBeReachedEndsTheWriting) {
   Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});
