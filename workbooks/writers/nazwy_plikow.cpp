@@ -5,12 +5,14 @@
 
 namespace {
 
-// A protocol number names a file next to the protocol, never one elsewhere.
+// A protocol number names a file next to the protocol, never one elsewhere;
+// in the name it is in the user's charset, as the protocol's own name is.
 std::string KoncowkaZNumerem(const TListaProtokolow& lista, const char* wzor, const std::string& numer) {
+  const std::string numerUzytkownika = lista.Wyjscie.Przekoduj(numer);
   if (numer.find('/') != std::string::npos || numer.find('\0') != std::string::npos)
     throw TNumerNieDoNazwy(Sformatuj(lista.Wyjscie.Przekoduj("Numer protoko\xB3u \"%s\" nie mo\xBF" "e by\xE6 cz\xEA\x9C" "ci\xB9 nazwy pliku"),
-                                       {lista.Wyjscie.Przekoduj(numer)}));
-  return Sformatuj(wzor, {numer});
+                                       {numerUzytkownika}));
+  return Sformatuj(wzor, {numerUzytkownika});
 }
 
 }  // namespace

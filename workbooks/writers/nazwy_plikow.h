@@ -18,6 +18,7 @@ class TNumerNieDoNazwy : public std::runtime_error {
 std::string ZamienRozszerzenie(const std::string& nazwaPliku, const std::string& koncowka);
 
 // The grade-sheet file of the protocol number of row wiersz: egz.txt with 1234 gives egz_1234.xls.
+// The number (Windows-1250) enters the name in the charset of the list's output.
 // Throws TNumerNieDoNazwy, as NazwaAneksu does.
 std::string NazwaArkusza(const TListaProtokolow& lista, int wiersz);
 

@@ -25,19 +25,45 @@ class NazwyPlikow : public ::testing::Test {
   std::ostringstream wyjscie_;
   TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
 
-  void Wczytaj(const std::vector<std::string>& wiersze) {
+  static void Wczytaj(TListaProtokolow& lista, const std::vector<std::string>& wiersze) {
     auto protokol = std::make_unique<TProtokol>("/dane/egz.txt");
     protokol->WczytajTekst(testowe::Protokol(testowe::Naglowek, wiersze));
-    lista_.Dodaj("/dane/egz.txt", std::move(protokol));
+    lista.Dodaj("/dane/egz.txt", std::move(protokol));
   }
+  void Wczytaj(const std::vector<std::string>& wiersze) { Wczytaj(lista_, wiersze); }
 };
 
-TEST_F(NazwyPlikow, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
-  Wczytaj({";M;Mat;1;1;A;B;1;S;G;N;1;db;1", "1234;M;Mat;2;2;C;D;1;S;G;N;1;db;1"});
-  EXPECT_EQ(NazwaArkusza(lista_, 1), "/dane/egz_1234.xls");
-  EXPECT_EQ(NazwaArkusza(lista_, 0), "/dane/egz_.xls");
-  EXPECT_EQ(NazwaAneksu(lista_), "/dane/egz_1234_aneks.xls");
+// The numbers of rows 0 and 1 name the grade sheets of those rows; the first
+// non-empty one names the annex. Polish letters come in the output charset.
+struct Nazwy {
+  std::string kodowanie;
+  std::string numer0;
+  std::string numer1;
+  std::string arkusz0;
+  std::string arkusz1;
+  std::string aneks;
+};
+
+class NazwyPlikowTest : public NazwyPlikow, public ::testing::WithParamInterface<Nazwy> {};
+
+TEST_P(NazwyPlikowTest, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
+  const Nazwy& nazwy = GetParam();
+  std::ostringstream wyjscie;
+  TListaProtokolow lista{TWyjscie(wyjscie, nazwy.kodowanie)};
+  Wczytaj(lista, {nazwy.numer0 + ";M;Mat;1;1;A;B;1;S;G;N;1;db;1", nazwy.numer1 + ";M;Mat;2;2;C;D;1;S;G;N;1;db;1"});
+  EXPECT_EQ(NazwaArkusza(lista, 0), nazwy.arkusz0);
+  EXPECT_EQ(NazwaArkusza(lista, 1), nazwy.arkusz1);
+  EXPECT_EQ(NazwaAneksu(lista), nazwy.aneks);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, NazwyPlikowTest,
+    ::testing::Values(Nazwy{"UTF-8", "", "1234", "/dane/egz_.xls", "/dane/egz_1234.xls", "/dane/egz_1234_aneks.xls"},
+                      Nazwy{"UTF-8", "\" 7 \"", "8", "/dane/egz_ 7 .xls", "/dane/egz_8.xls", "/dane/egz_7_aneks.xls"},
+                      Nazwy{"UTF-8", "Z\xB9" "b", "\xA3\xF3" "d\x9F", "/dane/egz_Ząb.xls", "/dane/egz_Łódź.xls",
+                            "/dane/egz_Ząb_aneks.xls"},
+                      Nazwy{"ISO-8859-2", "Z\xB9" "b", "%s", "/dane/egz_Z\xB1" "b.xls", "/dane/egz_%s.xls",
+                            "/dane/egz_Z\xB1" "b_aneks.xls"}));
 
 TEST_F(NazwyPlikow, AProtocolNumberCannotLeadOutOfTheDirectory) {
   Wczytaj({"../../tmp/x;M;Mat;1;1;A;B;1;S;G;N;1;db;1"});
