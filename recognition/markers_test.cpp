@@ -150,8 +150,12 @@ TEST_P(ExtractMarkersTest, AcceptsFourMarkersOrRefusesTheSheet)
     EXPECT_EQ(failure, GetParam().failure);
     EXPECT_EQ(log(), GetParam().log);
     EXPECT_EQ(pixelsOf(sheet), pixelsOf(before)) << "the sheet is not changed";
-    if (!failure.empty())
+    if (!failure.empty()) {
+        // What was accepted before the refusal stays; every failure text ends with that count.
+        EXPECT_EQ(failure.substr(failure.rfind(' ') + 1), std::to_string(markers.size()));
+        EXPECT_EQ(markerImage.cardinality(), static_cast<int>(markers.size()) * 48 * 48);
         return;
+    }
 
     ASSERT_EQ(markers.size(), 4u);
     TestImg expectedMarkers = emptyImage(sheetWidth, sheetHeight);
