@@ -63,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DecisionCase{"NoInk", emptyField, 0, 0},
         DecisionCase{"MaskBelow800", [] { return ring(19, -1, 0); }, diamondArea(19), 0},
+        DecisionCase{"ThinStrokesLeaveNoMask",
+                     [] {
+                         TestImg f = emptyField();
+                         for (int k = 0; k < 22; ++k) // more ink than a filled mark, but no line survives the opening
+                             fillRect(f, 5, 6 + 4 * k, 86, 1);
+                         return f;
+                     },
+                     22 * 86, 0},
         DecisionCase{"CleanOutlineOf960", [] { return ring(42, 36, 12); }, 960, 0},
         DecisionCase{"CleanOutlineOf961", [] { return ring(42, 36, 13); }, 961, -1},
         DecisionCase{"InkOf1280", [] { return ring(45, 38, 104); }, 1280, 1},
