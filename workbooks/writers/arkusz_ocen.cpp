@@ -52,7 +52,9 @@ class TZapisArkuszy {
 
   // Saves the open workbook under the file of row r. A protocol whose number
   // cannot name a file, or whose file another protocol of this run was saved
-  // in, is discarded and reported instead (the first one saved is kept).
+  // in, is discarded and reported instead (the first one saved is kept). A
+  // workbook that fails to be saved is given up, so that it never ends up in
+  // the file of the protocol that follows.
   void Zakoncz(int r) {
     if (!arkusz_.Skoroszyt) throw office::Error("no workbook is open to be saved");
     std::string plik;
@@ -66,14 +68,31 @@ class TZapisArkuszy {
       Odrzuc(plik, PlikZapisanyDlaInnego(lista_, plik));
       return;
     }
-    ZakonczArkusz(excel_, arkusz_, protokol_, plik);
+    try {
+      ZakonczArkusz(excel_, arkusz_, protokol_, plik);
+    } catch (...) {
+      zapisane_.erase(plik);
+      klucz_ = BrakProtokolu;
+      try {
+        Porzuc(plik);
+      } catch (...) {
+        // The saving error is the one that counts.
+      }
+      throw;
+    }
   }
 
   void Odrzuc(const std::string& plik, const std::string& powod) {
-    arkusz_.Skoroszyt->close(false, plik);
-    arkusz_ = TOtwartyArkusz();
     ++pominiete_;
     ZglosNiezapisanyArkusz(lista_, klucz_.first, klucz_.second, powod);
+    Porzuc(plik);
+  }
+
+  // Closes the open workbook without saving it.
+  void Porzuc(const std::string& plik) {
+    const std::unique_ptr<office::Workbook> skoroszyt = std::move(arkusz_.Skoroszyt);
+    arkusz_ = TOtwartyArkusz();
+    skoroszyt->close(false, plik);
   }
 
   TListaProtokolow& lista_;

@@ -203,6 +203,43 @@ TEST_F(UtworzArkuszTest, TheGradeFormatIsGivenInTheUsersLocale) {
   EXPECT_EQ(format.language + "_" + format.country, "en_GB");
 }
 
+// A workbook that cannot be saved when the next protocol starts is given up,
+// so the next protocol's file receives that protocol's own rows; the last
+// workbook failing ends the writing.
+struct NiezapisanyPlik {
+  std::string plik;
+  bool wynik;
+  std::string wyjscie;
+  std::map<std::string, std::string> zapisane;  // file -> the surname in B10
+};
+
+class NiezapisanyPlikTest : public UtworzArkuszTest, public ::testing::WithParamInterface<NiezapisanyPlik> {};
+
+TEST_P(NiezapisanyPlikTest, OnlyItsOwnProtocolIsLost) {
+  Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1", "2;M;Mat;2;2;Bb;B;1;S;G;N;;db;1", "2;M;Mat;3;3;Cc;C;1;S;G;N;;db;1",
+                    "3;M;Mat;4;4;Dd;D;1;S;G;N;;db;1"});
+  excel_.failingFile = GetParam().plik;
+  EXPECT_EQ(Utworz(), GetParam().wynik);
+  EXPECT_EQ(Wyjscie(), GetParam().wyjscie);
+  EXPECT_EQ(excel_.saved.size(), GetParam().zapisane.size());
+  for (const auto& [plik, nazwisko] : GetParam().zapisane) {
+    const fake::Sheet& arkusz = excel_.saved.at(plik);
+    EXPECT_EQ(arkusz.at("B4").value, CellValue(plik.substr(10, 1))) << plik;
+    EXPECT_EQ(arkusz.at("B10").value, CellValue(nazwisko)) << plik;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, NiezapisanyPlikTest,
+    ::testing::Values(NiezapisanyPlik{"/dane/egz_1.xls",
+                                      true,
+                                      "Nie zapisano wiersza: /dane/egz.txt(lp: 2): cannot save /dane/egz_1.xls\n",
+                                      {{"/dane/egz_2.xls", "Cc"}, {"/dane/egz_3.xls", "Dd"}}},
+                      NiezapisanyPlik{"/dane/egz_3.xls",
+                                      false,
+                                      "Wystąpił błąd krytyczny!\rcannot save /dane/egz_3.xls\n",
+                                      {{"/dane/egz_1.xls", "Aa"}, {"/dane/egz_2.xls", "Bb"}}}));
+
 TEST_F(UtworzArkuszTest, AnOfficeThatCannotBeReachedEndsTheWriting) {
   Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});
   excel_.refuseConnection = true;

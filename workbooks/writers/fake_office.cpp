@@ -89,6 +89,7 @@ class Workbook : public office::Workbook {
   void close(bool saveChanges, const std::string& fileName) override {
     office_.calls.push_back((saveChanges ? "close " : "discard ") + fileName);
     if (!saveChanges) return;
+    if (fileName == office_.failingFile) throw office::Error("cannot save " + fileName);
     office_.saved[fileName] = *sheet_;
     office_.savedInOrder.push_back(fileName);
   }

@@ -35,9 +35,10 @@ struct Sheet {
 struct Office : office::Connector {
   std::unique_ptr<office::Application> connect() override;
 
-  // Set to fail: connecting, or writing this text into a cell.
+  // Set to fail: connecting, writing this text into a cell, or saving this file.
   bool refuseConnection = false;
   std::string failingText;
+  std::string failingFile;
 
   std::vector<std::string> calls;         // "open", "add", "run macro(argument)", "close file"
   std::map<std::string, Sheet> saved;     // file name -> the sheet as saved
