@@ -72,7 +72,6 @@ class TZapisArkuszy {
       ZakonczArkusz(excel_, arkusz_, protokol_, plik);
     } catch (...) {
       zapisane_.erase(plik);
-      klucz_ = BrakProtokolu;
       try {
         Porzuc(plik);
       } catch (...) {
@@ -88,10 +87,11 @@ class TZapisArkuszy {
     Porzuc(plik);
   }
 
-  // Closes the open workbook without saving it.
+  // Closes the open workbook without saving it; no protocol is open afterwards.
   void Porzuc(const std::string& plik) {
     const std::unique_ptr<office::Workbook> skoroszyt = std::move(arkusz_.Skoroszyt);
     arkusz_ = TOtwartyArkusz();
+    klucz_ = BrakProtokolu;
     skoroszyt->close(false, plik);
   }
 
