@@ -4,6 +4,9 @@
 #include "record_files.h"
 
 #include <algorithm>
+#include <string>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -15,7 +18,9 @@ bool sheetImageExists(int recordNumber) {
 }  // namespace
 
 int nextUnusedRecordNumber(int last) {
-  int number = std::max(last, 0) + 1;
-  while (sheetImageExists(number)) ++number;
-  return number;
+  for (int number = std::max(last, 0); number < std::numeric_limits<int>::max();) {
+    ++number;
+    if (!sheetImageExists(number)) return number;
+  }
+  throw std::overflow_error("No record number is left after " + std::to_string(std::numeric_limits<int>::max()));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using recognisers::testing::ScratchDirectory;
@@ -28,6 +30,12 @@ TEST(NextUnusedRecordNumber, SkipsNumbersWhoseSheetImagesExist) {
   EXPECT_EQ(nextUnusedRecordNumber(4), 6);
   writeText("skaner10000.png", "e");
   EXPECT_EQ(nextUnusedRecordNumber(9999), 10001);
+}
+
+TEST(NextUnusedRecordNumber, RefusesToGoPastTheLargestInt) {
+  ScratchDirectory directory;
+  EXPECT_EQ(nextUnusedRecordNumber(2147483646), 2147483647);
+  EXPECT_THROW(nextUnusedRecordNumber(2147483647), std::overflow_error);
 }
 
 }  // namespace

@@ -206,6 +206,20 @@ TEST_F(SheetscanRun, FailuresEndTheRunWithTheStatusOfTheirKindAndAMessageBox) {
   }
 }
 
+TEST_F(SheetscanRun, AnUnwritableLogEndsTheRunBeforeAnySheetIsScanned) {
+  drawSheet(6);
+  freshWorkDir();
+  fs::create_directory(work / "log.txt");
+  const ProgramRun run = scan("pnm:0", "filename=" + pbmOf(6).string());
+  const std::string message = "Caught exception(1): Cannot write log.txt\n";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, banner + message);
+  EXPECT_EQ(run.err, "TWAIN Error: " + message);
+  EXPECT_FALSE(exists("records.txt"));
+  EXPECT_FALSE(exists("lastRecordNumber.txt"));
+  EXPECT_FALSE(exists("skaner0001.png"));
+}
+
 TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
   struct Case {
     const char* options;

@@ -33,10 +33,12 @@ int main(int argc, char** argv) {
   return recognisers::runGuarded(
       [&] {
         std::cout << "sheetscan ver 2012-05-14 " << "\n";
+        recognisers::requireLogWritable();
         const std::string toolDir = commandTail(argc, argv);
         TestImg::setup(300);
         TWAIN_SelectImageSource(nullptr);
         sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
+        recognisers::requireLogWritable();
         std::cout << "Finished\n";
       },
       [](const std::string& message) { TWAIN_ErrorBox(message.c_str()); });
