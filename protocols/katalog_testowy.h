@@ -20,6 +20,7 @@ class KatalogTestowy : public testing::Test {
   // Writes the bytes to a file of the directory and returns its path.
   std::string Zapisz(const std::string& nazwa, const std::string& bajty) const {
     const std::filesystem::path sciezka = katalog_ / nazwa;
+    std::filesystem::create_directories(sciezka.parent_path());
     std::ofstream(sciezka, std::ios::binary) << bajty;
     return sciezka.string();
   }

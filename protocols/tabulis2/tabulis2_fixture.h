@@ -4,32 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "katalog_testowy.h"
 #include "office_test_environment.h"
 #include "protokol_testowy.h"
 #include "uruchomienie_testowe.h"
 
-class Tabulis2Test : public ::testing::Test {
+class Tabulis2Test : public KatalogTestowy {
  protected:
-  void SetUp() override {
-    std::string wzor = (std::filesystem::temp_directory_path() / "tabulis2-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-    katalog_ = wzor;
-  }
-  void TearDown() override { std::filesystem::remove_all(katalog_); }
-
-  // Writes Windows-1250 bytes to a file of the work directory and returns its path.
-  std::string Zapisz(const std::string& nazwa, const std::string& bajty) const {
-    const std::filesystem::path sciezka = katalog_ / nazwa;
-    std::filesystem::create_directories(sciezka.parent_path());
-    std::ofstream(sciezka, std::ios::binary) << bajty;
-    return sciezka.string();
-  }
-
   std::string Sciezka(const std::string& nazwa) const { return (katalog_ / nazwa).string(); }
   bool Istnieje(const std::string& nazwa) const { return std::filesystem::exists(katalog_ / nazwa); }
 
@@ -52,5 +37,4 @@ class Tabulis2Test : public ::testing::Test {
   // The office engine the tabulis2 runs of this test program use.
   static void Biuro() { office::testing::OfficeEnvironment::engine(); }
 
-  std::filesystem::path katalog_;
 };
