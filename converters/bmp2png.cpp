@@ -2,7 +2,6 @@
 #include "png_image.h"
 #include "run_converter.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return runConverter(argc, argv, Conversion{".png", readBmpFile, writePng});
 }

@@ -6,16 +6,17 @@
 
 namespace {
 
-std::invalid_argument usage(const std::string& program, const std::string& outputExtension)
-{
-    return std::invalid_argument("usage: " + program + " [-Q] [-O output" + outputExtension + "] input");
+std::invalid_argument usage(const std::string& program, const std::string& outputExtension) {
+    return std::invalid_argument("usage: " + program + " [-Q] [-O output" + outputExtension +
+                                 "] input");
 }
 
-} // namespace
+}  // namespace
 
-ConverterOptions parseConverterOptions(int argc, const char* const* argv, const std::string& outputExtension)
-{
-    const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "converter").filename().string();
+ConverterOptions parseConverterOptions(int argc, const char* const* argv,
+                                       const std::string& outputExtension) {
+    const std::string program =
+        std::filesystem::path(argc > 0 ? argv[0] : "converter").filename().string();
     ConverterOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -28,9 +29,13 @@ ConverterOptions parseConverterOptions(int argc, const char* const* argv, const 
         else
             throw usage(program, outputExtension);
     }
-    if (options.input.empty() || (options.output.empty() && std::filesystem::path(options.input).filename().empty()))
+    if (options.input.empty() ||
+        (options.output.empty() && std::filesystem::path(options.input).filename().empty()))
         throw usage(program, outputExtension);
     if (options.output.empty())
-        options.output = std::filesystem::path(options.input).filename().replace_extension(outputExtension).string();
+        options.output = std::filesystem::path(options.input)
+                             .filename()
+                             .replace_extension(outputExtension)
+                             .string();
     return options;
 }

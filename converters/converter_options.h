@@ -10,4 +10,5 @@ struct ConverterOptions {
 
 // Command line: [-Q] [-O output] input. Without -O the output is the input's base name with
 // `outputExtension` in the current directory. Throws std::invalid_argument with the usage text.
-ConverterOptions parseConverterOptions(int argc, const char* const* argv, const std::string& outputExtension);
+ConverterOptions parseConverterOptions(int argc, const char* const* argv,
+                                       const std::string& outputExtension);

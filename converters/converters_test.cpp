@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 const Picture picture = testPicture(37, 23);
 
 // The set of a BMP keeps the top row of the picture as its last row.
-void expectSameImage(const Space2d::Set& image, const Picture& expected)
-{
+void expectSameImage(const Space2d::Set& image, const Picture& expected) {
     const int height = static_cast<int>(expected.size());
     ASSERT_EQ(image.space().width, static_cast<int>(expected[0].size()));
     ASSERT_EQ(image.space().rows(), height);
@@ -26,13 +25,13 @@ void expectSameImage(const Space2d::Set& image, const Picture& expected)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < image.space().width; ++x) {
             black += expected[y][x];
-            EXPECT_EQ(image.contains(image.space().pointAt(x, height - 1 - y)), expected[y][x]) << x << "," << y;
+            EXPECT_EQ(image.contains(image.space().pointAt(x, height - 1 - y)), expected[y][x])
+                << x << "," << y;
         }
     EXPECT_EQ(image.cardinality(), black);
 }
 
-std::vector<std::string> filesIn(const TempDir& dir)
-{
+std::vector<std::string> filesIn(const TempDir& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
         if (entry.is_regular_file())
@@ -49,11 +48,11 @@ struct TiffCase {
 
 class Tiff2PngTest : public testing::TestWithParam<TiffCase> {};
 
-TEST_P(Tiff2PngTest, WritesThePngUnderTheBaseNameInTheWorkingDirectory)
-{
+TEST_P(Tiff2PngTest, WritesThePngUnderTheBaseNameInTheWorkingDirectory) {
     const TempDir dir;
     fs::create_directory(dir.path() / "in");
-    writeTiff(dir.file("in/skaner0007.tif"), picture, GetParam().compression, GetParam().photometric);
+    writeTiff(dir.file("in/skaner0007.tif"), picture, GetParam().compression,
+              GetParam().photometric);
     const RunResult run = runTool(dir.path(), "tiff2png", {"in/skaner0007.tif"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
@@ -73,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Png2BmpTest : public testing::TestWithParam<bool> {};
 
-TEST_P(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels)
-{
+TEST_P(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels) {
     const TempDir dir;
     writePng1Bit(dir.file("in.png"), picture, GetParam());
     const RunResult run = runTool(dir.path(), "png2bmp", {"-Q", "-O", "scanned.bmp", "in.png"});
@@ -86,11 +84,12 @@ TEST_P(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Interlacing, Png2BmpTest, testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "Interlaced" : "Plain"); });
+                         [](const auto& info) {
+                             return std::string(info.param ? "Interlaced" : "Plain");
+                         });
 
 // A 70 x 41 image whose last column is black, so every row ends on a set point.
-Space2d::Set sampleSet()
-{
+Space2d::Set sampleSet() {
     const int size[2] = {70, 41};
     Space2d::Set image(CRef<Space2d>(new Space2d(size)), true);
     for (int y = 0; y < 41; ++y)
@@ -101,47 +100,49 @@ Space2d::Set sampleSet()
 }
 
 // The PNG shows the set's last row on top.
-void expectPngOfSet(const std::string& pngPath, const Space2d::Set& image)
-{
+void expectPngOfSet(const std::string& pngPath, const Space2d::Set& image) {
     const Picture png = readPngPicture(pngPath);
     const int rows = image.space().rows();
     ASSERT_EQ(png.size(), static_cast<std::size_t>(rows));
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < image.space().width; ++x)
-            EXPECT_EQ(png[rows - 1 - y][x], image.contains(image.space().pointAt(x, y))) << x << "," << y;
+            EXPECT_EQ(png[rows - 1 - y][x], image.contains(image.space().pointAt(x, y)))
+                << x << "," << y;
 }
 
-TEST(Bmp2PngTest, RoundTripKeepsEveryPixel)
-{
+TEST(Bmp2PngTest, RoundTripKeepsEveryPixel) {
     const TempDir dir;
     const Space2d::Set image = sampleSet();
     image.writeBmp(dir.file("scanned.bmp").c_str(), 19778);
 
-    const RunResult toPng = runTool(dir.path(), "bmp2png", {"-Q", "-O", "skaner0001.png", "scanned.bmp"});
+    const RunResult toPng =
+        runTool(dir.path(), "bmp2png", {"-Q", "-O", "skaner0001.png", "scanned.bmp"});
     ASSERT_EQ(toPng.status, 0) << toPng.err;
     expectPngOfSet(dir.file("skaner0001.png"), image);
 
-    const RunResult back = runTool(dir.path(), "png2bmp", {"-Q", "-O", "back.bmp", "skaner0001.png"});
+    const RunResult back =
+        runTool(dir.path(), "png2bmp", {"-Q", "-O", "back.bmp", "skaner0001.png"});
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_EQ(readFile(dir.file("back.bmp")), readFile(dir.file("scanned.bmp")));
 }
 
 // The same picture with the colour table black, then white: every pixel
 // bit, row padding included, is the complement of the white-first file's.
-TEST(Bmp2PngTest, BlackFirstColourTableGivesTheSameBlackPixels)
-{
+TEST(Bmp2PngTest, BlackFirstColourTableGivesTheSameBlackPixels) {
     const TempDir dir;
     const Space2d::Set image = sampleSet();
     image.writeBmp(dir.file("white_first.bmp").c_str(), 19778);
     std::string bytes = readFile(dir.file("white_first.bmp"));
     constexpr std::size_t paletteStart = 54;
     constexpr std::size_t rowsStart = 62;
-    std::rotate(bytes.begin() + paletteStart, bytes.begin() + paletteStart + 4, bytes.begin() + rowsStart);
+    std::rotate(bytes.begin() + paletteStart, bytes.begin() + paletteStart + 4,
+                bytes.begin() + rowsStart);
     std::transform(bytes.begin() + rowsStart, bytes.end(), bytes.begin() + rowsStart,
                    [](char byte) { return static_cast<char>(~byte); });
     writeFile(dir.file("black_first.bmp"), bytes);
 
-    const RunResult run = runTool(dir.path(), "bmp2png", {"-Q", "-O", "out.png", "black_first.bmp"});
+    const RunResult run =
+        runTool(dir.path(), "bmp2png", {"-Q", "-O", "out.png", "black_first.bmp"});
     ASSERT_EQ(run.status, 0) << run.err;
     expectPngOfSet(dir.file("out.png"), image);
 }
@@ -157,8 +158,7 @@ struct FailureCase {
 
 class ConverterFailureTest : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(ConverterFailureTest, ReportsOneLineAndWritesNothing)
-{
+TEST_P(ConverterFailureTest, ReportsOneLineAndWritesNothing) {
     const FailureCase& c = GetParam();
     const TempDir dir;
     c.prepare(dir);
@@ -177,14 +177,13 @@ TEST_P(ConverterFailureTest, ReportsOneLineAndWritesNothing)
     EXPECT_EQ(readFile(dir.file("out.png")), "old");
 }
 
-std::function<void(const TempDir&)> withFile(const char* name, std::function<void(const std::string&)> write)
-{
+std::function<void(const TempDir&)> withFile(const char* name,
+                                             std::function<void(const std::string&)> write) {
     return [name, write](const TempDir& dir) { write(dir.file(name)); };
 }
 
 // The first half of a file written by `write`.
-std::function<void(const std::string&)> cutInHalf(std::function<void(const std::string&)> write)
-{
+std::function<void(const std::string&)> cutInHalf(std::function<void(const std::string&)> write) {
     return [write](const std::string& path) {
         write(path);
         const std::string bytes = readFile(path);
@@ -206,35 +205,81 @@ const auto bmp1Bit = [](const std::string& path) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConverterFailureTest,
     testing::Values(
-        FailureCase{"GreyPng", "png2bmp",
-                    withFile("in.png", [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_GRAY); }),
-                    {"-Q", "-O", "out.bmp", "in.png"}, 1, "in.png is not a black and white image: 8-bit grey"},
-        FailureCase{"ColourPng", "png2bmp",
-                    withFile("in.png", [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_RGB); }),
-                    {"-Q", "-O", "out.bmp", "in.png"}, 1, "in.png is not a black and white image: 8-bit colour"},
-        FailureCase{"TruncatedPng", "png2bmp", withFile("in.png", cutInHalf(png1Bit)), {"-Q", "-O", "out.bmp", "in.png"},
-                    1, "in.png is truncated or corrupt"},
-        FailureCase{"BmpGivenAsPng", "png2bmp", withFile("in.png", bmp1Bit), {"-Q", "-O", "out.bmp", "in.png"}, 1,
+        FailureCase{
+            "GreyPng",
+            "png2bmp",
+            withFile("in.png",
+                     [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_GRAY); }),
+            {"-Q", "-O", "out.bmp", "in.png"},
+            1,
+            "in.png is not a black and white image: 8-bit grey"},
+        FailureCase{"ColourPng",
+                    "png2bmp",
+                    withFile("in.png",
+                             [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_RGB); }),
+                    {"-Q", "-O", "out.bmp", "in.png"},
+                    1,
+                    "in.png is not a black and white image: 8-bit colour"},
+        FailureCase{"TruncatedPng",
+                    "png2bmp",
+                    withFile("in.png", cutInHalf(png1Bit)),
+                    {"-Q", "-O", "out.bmp", "in.png"},
+                    1,
+                    "in.png is truncated or corrupt"},
+        FailureCase{"BmpGivenAsPng",
+                    "png2bmp",
+                    withFile("in.png", bmp1Bit),
+                    {"-Q", "-O", "out.bmp", "in.png"},
+                    1,
                     "in.png is not a readable PNG file"},
-        FailureCase{"MissingPng", "png2bmp", nothing, {"-Q", "-O", "out.bmp", "in.png"}, 1, "cannot open in.png"},
-        FailureCase{"TruncatedBmp", "bmp2png", withFile("in.bmp", cutInHalf(bmp1Bit)),
-                    {"-Q", "-O", "out.png", "in.bmp"}, 1, "File in.bmp is truncated or corrupt"},
-        FailureCase{"PngGivenAsBmp", "bmp2png", withFile("in.bmp", png1Bit), {"-Q", "-O", "out.png", "in.bmp"}, 1,
+        FailureCase{"MissingPng",
+                    "png2bmp",
+                    nothing,
+                    {"-Q", "-O", "out.bmp", "in.png"},
+                    1,
+                    "cannot open in.png"},
+        FailureCase{"TruncatedBmp",
+                    "bmp2png",
+                    withFile("in.bmp", cutInHalf(bmp1Bit)),
+                    {"-Q", "-O", "out.png", "in.bmp"},
+                    1,
+                    "File in.bmp is truncated or corrupt"},
+        FailureCase{"PngGivenAsBmp",
+                    "bmp2png",
+                    withFile("in.bmp", png1Bit),
+                    {"-Q", "-O", "out.png", "in.bmp"},
+                    1,
                     "Got file type 20617. Should be 19778(classical 2 dim bitmap)"},
-        FailureCase{"MissingBmp", "bmp2png", nothing, {"-Q", "-O", "out.png", "in.bmp"}, 1,
+        FailureCase{"MissingBmp",
+                    "bmp2png",
+                    nothing,
+                    {"-Q", "-O", "out.png", "in.bmp"},
+                    1,
                     "File in.bmp does not exist or is corrupt"},
-        FailureCase{"GreyTiff", "tiff2png",
+        FailureCase{"GreyTiff",
+                    "tiff2png",
                     withFile("out.tif",
                              [](const std::string& p) {
                                  writeTiff(p, picture, COMPRESSION_NONE, PHOTOMETRIC_MINISBLACK, 8);
                              }),
-                    {"out.tif"}, 1, "out.tif is not a black and white image: 8 bits per sample"},
-        FailureCase{"TruncatedTiff", "tiff2png", withFile("out.tif", cutInHalf(tiffGroup4)), {"out.tif"}, 1,
+                    {"out.tif"},
+                    1,
+                    "out.tif is not a black and white image: 8 bits per sample"},
+        FailureCase{"TruncatedTiff",
+                    "tiff2png",
+                    withFile("out.tif", cutInHalf(tiffGroup4)),
+                    {"out.tif"},
+                    1,
                     "out.tif"},
         FailureCase{"MissingTiff", "tiff2png", nothing, {"out.tif"}, 1, "cannot read out.tif"},
-        FailureCase{"NoInput", "png2bmp", nothing, {"-Q"}, 2, "usage: png2bmp [-Q] [-O output.bmp] input"},
-        FailureCase{"UnknownOption", "bmp2png", nothing, {"-X", "in.bmp"}, 2,
+        FailureCase{
+            "NoInput", "png2bmp", nothing, {"-Q"}, 2, "usage: png2bmp [-Q] [-O output.bmp] input"},
+        FailureCase{"UnknownOption",
+                    "bmp2png",
+                    nothing,
+                    {"-X", "in.bmp"},
+                    2,
                     "usage: bmp2png [-Q] [-O output.png] input"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

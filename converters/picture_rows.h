@@ -10,13 +10,16 @@
 // A set whose rows can take the packed rows of a width x height picture; all words zero.
 Space2d::Set pictureSet(int width, int height);
 
-// Start of the storage of picture row `topRow` (0 = top) in the set, where a reader can put its packed bytes.
+// Start of the storage of picture row `topRow` (0 = top) in the set, where a reader can put its
+// packed bytes.
 unsigned char* storageOfPictureRow(Space2d::Set& image, int topRow);
 
-// Turns the packed picture bytes held in every row into set points (the black pixels); clears the padding.
+// Turns the packed picture bytes held in every row into set points (the black pixels); clears the
+// padding.
 void packedRowsToPoints(Space2d::Set& image, bool blackIsOne);
 
 // The packed bytes of picture row `topRow`; `bytes` holds (width + 7) / 8 bytes.
-void pointsToPackedRow(const Space2d::Set& image, int topRow, unsigned char* bytes, bool blackIsOne);
+void pointsToPackedRow(const Space2d::Set& image, int topRow, unsigned char* bytes,
+                       bool blackIsOne);
 
 std::size_t packedRowBytes(const Space2d::Set& image);

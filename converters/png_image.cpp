@@ -20,8 +20,7 @@ struct PngFailure {
     char message[256] = "";
 };
 
-void onPngError(png_structp png, png_const_charp text)
-{
+void onPngError(png_structp png, png_const_charp text) {
     auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
     std::snprintf(failure->message, sizeof failure->message, "%s", text);
     std::longjmp(failure->jump, 1);
@@ -34,8 +33,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File openFile(const std::string& path, const char* mode, const char* failure)
-{
+File openFile(const std::string& path, const char* mode, const char* failure) {
     File file(std::fopen(path.c_str(), mode));
     if (!file)
         throw std::runtime_error(std::string(failure) + " " + path + ": " + std::strerror(errno));
@@ -43,8 +41,7 @@ File openFile(const std::string& path, const char* mode, const char* failure)
 }
 
 // The functions that arm the long jump create no objects with destructors.
-bool readPngHeader(png_structp png, png_infop info, std::FILE* file, PngFailure& failure)
-{
+bool readPngHeader(png_structp png, png_infop info, std::FILE* file, PngFailure& failure) {
     if (setjmp(failure.jump))
         return false;
     png_init_io(png, file);
@@ -52,8 +49,7 @@ bool readPngHeader(png_structp png, png_infop info, std::FILE* file, PngFailure&
     return true;
 }
 
-bool readPngRows(png_structp png, png_infop info, png_bytepp rows, PngFailure& failure)
-{
+bool readPngRows(png_structp png, png_infop info, png_bytepp rows, PngFailure& failure) {
     if (setjmp(failure.jump))
         return false;
     png_set_interlace_handling(png);
@@ -63,15 +59,14 @@ bool readPngRows(png_structp png, png_infop info, png_bytepp rows, PngFailure& f
     return true;
 }
 
-bool writePngRows(png_structp png, png_infop info, std::FILE* file, const Space2d::Set& image, png_bytep row,
-                  PngFailure& failure)
-{
+bool writePngRows(png_structp png, png_infop info, std::FILE* file, const Space2d::Set& image,
+                  png_bytep row, PngFailure& failure) {
     if (setjmp(failure.jump))
         return false;
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.space().width),
-                 static_cast<png_uint_32>(image.space().rows()), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 static_cast<png_uint_32>(image.space().rows()), 1, PNG_COLOR_TYPE_GRAY,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.space().rows(); ++y) {
         pointsToPackedRow(image, y, row, false);
@@ -81,29 +76,29 @@ bool writePngRows(png_structp png, png_infop info, std::FILE* file, const Space2
     return true;
 }
 
-std::string colourKind(int colourType)
-{
+std::string colourKind(int colourType) {
     switch (colourType) {
-    case PNG_COLOR_TYPE_GRAY:
-        return "grey";
-    case PNG_COLOR_TYPE_GRAY_ALPHA:
-        return "grey with alpha";
-    case PNG_COLOR_TYPE_PALETTE:
-        return "palette colour";
-    default:
-        return "colour";
+        case PNG_COLOR_TYPE_GRAY:
+            return "grey";
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return "grey with alpha";
+        case PNG_COLOR_TYPE_PALETTE:
+            return "palette colour";
+        default:
+            return "colour";
     }
 }
 
 // The libpng structures of one reading or writing pass.
 template <bool reading>
 class PngStructs {
-public:
+  public:
     explicit PngStructs(PngFailure& failure)
-        : png(reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)
-                      : png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
-          info(png ? png_create_info_struct(png) : nullptr)
-    {
+        : png(reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError,
+                                               onPngWarning)
+                      : png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError,
+                                                onPngWarning)),
+          info(png ? png_create_info_struct(png) : nullptr) {
         if (info == nullptr) {
             release();
             throw std::bad_alloc();
@@ -116,9 +111,8 @@ public:
     png_structp png;
     png_infop info;
 
-private:
-    void release()
-    {
+  private:
+    void release() {
         if constexpr (reading)
             png_destroy_read_struct(&png, &info, nullptr);
         else
@@ -126,10 +120,9 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
-Space2d::Set readPng(const std::string& path)
-{
+Space2d::Set readPng(const std::string& path) {
     const File file = openFile(path, "rb", "cannot open");
     PngFailure failure;
     PngStructs<true> reader(failure);
@@ -139,11 +132,12 @@ Space2d::Set readPng(const std::string& path)
     const int bitDepth = png_get_bit_depth(reader.png, reader.info);
     const int colourType = png_get_color_type(reader.png, reader.info);
     if (bitDepth != 1 || colourType != PNG_COLOR_TYPE_GRAY)
-        throw std::runtime_error(path + " is not a black and white image: " + std::to_string(bitDepth) + "-bit " +
-                                 colourKind(colourType));
+        throw std::runtime_error(path + " is not a black and white image: " +
+                                 std::to_string(bitDepth) + "-bit " + colourKind(colourType));
 
-    Space2d::Set image = pictureSet(static_cast<int>(png_get_image_width(reader.png, reader.info)),
-                                    static_cast<int>(png_get_image_height(reader.png, reader.info)));
+    Space2d::Set image =
+        pictureSet(static_cast<int>(png_get_image_width(reader.png, reader.info)),
+                   static_cast<int>(png_get_image_height(reader.png, reader.info)));
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.space().rows()));
     for (std::size_t y = 0; y < rows.size(); ++y)
         rows[y] = storageOfPictureRow(image, static_cast<int>(y));
@@ -153,8 +147,7 @@ Space2d::Set readPng(const std::string& path)
     return image;
 }
 
-void writePng(const Space2d::Set& image, const std::string& path)
-{
+void writePng(const Space2d::Set& image, const std::string& path) {
     const File file = openFile(path, "wb", "cannot create");
     PngFailure failure;
     PngStructs<false> writer(failure);

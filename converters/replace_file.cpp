@@ -11,22 +11,20 @@
 
 namespace {
 
-mode_t currentUmask()
-{
+mode_t currentUmask() {
     const mode_t mask = umask(0);
     umask(mask);
     return mask;
 }
 
-std::runtime_error systemError(const std::string& what)
-{
+std::runtime_error systemError(const std::string& what) {
     return std::runtime_error(what + ": " + std::strerror(errno));
 }
 
-} // namespace
+}  // namespace
 
-void replaceFile(const std::string& target, const std::function<void(const std::string& path)>& write)
-{
+void replaceFile(const std::string& target,
+                 const std::function<void(const std::string& path)>& write) {
     const std::filesystem::path targetPath(target);
     std::string hiddenName = ".";
     hiddenName += targetPath.filename().string();

@@ -9,8 +9,7 @@
 
 namespace {
 
-std::string oneLine(std::string text)
-{
+std::string oneLine(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
     for (char& c : text)
@@ -19,24 +18,25 @@ std::string oneLine(std::string text)
     return text;
 }
 
-int report(const std::string& program, const std::string& text, int status)
-{
+int report(const std::string& program, const std::string& text, int status) {
     std::cerr << program << ": " << oneLine(text) << std::endl;
     return status;
 }
 
-} // namespace
+}  // namespace
 
-int runConverter(int argc, const char* const* argv, const Conversion& conversion)
-{
-    const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "converter").filename().string();
+int runConverter(int argc, const char* const* argv, const Conversion& conversion) {
+    const std::string program =
+        std::filesystem::path(argc > 0 ? argv[0] : "converter").filename().string();
     try {
-        const ConverterOptions options = parseConverterOptions(argc, argv, conversion.outputExtension);
+        const ConverterOptions options =
+            parseConverterOptions(argc, argv, conversion.outputExtension);
         const Space2d::Set image = conversion.read(options.input);
-        replaceFile(options.output, [&](const std::string& path) { conversion.write(image, path); });
+        replaceFile(options.output,
+                    [&](const std::string& path) { conversion.write(image, path); });
         if (!options.quiet)
-            std::cerr << program << ": " << options.input << " -> " << options.output << " (" << image.space().width
-                      << " x " << image.space().rows() << ")" << std::endl;
+            std::cerr << program << ": " << options.input << " -> " << options.output << " ("
+                      << image.space().width << " x " << image.space().rows() << ")" << std::endl;
         return 0;
     } catch (const std::invalid_argument& e) {
         return report(program, e.what(), 2);

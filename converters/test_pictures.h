@@ -18,9 +18,9 @@
 // A picture as rows from the top, true = black.
 using Picture = std::vector<std::vector<bool>>;
 
-inline Picture testPicture(int width, int height)
-{
-    Picture picture(static_cast<std::size_t>(height), std::vector<bool>(static_cast<std::size_t>(width)));
+inline Picture testPicture(int width, int height) {
+    Picture picture(static_cast<std::size_t>(height),
+                    std::vector<bool>(static_cast<std::size_t>(width)));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             picture[y][x] = y == 0 || x == 0 || (x * 3 + y * 5) % 7 == 0;
@@ -28,8 +28,7 @@ inline Picture testPicture(int width, int height)
 }
 
 // Packed 1-bit rows, leftmost pixel in the top bit.
-inline std::vector<unsigned char> packRow(const std::vector<bool>& row, bool blackIsOne)
-{
+inline std::vector<unsigned char> packRow(const std::vector<bool>& row, bool blackIsOne) {
     std::vector<unsigned char> bytes((row.size() + 7) / 8, 0);
     for (std::size_t x = 0; x < row.size(); ++x)
         if (row[x] == blackIsOne)
@@ -37,8 +36,7 @@ inline std::vector<unsigned char> packRow(const std::vector<bool>& row, bool bla
     return bytes;
 }
 
-inline void writePng1Bit(const std::string& path, const Picture& picture, bool interlaced = false)
-{
+inline void writePng1Bit(const std::string& path, const Picture& picture, bool interlaced = false) {
     std::vector<std::vector<unsigned char>> rows;
     std::vector<png_bytep> rowPointers;
     for (const auto& row : picture)
@@ -49,8 +47,9 @@ inline void writePng1Bit(const std::string& path, const Picture& picture, bool i
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture[0].size()), static_cast<png_uint_32>(picture.size()), 1,
-                 PNG_COLOR_TYPE_GRAY, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture[0].size()),
+                 static_cast<png_uint_32>(picture.size()), 1, PNG_COLOR_TYPE_GRAY,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rowPointers.data());
@@ -60,8 +59,7 @@ inline void writePng1Bit(const std::string& path, const Picture& picture, bool i
 }
 
 // An 8-bit PNG through libpng's simplified interface (format PNG_FORMAT_GRAY or PNG_FORMAT_RGB).
-inline void writePng8Bit(const std::string& path, int width, int height, png_uint_32 format)
-{
+inline void writePng8Bit(const std::string& path, int width, int height, png_uint_32 format) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
@@ -73,8 +71,7 @@ inline void writePng8Bit(const std::string& path, int width, int height, png_uin
 }
 
 // Any PNG decoded to 8-bit grey through libpng's simplified interface; 0 (black) becomes true.
-inline Picture readPngPicture(const std::string& path)
-{
+inline Picture readPngPicture(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str()))
@@ -90,9 +87,8 @@ inline Picture readPngPicture(const std::string& path)
     return picture;
 }
 
-inline void writeTiff(const std::string& path, const Picture& picture, uint16_t compression, uint16_t photometric,
-                      uint16_t bitsPerSample = 1)
-{
+inline void writeTiff(const std::string& path, const Picture& picture, uint16_t compression,
+                      uint16_t photometric, uint16_t bitsPerSample = 1) {
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     const auto width = static_cast<uint32_t>(picture[0].size());
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
@@ -122,8 +118,8 @@ struct RunResult {
 };
 
 // Runs a program of the tool directory in `workDir` with the given arguments.
-inline RunResult runTool(const std::string& workDir, const std::string& program, const std::vector<std::string>& args)
-{
+inline RunResult runTool(const std::string& workDir, const std::string& program,
+                         const std::vector<std::string>& args) {
     const std::string outPath = workDir + "/.stdout";
     const std::string errPath = workDir + "/.stderr";
     const std::string tool = std::string(TOOL_DIR) + "/" + program;
@@ -142,7 +138,8 @@ inline RunResult runTool(const std::string& workDir, const std::string& program,
     }
     int status = 0;
     waitpid(child, &status, 0);
-    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errPath)};
+    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath),
+                     readFile(errPath)};
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return result;

@@ -14,8 +14,7 @@ namespace {
 // libtiff reports through a process-wide handler; the last message is kept for the error text.
 char lastTiffError[512];
 
-void keepTiffError(const char*, const char* format, va_list arguments)
-{
+void keepTiffError(const char*, const char* format, va_list arguments) {
     std::vsnprintf(lastTiffError, sizeof lastTiffError, format, arguments);
 }
 
@@ -23,15 +22,13 @@ struct TiffCloser {
     void operator()(TIFF* tiff) const { TIFFClose(tiff); }
 };
 
-std::runtime_error notBlackAndWhite(const std::string& path, const std::string& why)
-{
+std::runtime_error notBlackAndWhite(const std::string& path, const std::string& why) {
     return std::runtime_error(path + " is not a black and white image: " + why);
 }
 
-} // namespace
+}  // namespace
 
-Space2d::Set readTiff(const std::string& path)
-{
+Space2d::Set readTiff(const std::string& path) {
     TIFFSetErrorHandler(keepTiffError);
     TIFFSetWarningHandler(nullptr);
     lastTiffError[0] = '\0';
@@ -61,7 +58,8 @@ Space2d::Set readTiff(const std::string& path)
     if (static_cast<std::size_t>(TIFFScanlineSize(tiff.get())) != packedRowBytes(image))
         throw std::runtime_error(path + " is corrupt: unexpected row size");
     for (uint32_t row = 0; row < height; ++row)
-        if (TIFFReadScanline(tiff.get(), storageOfPictureRow(image, static_cast<int>(row)), row) < 0)
+        if (TIFFReadScanline(tiff.get(), storageOfPictureRow(image, static_cast<int>(row)), row) <
+            0)
             throw std::runtime_error(path + " is truncated or corrupt: " + lastTiffError);
     packedRowsToPoints(image, photometric == PHOTOMETRIC_MINISWHITE);
     return image;

@@ -13,7 +13,7 @@
 
 template <class W>
 class BitmapT {
-public:
+  public:
     using Word = W;
     static constexpr unsigned bitsPerWord = sizeof(W) * 8;
     static constexpr W noBit = ~W(0);
@@ -25,27 +25,25 @@ public:
     W* words;
     W* wordsEnd;
 
-    BitmapT(int wordCount, bool clear) : length(static_cast<W>(wordCount)), words(nullptr), wordsEnd(nullptr)
-    {
+    BitmapT(int wordCount, bool clear)
+        : length(static_cast<W>(wordCount)), words(nullptr), wordsEnd(nullptr) {
         setupBitmapMem();
         if (clear)
             clearAll();
     }
 
-    BitmapT(const BitmapT& other) : length(other.length), words(nullptr), wordsEnd(nullptr)
-    {
+    BitmapT(const BitmapT& other) : length(other.length), words(nullptr), wordsEnd(nullptr) {
         setupBitmapMem();
         std::copy(other.words, other.wordsEnd, words);
     }
 
-    BitmapT(BitmapT&& other) noexcept : length(other.length), words(other.words), wordsEnd(other.wordsEnd)
-    {
+    BitmapT(BitmapT&& other) noexcept
+        : length(other.length), words(other.words), wordsEnd(other.wordsEnd) {
         other.length = 0;
         other.words = other.wordsEnd = nullptr;
     }
 
-    BitmapT& operator=(const BitmapT& other)
-    {
+    BitmapT& operator=(const BitmapT& other) {
         if (this != &other) {
             BitmapT copy(other);
             swapWords(copy);
@@ -53,8 +51,7 @@ public:
         return *this;
     }
 
-    BitmapT& operator=(BitmapT&& other) noexcept
-    {
+    BitmapT& operator=(BitmapT&& other) noexcept {
         swapWords(other);
         return *this;
     }
@@ -62,8 +59,7 @@ public:
     ~BitmapT() { delete[] words; }
 
     // Throws when the byte count of `wordCount` words would need more than 31 bits.
-    static void checkLength(W wordCount)
-    {
+    static void checkLength(W wordCount) {
         if (wordCount >= tooLong) {
             std::string text;
             text << "Requested bitmap length of " << wordCount
@@ -72,8 +68,7 @@ public:
         }
     }
 
-    void setupBitmapMem()
-    {
+    void setupBitmapMem() {
         words = wordsEnd = nullptr;
         checkLength(length);
         if (length == 0)
@@ -88,8 +83,7 @@ public:
         wordsEnd = words + length;
     }
 
-    BitmapT& operator+=(const BitmapT& other)
-    {
+    BitmapT& operator+=(const BitmapT& other) {
         if (length != other.length)
             throw "Request to add two bitmaps of different length\n";
         for (W i = 0; i < length; ++i)
@@ -97,8 +91,7 @@ public:
         return *this;
     }
 
-    BitmapT& operator*=(const BitmapT& other)
-    {
+    BitmapT& operator*=(const BitmapT& other) {
         if (length != other.length)
             throw "Request to multiply two bitmaps of different length\n";
         for (W i = 0; i < length; ++i)
@@ -106,11 +99,11 @@ public:
         return *this;
     }
 
-    BitmapT& operator-=(const BitmapT& other)
-    {
+    BitmapT& operator-=(const BitmapT& other) {
         if (length != other.length) {
             std::string text;
-            text << "Request to subtract two bitmaps of different length: " << length << " and " << other.length;
+            text << "Request to subtract two bitmaps of different length: " << length << " and "
+                 << other.length;
             throw std::runtime_error(text);
         }
         for (W i = 0; i < length; ++i)
@@ -119,8 +112,7 @@ public:
     }
 
     // Number of 1 bits, padding bits included.
-    int cardinality() const
-    {
+    int cardinality() const {
         int count = 0;
         for (const W* w = words; w != wordsEnd; ++w)
             count += std::popcount(*w);
@@ -129,15 +121,13 @@ public:
 
     void clearAll() { std::fill(words, wordsEnd, W(0)); }
 
-    void invert()
-    {
+    void invert() {
         for (W* w = words; w != wordsEnd; ++w)
             *w = ~*w;
     }
 
     // The first 1 bit at a position >= from, or noBit; zero words are skipped whole.
-    W nextBit(W from) const
-    {
+    W nextBit(W from) const {
         W wordIndex = from / bitsPerWord;
         if (from == noBit || wordIndex >= length)
             return noBit;
@@ -150,9 +140,8 @@ public:
         return wordIndex * bitsPerWord + static_cast<W>(std::countr_zero(word));
     }
 
-protected:
-    void swapWords(BitmapT& other) noexcept
-    {
+  protected:
+    void swapWords(BitmapT& other) noexcept {
         std::swap(length, other.length);
         std::swap(words, other.words);
         std::swap(wordsEnd, other.wordsEnd);

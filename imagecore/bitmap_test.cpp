@@ -12,25 +12,24 @@
 
 namespace {
 
-Bitmap bitmapOf(const std::vector<uint32_t>& values)
-{
+Bitmap bitmapOf(const std::vector<uint32_t>& values) {
     Bitmap b(static_cast<int>(values.size()), false);
     std::copy(values.begin(), values.end(), b.words);
     return b;
 }
 
-std::vector<uint32_t> wordsOf(const Bitmap& b) { return {b.words, b.wordsEnd}; }
+std::vector<uint32_t> wordsOf(const Bitmap& b) {
+    return {b.words, b.wordsEnd};
+}
 
-TEST(BitmapTest, ConstructorClearsOrLeavesWords)
-{
+TEST(BitmapTest, ConstructorClearsOrLeavesWords) {
     Bitmap b(5, true);
     EXPECT_EQ(b.length, 5u);
     EXPECT_EQ(b.wordsEnd - b.words, 5);
     EXPECT_EQ(wordsOf(b), std::vector<uint32_t>(5, 0));
 }
 
-TEST(BitmapTest, EmptyBitmapAllocatesNothing)
-{
+TEST(BitmapTest, EmptyBitmapAllocatesNothing) {
     Bitmap empty(0, true);
     Bitmap other(0, true);
     EXPECT_EQ(empty.words, nullptr);
@@ -46,8 +45,7 @@ struct TooLongCase {
 
 class BitmapTooLongTest : public testing::TestWithParam<TooLongCase> {};
 
-TEST_P(BitmapTooLongTest, ThrowsRuntimeErrorWithLength)
-{
+TEST_P(BitmapTooLongTest, ThrowsRuntimeErrorWithLength) {
     try {
         Bitmap b(GetParam().length, false);
         FAIL() << "no exception";
@@ -58,11 +56,12 @@ TEST_P(BitmapTooLongTest, ThrowsRuntimeErrorWithLength)
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, BitmapTooLongTest,
-    testing::Values(
-        TooLongCase{1073741824,
-                    "Requested bitmap length of 1073741824 words exceeds the size of long (when counted in bytes)"},
-        TooLongCase{-1,
-                    "Requested bitmap length of 4294967295 words exceeds the size of long (when counted in bytes)"}));
+    testing::Values(TooLongCase{1073741824,
+                                "Requested bitmap length of 1073741824 words exceeds the size of "
+                                "long (when counted in bytes)"},
+                    TooLongCase{-1,
+                                "Requested bitmap length of 4294967295 words exceeds the size of "
+                                "long (when counted in bytes)"}));
 
 #if defined(__SANITIZE_ADDRESS__)
 #define UNDER_ASAN 1
@@ -72,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
 #endif
 
-TEST(BitmapDeathTest, FailedAllocationBecomesRuntimeError)
-{
+TEST(BitmapDeathTest, FailedAllocationBecomesRuntimeError) {
 #ifdef UNDER_ASAN
     GTEST_SKIP() << "the address-space limit cannot be lowered under AddressSanitizer";
 #else
@@ -83,14 +81,18 @@ TEST(BitmapDeathTest, FailedAllocationBecomesRuntimeError)
         setrlimit(RLIMIT_AS, &limit);
         try {
             Bitmap b(1073741823, false);
-            asm volatile("" : : "r"(b.words) : "memory"); // keeps the allocation from being optimised away
+            asm volatile(""
+                         :
+                         : "r"(b.words)
+                         : "memory");  // keeps the allocation from being optimised away
         } catch (const std::runtime_error& e) {
             std::fputs(e.what(), stderr);
             std::exit(0);
         }
         std::exit(1);
     };
-    EXPECT_EXIT(allocate(), testing::ExitedWithCode(0), "^Memory request for bitmap of 4294967292 bytes failed$");
+    EXPECT_EXIT(allocate(), testing::ExitedWithCode(0),
+                "^Memory request for bitmap of 4294967292 bytes failed$");
 #endif
 }
 
@@ -102,8 +104,7 @@ struct AlgebraCase {
 
 class BitmapAlgebraTest : public testing::TestWithParam<AlgebraCase> {};
 
-TEST_P(BitmapAlgebraTest, CombinesWordByWord)
-{
+TEST_P(BitmapAlgebraTest, CombinesWordByWord) {
     Bitmap a = bitmapOf({0b1100, 0xFFFFFFFFu});
     const Bitmap b = bitmapOf({0b1010, 0});
     GetParam().apply(a, b);
@@ -113,13 +114,14 @@ TEST_P(BitmapAlgebraTest, CombinesWordByWord)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, BitmapAlgebraTest,
-    testing::Values(AlgebraCase{"union", [](Bitmap& a, const Bitmap& b) { a += b; }, {0b1110, 0xFFFFFFFFu}},
-                    AlgebraCase{"intersection", [](Bitmap& a, const Bitmap& b) { a *= b; }, {0b1000, 0}},
-                    AlgebraCase{"difference", [](Bitmap& a, const Bitmap& b) { a -= b; }, {0b0100, 0xFFFFFFFFu}}),
+    testing::Values(
+        AlgebraCase{"union", [](Bitmap& a, const Bitmap& b) { a += b; }, {0b1110, 0xFFFFFFFFu}},
+        AlgebraCase{"intersection", [](Bitmap& a, const Bitmap& b) { a *= b; }, {0b1000, 0}},
+        AlgebraCase{
+            "difference", [](Bitmap& a, const Bitmap& b) { a -= b; }, {0b0100, 0xFFFFFFFFu}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BitmapTest, OperatorsReturnTheBitmapForChaining)
-{
+TEST(BitmapTest, OperatorsReturnTheBitmapForChaining) {
     Bitmap a = bitmapOf({1});
     const Bitmap b = bitmapOf({2});
     EXPECT_EQ(&(a += b), &a);
@@ -127,8 +129,7 @@ TEST(BitmapTest, OperatorsReturnTheBitmapForChaining)
     EXPECT_EQ(&(a -= b), &a);
 }
 
-TEST(BitmapTest, UnionOfDifferentLengthsThrowsCString)
-{
+TEST(BitmapTest, UnionOfDifferentLengthsThrowsCString) {
     Bitmap a = bitmapOf({1, 2, 3});
     const Bitmap b = bitmapOf({4, 5, 6, 7, 8, 9});
     try {
@@ -146,8 +147,7 @@ TEST(BitmapTest, UnionOfDifferentLengthsThrowsCString)
     EXPECT_EQ(wordsOf(a), (std::vector<uint32_t>{1, 2, 3}));
 }
 
-TEST(BitmapTest, DifferenceOfDifferentLengthsThrowsRuntimeError)
-{
+TEST(BitmapTest, DifferenceOfDifferentLengthsThrowsRuntimeError) {
     Bitmap a = bitmapOf({1, 2, 3});
     const Bitmap b = bitmapOf({4, 5, 6, 7, 8, 9});
     try {
@@ -159,8 +159,7 @@ TEST(BitmapTest, DifferenceOfDifferentLengthsThrowsRuntimeError)
     EXPECT_EQ(wordsOf(a), (std::vector<uint32_t>{1, 2, 3}));
 }
 
-TEST(BitmapTest, CopiesOwnTheirWords)
-{
+TEST(BitmapTest, CopiesOwnTheirWords) {
     Bitmap source = bitmapOf({7, 8});
     Bitmap copy(source);
     Bitmap assigned(1, true);
@@ -173,13 +172,11 @@ TEST(BitmapTest, CopiesOwnTheirWords)
     EXPECT_EQ(assigned.words[0], 7u);
 }
 
-TEST(BitmapTest, CardinalityCountsEveryOneBit)
-{
+TEST(BitmapTest, CardinalityCountsEveryOneBit) {
     EXPECT_EQ(bitmapOf({0, 0xFFFFFFFFu, 0x80000001u}).cardinality(), 34);
 }
 
-TEST(BitmapTest, ClearAllAndInvertTouchEveryWord)
-{
+TEST(BitmapTest, ClearAllAndInvertTouchEveryWord) {
     Bitmap b = bitmapOf({0x0F, 0});
     b.invert();
     EXPECT_EQ(wordsOf(b), (std::vector<uint32_t>{0xFFFFFFF0u, 0xFFFFFFFFu}));
@@ -187,8 +184,7 @@ TEST(BitmapTest, ClearAllAndInvertTouchEveryWord)
     EXPECT_EQ(b.cardinality(), 0);
 }
 
-TEST(BitmapTest, NextBitSkipsZeroWordsAndEndsWithNoBit)
-{
+TEST(BitmapTest, NextBitSkipsZeroWordsAndEndsWithNoBit) {
     const Bitmap b = bitmapOf({0x80000001u, 0, 0, 0x10});
     std::vector<uint32_t> found;
     for (uint32_t bit = b.nextBit(0); bit != Bitmap::noBit; bit = b.nextBit(bit + 1))
@@ -197,4 +193,4 @@ TEST(BitmapTest, NextBitSkipsZeroWordsAndEndsWithNoBit)
     EXPECT_EQ(Bitmap(0, true).nextBit(0), Bitmap::noBit);
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,8 @@
 
 template <class W, int D>
 class BmpHeader {
-public:
-    static constexpr W bitmapType = 19778; // "BM"
+  public:
+    static constexpr W bitmapType = 19778;  // "BM"
     static constexpr int size = 62;
 
     W bfType = 0;
@@ -37,8 +37,7 @@ public:
     int height() const { return static_cast<int>(biHeight); }
 
     // Reads the header at the current position; bytes missing at the end of the file read as 0.
-    void read(std::fstream& file)
-    {
+    void read(std::fstream& file) {
         const auto fields = layout();
         for (std::size_t i = 0; i < fields.size(); ++i) {
             this->*fields[i].member = readLittleEndian(file, fields[i].bytes);
@@ -51,13 +50,13 @@ public:
         palette[1] = readLittleEndian(file, 4);
     }
 
-    void write(std::fstream& file) const
-    {
+    void write(std::fstream& file) const {
         for (const Field& field : layout()) {
             W value = this->*field.member;
             if (field.member == &BmpHeader::bfType)
                 value = bitmapType;
-            else if (field.member == &BmpHeader::bfReserved1 || field.member == &BmpHeader::bfReserved2)
+            else if (field.member == &BmpHeader::bfReserved1 ||
+                     field.member == &BmpHeader::bfReserved2)
                 value = 0;
             writeLittleEndian(file, value, field.bytes);
         }
@@ -65,44 +64,53 @@ public:
         writeLittleEndian(file, palette[1], 4);
     }
 
-private:
+  private:
     struct Field {
         W BmpHeader::*member;
         int bytes;
     };
 
     // The fields before the colour table, in file order, with their widths.
-    static std::array<Field, 16> layout()
-    {
-        return {{{&BmpHeader::bfType, 2},          {&BmpHeader::bfSize, 4},         {&BmpHeader::bfReserved1, 2},
-                 {&BmpHeader::bfReserved2, 2},     {&BmpHeader::bfOffBits, 4},      {&BmpHeader::biSize, 4},
-                 {&BmpHeader::biWidth, 4},         {&BmpHeader::biHeight, 4},       {&BmpHeader::biPlanes, 2},
-                 {&BmpHeader::biBitCount, 2},      {&BmpHeader::biCompression, 4},  {&BmpHeader::biSizeImage, 4},
-                 {&BmpHeader::biXPelsPerMeter, 4}, {&BmpHeader::biYPelsPerMeter, 4}, {&BmpHeader::biClrUsed, 4},
+    static std::array<Field, 16> layout() {
+        return {{{&BmpHeader::bfType, 2},
+                 {&BmpHeader::bfSize, 4},
+                 {&BmpHeader::bfReserved1, 2},
+                 {&BmpHeader::bfReserved2, 2},
+                 {&BmpHeader::bfOffBits, 4},
+                 {&BmpHeader::biSize, 4},
+                 {&BmpHeader::biWidth, 4},
+                 {&BmpHeader::biHeight, 4},
+                 {&BmpHeader::biPlanes, 2},
+                 {&BmpHeader::biBitCount, 2},
+                 {&BmpHeader::biCompression, 4},
+                 {&BmpHeader::biSizeImage, 4},
+                 {&BmpHeader::biXPelsPerMeter, 4},
+                 {&BmpHeader::biYPelsPerMeter, 4},
+                 {&BmpHeader::biClrUsed, 4},
                  {&BmpHeader::biClrImportant, 4}}};
     }
 
-    void checkType() const
-    {
+    void checkType() const {
         if (bfType != bitmapType) {
             std::string text;
-            text << "Got file type " << bfType << ". Should be " << bitmapType << "(classical 2 dim bitmap)" << "\n";
-            throw std::runtime_error(text);
-        }
-    }
-
-    void checkBitCount() const
-    {
-        if (biBitCount != 1) {
-            std::string text;
-            text << "This is not a black and white image. Field bits must be one and is: " << biBitCount << " colors"
+            text << "Got file type " << bfType << ". Should be " << bitmapType
+                 << "(classical 2 dim bitmap)"
                  << "\n";
             throw std::runtime_error(text);
         }
     }
 
-    static W readLittleEndian(std::fstream& file, int bytes)
-    {
+    void checkBitCount() const {
+        if (biBitCount != 1) {
+            std::string text;
+            text << "This is not a black and white image. Field bits must be one and is: "
+                 << biBitCount << " colors"
+                 << "\n";
+            throw std::runtime_error(text);
+        }
+    }
+
+    static W readLittleEndian(std::fstream& file, int bytes) {
         unsigned char buffer[4] = {0, 0, 0, 0};
         file.read(reinterpret_cast<char*>(buffer), bytes);
         W value = 0;
@@ -111,8 +119,7 @@ private:
         return value;
     }
 
-    static void writeLittleEndian(std::fstream& file, W value, int bytes)
-    {
+    static void writeLittleEndian(std::fstream& file, W value, int bytes) {
         char buffer[4];
         for (int i = 0; i < bytes; ++i)
             buffer[i] = static_cast<char>((value >> (8 * i)) & 0xFF);

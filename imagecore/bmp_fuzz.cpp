@@ -13,8 +13,7 @@ namespace {
 
 // One file for all inputs, removed when the fuzzer exits.
 struct ScratchFile {
-    ScratchFile()
-    {
+    ScratchFile() {
         char pattern[] = "/tmp/bmp-fuzz-XXXXXX";
         const int fd = mkstemp(pattern);
         if (fd < 0)
@@ -26,16 +25,14 @@ struct ScratchFile {
     std::string path;
 };
 
-const std::string& scratchFile()
-{
+const std::string& scratchFile() {
     static const ScratchFile file;
     return file.path;
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& path = scratchFile();
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0)

@@ -6,8 +6,7 @@
 
 #include "euclidean_space.h"
 
-constexpr uint32_t reverseBitsOfEachByte(uint32_t w)
-{
+constexpr uint32_t reverseBitsOfEachByte(uint32_t w) {
     w = ((w >> 1) & 0x55555555u) | ((w & 0x55555555u) << 1);
     w = ((w >> 2) & 0x33333333u) | ((w & 0x33333333u) << 2);
     return ((w >> 4) & 0x0F0F0F0Fu) | ((w & 0x0F0F0F0Fu) << 4);

@@ -18,22 +18,19 @@ using Set = Space2d::Set;
 constexpr uint32_t white = 0xFFFFFF;
 constexpr uint32_t black = 0;
 
-void putLittleEndian(std::string& bytes, std::size_t offset, uint32_t value, int width)
-{
+void putLittleEndian(std::string& bytes, std::size_t offset, uint32_t value, int width) {
     for (int i = 0; i < width; ++i)
         bytes[offset + i] = static_cast<char>(value >> (8 * i));
 }
 
-uint32_t getLittleEndian(const std::string& bytes, std::size_t offset, int width)
-{
+uint32_t getLittleEndian(const std::string& bytes, std::size_t offset, int width) {
     uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
     return value;
 }
 
-std::string header(int width, int height, uint32_t palette0, uint32_t palette1, int bitCount = 1)
-{
+std::string header(int width, int height, uint32_t palette0, uint32_t palette1, int bitCount = 1) {
     std::string bytes(62, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
@@ -46,8 +43,8 @@ std::string header(int width, int height, uint32_t palette0, uint32_t palette1, 
 }
 
 // Pixel rows of a BMP file, leftmost pixel in the top bit, rows padded to 4 bytes.
-std::string rows(int width, int height, const Pixels& blackPixels, bool blackValue, bool paddingValue)
-{
+std::string rows(int width, int height, const Pixels& blackPixels, bool blackValue,
+                 bool paddingValue) {
     const int rowBytes = (width + 31) / 32 * 4;
     std::string bytes(static_cast<std::size_t>(rowBytes * height), '\0');
     const std::set<std::pair<int, int>> isBlack(blackPixels.begin(), blackPixels.end());
@@ -55,13 +52,14 @@ std::string rows(int width, int height, const Pixels& blackPixels, bool blackVal
         for (int x = 0; x < rowBytes * 8; ++x) {
             const bool bit = x >= width ? paddingValue : (isBlack.count({x, y}) != 0) == blackValue;
             if (bit)
-                bytes[static_cast<std::size_t>(y * rowBytes + x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+                bytes[static_cast<std::size_t>(y * rowBytes + x / 8)] |=
+                    static_cast<char>(0x80 >> (x % 8));
         }
     return bytes;
 }
 
 class BmpTest : public testing::Test {
-protected:
+  protected:
     std::string path(const std::string& name = "image.bmp") const { return dir.file(name); }
     TempDir dir;
 };
@@ -72,17 +70,17 @@ struct PaletteCase {
     const char* name;
     uint32_t palette0;
     uint32_t palette1;
-    bool blackValue;   // pixel value of the black pixels in the file
-    bool paddingValue; // value of the row padding bits in the file
-    int paddingPoints; // padding bits that end up as set points
+    bool blackValue;    // pixel value of the black pixels in the file
+    bool paddingValue;  // value of the row padding bits in the file
+    int paddingPoints;  // padding bits that end up as set points
 };
 
 class BmpPaletteTest : public BmpTest, public testing::WithParamInterface<PaletteCase> {};
 
-TEST_P(BmpPaletteTest, BlackPixelsBecomeTheSetPoints)
-{
+TEST_P(BmpPaletteTest, BlackPixelsBecomeTheSetPoints) {
     const PaletteCase& c = GetParam();
-    writeFile(path(), header(33, 2, c.palette0, c.palette1) + rows(33, 2, picture, c.blackValue, c.paddingValue));
+    writeFile(path(), header(33, 2, c.palette0, c.palette1) +
+                          rows(33, 2, picture, c.blackValue, c.paddingValue));
     Set image;
     image.readBmp(path().c_str());
     EXPECT_EQ(image.space().width, 33);
@@ -94,18 +92,19 @@ TEST_P(BmpPaletteTest, BlackPixelsBecomeTheSetPoints)
 
 INSTANTIATE_TEST_SUITE_P(
     Palettes, BmpPaletteTest,
-    testing::Values(PaletteCase{"BlackThenWhiteInvertsAndClearsPadding", black, white, false, true, 0},
+    testing::Values(PaletteCase{"BlackThenWhiteInvertsAndClearsPadding", black, white, false, true,
+                                0},
                     PaletteCase{"WhiteThenBlack", white, black, true, false, 0},
                     PaletteCase{"WhiteThenBlackKeepsPaddingAsRead", white, black, true, true, 62},
                     PaletteCase{"EqualEntriesTakeValueOne", 5, 5, true, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BmpTest, FileRowsMapOntoSetWordsByteForByte)
-{
-    // Width 33: 8 bytes a row. Pixel 32 of row 1 is the top bit of byte 12 and lands in bit 0 of word 3.
+TEST_F(BmpTest, FileRowsMapOntoSetWordsByteForByte) {
+    // Width 33: 8 bytes a row. Pixel 32 of row 1 is the top bit of byte 12 and lands in bit 0 of
+    // word 3.
     std::string pixels(16, '\0');
     pixels[12] = static_cast<char>(0x80);
-    pixels[0] = 0x01; // pixel 7 of row 0
+    pixels[0] = 0x01;  // pixel 7 of row 0
     writeFile(path(), header(33, 2, white, black) + pixels);
     Set image;
     image.readBmp(path().c_str());
@@ -114,8 +113,7 @@ TEST_F(BmpTest, FileRowsMapOntoSetWordsByteForByte)
     EXPECT_EQ(image.words[3], 1u);
 }
 
-TEST_F(BmpTest, WrittenFileReadsBackWithTheSameGridAndPoints)
-{
+TEST_F(BmpTest, WrittenFileReadsBackWithTheSameGridAndPoints) {
     const Pixels points = {{0, 0}, {49, 0}, {17, 3}, {31, 6}, {32, 6}, {49, 6}};
     const Set original = makeImage(50, 7, points);
     original.writeBmp(path().c_str(), 19778);
@@ -138,14 +136,12 @@ TEST_F(BmpTest, WrittenFileReadsBackWithTheSameGridAndPoints)
     EXPECT_EQ(pixelsOf(back), pixelsOf(original));
 }
 
-TEST_F(BmpTest, WriteIgnoresTheFileTypeArgument)
-{
+TEST_F(BmpTest, WriteIgnoresTheFileTypeArgument) {
     makeImage(8, 1, {{1, 0}}).writeBmp(path().c_str(), 0);
     EXPECT_EQ(readFile(path()).substr(0, 2), "BM");
 }
 
-TEST_F(BmpTest, WidthZeroGivesASetWithoutWords)
-{
+TEST_F(BmpTest, WidthZeroGivesASetWithoutWords) {
     writeFile(path(), header(0, 3, white, black));
     Set image = makeImage(8, 8, {{1, 1}});
     image.readBmp(path().c_str());
@@ -154,16 +150,14 @@ TEST_F(BmpTest, WidthZeroGivesASetWithoutWords)
     EXPECT_EQ(image.space().rows(), 3);
 }
 
-TEST_F(BmpTest, WriteWithoutGridThrowsDomainErrorAfterCreatingTheFile)
-{
+TEST_F(BmpTest, WriteWithoutGridThrowsDomainErrorAfterCreatingTheFile) {
     const Set noGrid;
     EXPECT_THROW(noGrid.writeBmp(path().c_str(), 19778), std::domain_error);
     EXPECT_TRUE(std::filesystem::exists(path()));
     EXPECT_EQ(std::filesystem::file_size(path()), 0u);
 }
 
-TEST_F(BmpTest, WriteToAnUnwritablePlaceThrowsRuntimeError)
-{
+TEST_F(BmpTest, WriteToAnUnwritablePlaceThrowsRuntimeError) {
     const std::string target = path("missing-dir/image.bmp");
     try {
         makeImage(8, 1, {}).writeBmp(target.c_str(), 19778);
@@ -173,8 +167,7 @@ TEST_F(BmpTest, WriteToAnUnwritablePlaceThrowsRuntimeError)
     }
 }
 
-TEST_F(BmpTest, MissingFileThrowsString)
-{
+TEST_F(BmpTest, MissingFileThrowsString) {
     const std::string missing = path("missing.bmp");
     Set image;
     try {
@@ -188,13 +181,12 @@ TEST_F(BmpTest, MissingFileThrowsString)
 struct BadFileCase {
     const char* name;
     std::string bytes;
-    std::string text; // "%s" stands for the file's path
+    std::string text;  // "%s" stands for the file's path
 };
 
 class BmpBadFileTest : public BmpTest, public testing::WithParamInterface<BadFileCase> {};
 
-TEST_P(BmpBadFileTest, ThrowsRuntimeErrorAndLeavesTheSetUnchanged)
-{
+TEST_P(BmpBadFileTest, ThrowsRuntimeErrorAndLeavesTheSetUnchanged) {
     writeFile(path(), GetParam().bytes);
     Set image = makeImage(8, 2, {{3, 1}});
     std::string expected = GetParam().text;
@@ -213,8 +205,9 @@ TEST_P(BmpBadFileTest, ThrowsRuntimeErrorAndLeavesTheSetUnchanged)
 INSTANTIATE_TEST_SUITE_P(
     Files, BmpBadFileTest,
     testing::Values(
-        BadFileCase{"ColourImage", header(4, 4, white, black, 24) + std::string(48, '\0'),
-                    "This is not a black and white image. Field bits must be one and is: 24 colors\n"},
+        BadFileCase{
+            "ColourImage", header(4, 4, white, black, 24) + std::string(48, '\0'),
+            "This is not a black and white image. Field bits must be one and is: 24 colors\n"},
         BadFileCase{"PngUnderBmpName", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(60, '\0'),
                     "Got file type 20617. Should be 19778(classical 2 dim bitmap)\n"},
         BadFileCase{"EmptyFile", "", "Got file type 0. Should be 19778(classical 2 dim bitmap)\n"},
@@ -231,8 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "File %s is truncated or corrupt: it holds 72 bytes, its image needs 78\n"},
         BadFileCase{"TruncatedColourTable", header(0, 0, white, black).substr(0, 58),
                     "File %s is truncated or corrupt: it holds 58 bytes, its image needs 62\n"},
-        BadFileCase{"HugeHeaderOnShortFile", header(32000, 30000, white, black),
-                    "File %s is truncated or corrupt: it holds 62 bytes, its image needs 120000062\n"}),
+        BadFileCase{
+            "HugeHeaderOnShortFile", header(32000, 30000, white, black),
+            "File %s is truncated or corrupt: it holds 62 bytes, its image needs 120000062\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -12,11 +12,10 @@
 
 template <class T>
 class CRef {
-public:
+  public:
     CRef() : object(nullptr), useCount(nullptr) {}
 
-    explicit CRef(T* p) : object(p), useCount(nullptr)
-    {
+    explicit CRef(T* p) : object(p), useCount(nullptr) {
         try {
             useCount = new int(1);
         } catch (...) {
@@ -25,14 +24,12 @@ public:
         }
     }
 
-    CRef(const CRef& other) noexcept : object(other.object), useCount(other.useCount)
-    {
+    CRef(const CRef& other) noexcept : object(other.object), useCount(other.useCount) {
         if (useCount != nullptr)
             ++*useCount;
     }
 
-    CRef& operator=(const CRef& other)
-    {
+    CRef& operator=(const CRef& other) {
         if (this != &other) {
             if (other.useCount != nullptr)
                 ++*other.useCount;
@@ -45,8 +42,7 @@ public:
 
     ~CRef() { remove(); }
 
-    void remove()
-    {
+    void remove() {
         if (useCount != nullptr && --*useCount == 0) {
             delete useCount;
             delete object;
@@ -55,8 +51,7 @@ public:
         useCount = nullptr;
     }
 
-    T& operator()() const
-    {
+    T& operator()() const {
         if (object == nullptr)
             throw std::domain_error("CRef::operator() : null reference");
         return *object;
@@ -65,7 +60,7 @@ public:
     // Number of handles sharing the object; 0 for a null handle.
     int uses() const { return useCount == nullptr ? 0 : *useCount; }
 
-private:
+  private:
     T* object;
     int* useCount;
 };

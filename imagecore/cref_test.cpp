@@ -10,8 +10,7 @@ struct Tracked {
     int& deaths;
 };
 
-TEST(CRefTest, LastHandleDeletesTheObject)
-{
+TEST(CRefTest, LastHandleDeletesTheObject) {
     int deaths = 0;
     {
         CRef<Tracked> first(new Tracked(deaths));
@@ -29,8 +28,7 @@ TEST(CRefTest, LastHandleDeletesTheObject)
     EXPECT_EQ(deaths, 1);
 }
 
-TEST(CRefTest, AssignmentReleasesThePreviousObject)
-{
+TEST(CRefTest, AssignmentReleasesThePreviousObject) {
     int deathsA = 0;
     int deathsB = 0;
     CRef<Tracked> a(new Tracked(deathsA));
@@ -47,8 +45,7 @@ TEST(CRefTest, AssignmentReleasesThePreviousObject)
     EXPECT_EQ(deathsB, 0);
 }
 
-TEST(CRefTest, RemoveLeavesANullHandle)
-{
+TEST(CRefTest, RemoveLeavesANullHandle) {
     int deaths = 0;
     CRef<Tracked> handle(new Tracked(deaths));
     handle.remove();
@@ -59,8 +56,7 @@ TEST(CRefTest, RemoveLeavesANullHandle)
     EXPECT_EQ(deaths, 1);
 }
 
-TEST(CRefTest, NullHandleThrowsDomainError)
-{
+TEST(CRefTest, NullHandleThrowsDomainError) {
     const CRef<Tracked> null;
     const CRef<Tracked> copy(null);
     EXPECT_EQ(copy.uses(), 0);
@@ -72,4 +68,4 @@ TEST(CRefTest, NullHandleThrowsDomainError)
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,7 @@ template <class B, int D>
 class EuclideanSpaceT {
     static_assert(D == 2, "only the two-dimensional grid is implemented");
 
-public:
+  public:
     using Word = typename B::Word;
     static constexpr int bitsPerWord = B::bitsPerWord;
 
@@ -25,28 +25,29 @@ public:
     int width;
 
     // size[0]: width in pixels, size[1]: rows. Rows are padded to whole words.
-    explicit EuclideanSpaceT(const int* size)
-    {
+    explicit EuclideanSpaceT(const int* size) {
         // Unsigned arithmetic: a width near the int limit wraps instead of overflowing;
         // getWordLength refuses such a grid.
-        const unsigned wholeWords = static_cast<unsigned>(size[0] / bitsPerWord + (size[0] % bitsPerWord != 0 ? 1 : 0));
+        const unsigned wholeWords =
+            static_cast<unsigned>(size[0] / bitsPerWord + (size[0] % bitsPerWord != 0 ? 1 : 0));
         paddedBitWidth[0] = static_cast<int>(wholeWords * bitsPerWord);
         paddedBitWidth[1] = size[1];
         width = size[0];
         step[0] = 1;
         step[1] = paddedBitWidth[0];
-        step[2] = static_cast<int>(static_cast<unsigned>(paddedBitWidth[0]) * static_cast<unsigned>(size[1]));
+        step[2] = static_cast<int>(static_cast<unsigned>(paddedBitWidth[0]) *
+                                   static_cast<unsigned>(size[1]));
         stepSum[0] = 1;
         stepSum[1] = static_cast<int>(static_cast<unsigned>(paddedBitWidth[0]) + 1u);
     }
 
     int rows() const { return paddedBitWidth[1]; }
 
-    int getWordLength() const
-    {
+    int getWordLength() const {
         // A negative width or row count is taken as the huge unsigned number it is;
         // so is a padded row width beyond the int range.
-        const Word wordsPerRow = static_cast<Word>((uint64_t(static_cast<Word>(width)) + bitsPerWord - 1) / bitsPerWord);
+        const Word wordsPerRow =
+            static_cast<Word>((uint64_t(static_cast<Word>(width)) + bitsPerWord - 1) / bitsPerWord);
         const Word rowCount = static_cast<Word>(paddedBitWidth[1]);
         const int a = wordsPerRow >= 2 ? static_cast<int>(std::bit_width(wordsPerRow)) - 1 : 0;
         const int b = rowCount >= 2 ? static_cast<int>(std::bit_width(rowCount)) - 1 : 0;
@@ -69,20 +70,26 @@ public:
         bool operator==(const Point&) const = default;
     };
 
-    Point pointAt(int x, int y) const { return Point(static_cast<Word>(y) * static_cast<Word>(paddedBitWidth[0]) + static_cast<Word>(x)); }
-    int xOf(Point p) const { return static_cast<int>(p.index % static_cast<Word>(paddedBitWidth[0])); }
-    int yOf(Point p) const
-    {
-        return static_cast<int>(p.index / static_cast<Word>(paddedBitWidth[0]) % static_cast<Word>(paddedBitWidth[1]));
+    Point pointAt(int x, int y) const {
+        return Point(static_cast<Word>(y) * static_cast<Word>(paddedBitWidth[0]) +
+                     static_cast<Word>(x));
+    }
+    int xOf(Point p) const {
+        return static_cast<int>(p.index % static_cast<Word>(paddedBitWidth[0]));
+    }
+    int yOf(Point p) const {
+        return static_cast<int>(p.index / static_cast<Word>(paddedBitWidth[0]) %
+                                static_cast<Word>(paddedBitWidth[1]));
     }
 
     class Set;
 };
 
-// A binary image: a point belongs to the set when its bit is 1. Copies are deep; the grid is shared.
+// A binary image: a point belongs to the set when its bit is 1. Copies are deep; the grid is
+// shared.
 template <class B, int D>
 class EuclideanSpaceT<B, D>::Set : public B {
-public:
+  public:
     using Space = EuclideanSpaceT<B, D>;
 
     CRef<Space> space;
@@ -94,27 +101,31 @@ public:
     Set(const Set&) = default;
     Set(Set&&) noexcept = default;
     Set& operator=(const Set&) = default;
-    Set& operator=(Set&& other) noexcept
-    {
+    Set& operator=(Set&& other) noexcept {
         swap(other);
         return *this;
     }
     ~Set() = default;
 
-    void swap(Set& other) noexcept
-    {
+    void swap(Set& other) noexcept {
         this->swapWords(other);
         std::swap(space, other.space);
     }
     friend void swap(Set& a, Set& b) noexcept { a.swap(b); }
 
-    void insert(Point p) { this->words[p.index / bitsPerWord] |= Word(1) << (p.index % bitsPerWord); }
-    void erase(Point p) { this->words[p.index / bitsPerWord] &= ~(Word(1) << (p.index % bitsPerWord)); }
-    bool contains(Point p) const { return (this->words[p.index / bitsPerWord] >> (p.index % bitsPerWord)) & 1; }
+    void insert(Point p) {
+        this->words[p.index / bitsPerWord] |= Word(1) << (p.index % bitsPerWord);
+    }
+    void erase(Point p) {
+        this->words[p.index / bitsPerWord] &= ~(Word(1) << (p.index % bitsPerWord));
+    }
+    bool contains(Point p) const {
+        return (this->words[p.index / bitsPerWord] >> (p.index % bitsPerWord)) & 1;
+    }
 
     // The set points in ascending index: for (Point p : set) ...
     class const_iterator {
-    public:
+      public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = Point;
         using difference_type = std::ptrdiff_t;
@@ -125,20 +136,18 @@ public:
         const_iterator(const B* bits, Word from) : bits(bits), current(bits->nextBit(from)) {}
 
         Point operator*() const { return current; }
-        const_iterator& operator++()
-        {
+        const_iterator& operator++() {
             current.index = bits->nextBit(current.index + 1);
             return *this;
         }
-        const_iterator operator++(int)
-        {
+        const_iterator operator++(int) {
             const_iterator before = *this;
             ++*this;
             return before;
         }
         bool operator==(const const_iterator& other) const { return current == other.current; }
 
-    private:
+      private:
         const B* bits = nullptr;
         Point current;
     };

@@ -17,8 +17,7 @@ struct WidthCase {
 
 class GridWidthTest : public testing::TestWithParam<WidthCase> {};
 
-TEST_P(GridWidthTest, RowsArePaddedToWholeWords)
-{
+TEST_P(GridWidthTest, RowsArePaddedToWholeWords) {
     const int size[2] = {GetParam().width, 3};
     const Space2d grid(size);
     EXPECT_EQ(grid.paddedBitWidth[0], GetParam().paddedWidth);
@@ -33,11 +32,11 @@ TEST_P(GridWidthTest, RowsArePaddedToWholeWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, GridWidthTest,
-                         testing::Values(WidthCase{0, 0, 0}, WidthCase{1, 32, 1}, WidthCase{32, 32, 1},
-                                         WidthCase{33, 64, 2}, WidthCase{96, 96, 3}));
+                         testing::Values(WidthCase{0, 0, 0}, WidthCase{1, 32, 1},
+                                         WidthCase{32, 32, 1}, WidthCase{33, 64, 2},
+                                         WidthCase{96, 96, 3}));
 
-TEST(GridTest, PointIndexAndCoordinates)
-{
+TEST(GridTest, PointIndexAndCoordinates) {
     const int size[2] = {33, 2};
     const Space2d grid(size);
     EXPECT_EQ(grid.getWordLength(), 4);
@@ -62,8 +61,7 @@ struct OversizeCase {
 
 class GridOversizeTest : public testing::TestWithParam<OversizeCase> {};
 
-TEST_P(GridOversizeTest, WordLengthThatDoesNotFitThrows)
-{
+TEST_P(GridOversizeTest, WordLengthThatDoesNotFitThrows) {
     const int size[2] = {GetParam().width, GetParam().rows};
     const Space2d grid(size);
     try {
@@ -76,24 +74,24 @@ TEST_P(GridOversizeTest, WordLengthThatDoesNotFitThrows)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, GridOversizeTest,
-    testing::Values(OversizeCase{4194304, 1 << 21,
-                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
-                                 "  paddedBitWidth[1]=2097152 length=131072\n"},
-                    OversizeCase{131072, 1 << 20,
-                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
-                                 "  paddedBitWidth[1]=1048576 length=4096\n"},
-                    OversizeCase{-1, 2,
-                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
-                                 "  paddedBitWidth[1]=2 length=134217728\n"},
-                    OversizeCase{2147483647, 1,
-                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
-                                 "  paddedBitWidth[1]=1 length=67108864\n"},
-                    OversizeCase{1, -2,
-                                 "Size of unsigned long int is to small to contain the length of the bitmap:\n"
-                                 "  paddedBitWidth[1]=4294967294 length=1\n"}));
+    testing::Values(
+        OversizeCase{4194304, 1 << 21,
+                     "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                     "  paddedBitWidth[1]=2097152 length=131072\n"},
+        OversizeCase{131072, 1 << 20,
+                     "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                     "  paddedBitWidth[1]=1048576 length=4096\n"},
+        OversizeCase{-1, 2,
+                     "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                     "  paddedBitWidth[1]=2 length=134217728\n"},
+        OversizeCase{2147483647, 1,
+                     "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                     "  paddedBitWidth[1]=1 length=67108864\n"},
+        OversizeCase{1, -2,
+                     "Size of unsigned long int is to small to contain the length of the bitmap:\n"
+                     "  paddedBitWidth[1]=4294967294 length=1\n"}));
 
-TEST(SetTest, DefaultSetHasNoWordsAndNoGrid)
-{
+TEST(SetTest, DefaultSetHasNoWordsAndNoGrid) {
     const Set set;
     EXPECT_EQ(set.length, 0u);
     EXPECT_EQ(set.words, nullptr);
@@ -106,13 +104,11 @@ TEST(SetTest, DefaultSetHasNoWordsAndNoGrid)
     }
 }
 
-TEST(SetTest, ConstructionOnNullGridThrowsDomainError)
-{
+TEST(SetTest, ConstructionOnNullGridThrowsDomainError) {
     EXPECT_THROW(Set(CRef<Space2d>(), true), std::domain_error);
 }
 
-TEST(SetTest, InsertEraseContains)
-{
+TEST(SetTest, InsertEraseContains) {
     Set set(makeGrid(40, 3), true);
     const Point p = set.space().pointAt(39, 2);
     EXPECT_FALSE(set.contains(p));
@@ -124,10 +120,9 @@ TEST(SetTest, InsertEraseContains)
     EXPECT_EQ(set.cardinality(), 0);
 }
 
-TEST(SetTest, EnumerationIsAscendingAndIncludesPadding)
-{
+TEST(SetTest, EnumerationIsAscendingAndIncludesPadding) {
     Set set = makeImage(33, 3, {{5, 2}, {0, 0}, {32, 0}, {31, 1}});
-    set.insert(Point(40)); // padding column 40 of row 0
+    set.insert(Point(40));  // padding column 40 of row 0
     std::vector<uint32_t> indices;
     for (Point p : set)
         indices.push_back(p.index);
@@ -136,8 +131,7 @@ TEST(SetTest, EnumerationIsAscendingAndIncludesPadding)
     EXPECT_EQ(set.firstPointFrom(Point(134)), Point(Point::none));
 }
 
-TEST(SetTest, InvertComplementsPaddingToo)
-{
+TEST(SetTest, InvertComplementsPaddingToo) {
     Set set(makeGrid(33, 1), true);
     set.invert();
     EXPECT_EQ(set.cardinality(), 64);
@@ -145,8 +139,7 @@ TEST(SetTest, InvertComplementsPaddingToo)
     EXPECT_EQ(set.cardinality(), 0);
 }
 
-TEST(SetTest, CopyIsDeepAndSharesTheGrid)
-{
+TEST(SetTest, CopyIsDeepAndSharesTheGrid) {
     CRef<Space2d> grid = makeGrid(10, 10);
     Set source(grid, true);
     source.insert(Point(3));
@@ -168,8 +161,7 @@ TEST(SetTest, CopyIsDeepAndSharesTheGrid)
     EXPECT_EQ(grid.uses(), 2);
 }
 
-TEST(SetTest, SwapExchangesWordsAndGrids)
-{
+TEST(SetTest, SwapExchangesWordsAndGrids) {
     Set a = makeImage(10, 1, {{1, 0}});
     Set b = makeImage(50, 2, {{40, 1}});
     std::swap(a, b);
@@ -179,11 +171,10 @@ TEST(SetTest, SwapExchangesWordsAndGrids)
     EXPECT_EQ(pixelsOf(b), (Pixels{{1, 0}}));
 }
 
-TEST(SetTest, SetsOfDifferentRowCountsDoNotCombine)
-{
+TEST(SetTest, SetsOfDifferentRowCountsDoNotCombine) {
     Set oneRow(makeGrid(33, 1), true);
     const Set twoRows(makeGrid(33, 2), true);
     EXPECT_THROW(oneRow += twoRows, const char*);
 }
 
-} // namespace
+}  // namespace

@@ -2,8 +2,7 @@
 
 #include <sys/stat.h>
 
-bool FileExists(std::string name)
-{
+bool FileExists(std::string name) {
     struct stat status;
     return stat(name.c_str(), &status) == 0;
 }

@@ -14,19 +14,17 @@ namespace {
 using Set = Space2d::Set;
 
 // A sheet with about one pixel in sixteen black, spread at random.
-Set sheet(uint32_t seed)
-{
+Set sheet(uint32_t seed) {
     const int size[2] = {2480, 3508};
     Set image(CRef<Space2d>(new Space2d(size)), true);
     std::mt19937 random(seed);
     for (uint32_t* w = image.words; w != image.wordsEnd; ++w)
-        *w = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random()) & static_cast<uint32_t>(random()) &
-             static_cast<uint32_t>(random());
+        *w = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random()) &
+             static_cast<uint32_t>(random()) & static_cast<uint32_t>(random());
     return image;
 }
 
-void BM_WriteBmp(benchmark::State& state)
-{
+void BM_WriteBmp(benchmark::State& state) {
     const TempDir dir;
     const std::string path = dir.file("sheet.bmp");
     const Set image = sheet(1);
@@ -35,8 +33,7 @@ void BM_WriteBmp(benchmark::State& state)
 }
 BENCHMARK(BM_WriteBmp)->Unit(benchmark::kMillisecond);
 
-void BM_ReadBmp(benchmark::State& state)
-{
+void BM_ReadBmp(benchmark::State& state) {
     const TempDir dir;
     const std::string path = dir.file("sheet.bmp");
     sheet(1).writeBmp(path.c_str(), 19778);
@@ -48,8 +45,7 @@ void BM_ReadBmp(benchmark::State& state)
 }
 BENCHMARK(BM_ReadBmp)->Unit(benchmark::kMillisecond);
 
-void BM_Union(benchmark::State& state)
-{
+void BM_Union(benchmark::State& state) {
     Set a = sheet(1);
     const Set b = sheet(2);
     for (auto _ : state) {
@@ -59,8 +55,7 @@ void BM_Union(benchmark::State& state)
 }
 BENCHMARK(BM_Union)->Unit(benchmark::kMicrosecond);
 
-void BM_Difference(benchmark::State& state)
-{
+void BM_Difference(benchmark::State& state) {
     Set a = sheet(1);
     const Set b = sheet(2);
     for (auto _ : state) {
@@ -70,8 +65,7 @@ void BM_Difference(benchmark::State& state)
 }
 BENCHMARK(BM_Difference)->Unit(benchmark::kMicrosecond);
 
-void BM_EnumeratePoints(benchmark::State& state)
-{
+void BM_EnumeratePoints(benchmark::State& state) {
     const Set image = sheet(1);
     for (auto _ : state) {
         uint64_t sum = 0;
@@ -83,8 +77,7 @@ void BM_EnumeratePoints(benchmark::State& state)
 BENCHMARK(BM_EnumeratePoints)->Unit(benchmark::kMillisecond);
 
 // A 96 x 96 field: a filled mark inside a ring, with specks of noise.
-NbSet2d field()
-{
+NbSet2d field() {
     const int size[2] = {96, 96};
     NbSet2d image(CRef<Space2d>(new Space2d(size)), true);
     for (int y = 0; y < 96; ++y)
@@ -96,14 +89,13 @@ NbSet2d field()
     return image;
 }
 
-void BM_NumberOfComponentsOfField(benchmark::State& state)
-{
+void BM_NumberOfComponentsOfField(benchmark::State& state) {
     const NbSet2d image = field();
     for (auto _ : state)
         benchmark::DoNotOptimize(image.numberOfComponents(1));
 }
 BENCHMARK(BM_NumberOfComponentsOfField)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -8,17 +8,15 @@ namespace {
 // The four neighbours of a point, in the order left, right, up, down; none beyond the image border.
 template <class Word>
 class Neighbourhood {
-public:
+  public:
     template <class Space>
     explicit Neighbourhood(const Space& space)
-        : rowBits(static_cast<Word>(space.paddedBitWidth[0])), width(static_cast<Word>(space.width)),
-          rows(static_cast<Word>(space.paddedBitWidth[1]))
-    {
-    }
+        : rowBits(static_cast<Word>(space.paddedBitWidth[0])),
+          width(static_cast<Word>(space.width)),
+          rows(static_cast<Word>(space.paddedBitWidth[1])) {}
 
     template <class F>
-    void forEach(Word p, F visit) const
-    {
+    void forEach(Word p, F visit) const {
         const Word x = p % rowBits;
         const Word y = p / rowBits;
         if (x > 0)
@@ -32,24 +30,22 @@ public:
     }
 
     Word rowWords() const { return rowBits / (8 * sizeof(Word)); }
-    Word lastColumnMask() const
-    {
+    Word lastColumnMask() const {
         const Word tail = width % (8 * sizeof(Word));
         return tail == 0 ? ~Word(0) : (Word(1) << tail) - 1;
     }
 
-private:
+  private:
     Word rowBits;
     Word width;
     Word rows;
 };
 
-} // namespace
+}  // namespace
 
 template <class S>
 template <class Accept, class Moved>
-int NbSet<S>::removeComponentFrom(Point seed, Accept accept, Moved moved)
-{
+int NbSet<S>::removeComponentFrom(Point seed, Accept accept, Moved moved) {
     const Neighbourhood<Word> neighbours(this->space());
     std::vector<Word> stack{seed.index};
     this->erase(seed);
@@ -71,45 +67,43 @@ int NbSet<S>::removeComponentFrom(Point seed, Accept accept, Moved moved)
 }
 
 template <class S>
-int NbSet<S>::extractComponentTo(Set& target)
-{
+int NbSet<S>::extractComponentTo(Set& target) {
     const Point seed = this->firstPointFrom(0);
     if (seed == Point(Point::none))
         return 0;
     return removeComponentFrom(
-        seed, [&target](Point n) { return !target.contains(n); }, [&target](Point n) { target.insert(n); });
+        seed, [&target](Point n) { return !target.contains(n); },
+        [&target](Point n) { target.insert(n); });
 }
 
 // Empties this working copy, component by component in the order of their lowest points.
 template <class S>
-int NbSet<S>::countComponents(int minSize)
-{
+int NbSet<S>::countComponents(int minSize) {
     int count = 0;
-    for (Point seed = this->firstPointFrom(0); seed != Point(Point::none); seed = this->firstPointFrom(seed.index + 1))
-        if (removeComponentFrom(seed, [](Point) { return true; }, [](Point) {}) >= minSize)
+    for (Point seed = this->firstPointFrom(0); seed != Point(Point::none);
+         seed = this->firstPointFrom(seed.index + 1))
+        if (removeComponentFrom(
+                seed, [](Point) { return true; }, [](Point) {}) >= minSize)
             ++count;
     return count;
 }
 
 // A copy made on the set's grid: a set without a grid throws the null-handle error here.
 template <class S>
-NbSet<S> NbSet<S>::workingCopy() const
-{
+NbSet<S> NbSet<S>::workingCopy() const {
     NbSet copy(this->space, false);
     std::copy(this->words, this->wordsEnd, copy.words);
     return copy;
 }
 
 template <class S>
-int NbSet<S>::numberOfComponents(int minSize) const
-{
+int NbSet<S>::numberOfComponents(int minSize) const {
     return workingCopy().countComponents(minSize);
 }
 
 // The padding columns are no part of the image and stay out of the complement.
 template <class S>
-int NbSet<S>::numberOfInvComponents(int minSize) const
-{
+int NbSet<S>::numberOfInvComponents(int minSize) const {
     NbSet complement = workingCopy();
     complement.invert();
     const Neighbourhood<Word> shape(complement.space());
@@ -120,8 +114,7 @@ int NbSet<S>::numberOfInvComponents(int minSize) const
 }
 
 template <class S>
-NbSet<S>& NbSet<S>::erode(int iterations, int threshold)
-{
+NbSet<S>& NbSet<S>::erode(int iterations, int threshold) {
     for (int i = 0; i < iterations; ++i) {
         Set removed(this->space, true);
         const Neighbourhood<Word> neighbours(this->space());
@@ -137,8 +130,7 @@ NbSet<S>& NbSet<S>::erode(int iterations, int threshold)
 }
 
 template <class S>
-NbSet<S>& NbSet<S>::dilate(int iterations, int threshold)
-{
+NbSet<S>& NbSet<S>::dilate(int iterations, int threshold) {
     for (int i = 0; i < iterations; ++i) {
         Set candidates(this->space, true);
         const Neighbourhood<Word> neighbours(this->space());

@@ -6,13 +6,13 @@
 // Selects the two-dimensional grid with the four axis neighbours (left, right, up, down).
 template <class B, int D>
 class Euclidean2dSpaceT : public EuclideanSpaceT<B, D> {
-public:
+  public:
     using EuclideanSpaceT<B, D>::EuclideanSpaceT;
 };
 
 template <class S>
 class NbSet : public S::Set {
-public:
+  public:
     using Set = typename S::Set;
     using Space = typename Set::Space;
     using Point = typename Space::Point;
@@ -22,7 +22,8 @@ public:
     NbSet(CRef<Space> grid, bool clear) : Set(grid, clear) {}
     explicit NbSet(const Set& set) : Set(set) {}
 
-    // Moves the component holding the lowest point into `target` (same grid size); returns its size.
+    // Moves the component holding the lowest point into `target` (same grid size); returns its
+    // size.
     int extractComponentTo(Set& target);
     // Components with at least minSize points, of the set or of its complement within the image.
     int numberOfComponents(int minSize) const;
@@ -32,7 +33,7 @@ public:
     // Adds every outside point with at least `threshold` neighbours in the set, `iterations` times.
     NbSet& dilate(int iterations, int threshold);
 
-private:
+  private:
     template <class Accept, class Moved>
     int removeComponentFrom(Point seed, Accept accept, Moved moved);
     int countComponents(int minSize);

@@ -12,8 +12,7 @@ namespace {
 using Set = Space2d::Set;
 using PixelSet = std::set<std::pair<int, int>>;
 
-Pixels block(int x0, int y0, int x1, int y1)
-{
+Pixels block(int x0, int y0, int x1, int y1) {
     Pixels pixels;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
@@ -21,16 +20,18 @@ Pixels block(int x0, int y0, int x1, int y1)
     return pixels;
 }
 
-Pixels without(Pixels pixels, const Pixels& removed)
-{
-    std::erase_if(pixels, [&](const auto& p) { return std::find(removed.begin(), removed.end(), p) != removed.end(); });
+Pixels without(Pixels pixels, const Pixels& removed) {
+    std::erase_if(pixels, [&](const auto& p) {
+        return std::find(removed.begin(), removed.end(), p) != removed.end();
+    });
     return pixels;
 }
 
-Pixels outline(int x0, int y0, int x1, int y1) { return without(block(x0, y0, x1, y1), block(x0 + 1, y0 + 1, x1 - 1, y1 - 1)); }
+Pixels outline(int x0, int y0, int x1, int y1) {
+    return without(block(x0, y0, x1, y1), block(x0 + 1, y0 + 1, x1 - 1, y1 - 1));
+}
 
-Pixels diamond(int cx, int cy, int radius)
-{
+Pixels diamond(int cx, int cy, int radius) {
     Pixels pixels;
     for (auto [x, y] : block(cx - radius, cy - radius, cx + radius, cy + radius))
         if (std::abs(x - cx) + std::abs(y - cy) <= radius)
@@ -38,7 +39,9 @@ Pixels diamond(int cx, int cy, int radius)
     return pixels;
 }
 
-PixelSet asSet(const Pixels& pixels) { return {pixels.begin(), pixels.end()}; }
+PixelSet asSet(const Pixels& pixels) {
+    return {pixels.begin(), pixels.end()};
+}
 
 struct CountCase {
     const char* name;
@@ -52,8 +55,7 @@ struct CountCase {
 
 class NbSetCountTest : public testing::TestWithParam<CountCase> {};
 
-TEST_P(NbSetCountTest, CountsComponentsOfTheSetAndItsComplementWithoutChangingIt)
-{
+TEST_P(NbSetCountTest, CountsComponentsOfTheSetAndItsComplementWithoutChangingIt) {
     const CountCase& c = GetParam();
     const NbSet2d image = makeImage<NbSet2d>(c.width, c.rows, c.pixels);
     EXPECT_EQ(image.numberOfComponents(c.minSize), c.components);
@@ -65,18 +67,19 @@ const Pixels twoAndFive = {{1, 1}, {2, 1}, {5, 5}, {6, 5}, {7, 5}, {5, 6}, {5, 7
 
 INSTANTIATE_TEST_SUITE_P(
     Images, NbSetCountTest,
-    testing::Values(CountCase{"Empty", 10, 10, {}, 1, 0, 1},
-                    CountCase{"Full", 10, 10, block(0, 0, 9, 9), 1, 1, 0},
-                    CountCase{"CornerContactIsNoConnection", 10, 10, {{1, 1}, {2, 2}}, 1, 2, 1},
-                    CountCase{"RowEndIsNoNeighbourOfNextRowStart", 32, 2, {{31, 0}, {0, 1}}, 1, 2, 1},
-                    CountCase{"SizesTwoAndFiveAtLeastOne", 10, 10, twoAndFive, 1, 2, 1},
-                    CountCase{"SizesTwoAndFiveAtLeastThree", 10, 10, twoAndFive, 3, 1, 1},
-                    CountCase{"SizesTwoAndFiveAtLeastSix", 10, 10, twoAndFive, 6, 0, 1},
-                    CountCase{"OutlineWithHole", 96, 96, outline(10, 10, 14, 14), 1, 1, 2},
-                    CountCase{"OutlineHoleBelowMinimum", 96, 96, outline(10, 10, 14, 14), 10, 1, 1},
-                    CountCase{"OneRow", 40, 1, {{0, 0}, {1, 0}, {3, 0}, {39, 0}}, 1, 3, 2},
-                    // Column 31 cuts off column 32; the padding columns 33 to 63 do not join it.
-                    CountCase{"PaddingStaysOutOfTheComplement", 33, 3, block(31, 0, 31, 2), 4, 0, 1}),
+    testing::Values(
+        CountCase{"Empty", 10, 10, {}, 1, 0, 1},
+        CountCase{"Full", 10, 10, block(0, 0, 9, 9), 1, 1, 0},
+        CountCase{"CornerContactIsNoConnection", 10, 10, {{1, 1}, {2, 2}}, 1, 2, 1},
+        CountCase{"RowEndIsNoNeighbourOfNextRowStart", 32, 2, {{31, 0}, {0, 1}}, 1, 2, 1},
+        CountCase{"SizesTwoAndFiveAtLeastOne", 10, 10, twoAndFive, 1, 2, 1},
+        CountCase{"SizesTwoAndFiveAtLeastThree", 10, 10, twoAndFive, 3, 1, 1},
+        CountCase{"SizesTwoAndFiveAtLeastSix", 10, 10, twoAndFive, 6, 0, 1},
+        CountCase{"OutlineWithHole", 96, 96, outline(10, 10, 14, 14), 1, 1, 2},
+        CountCase{"OutlineHoleBelowMinimum", 96, 96, outline(10, 10, 14, 14), 10, 1, 1},
+        CountCase{"OneRow", 40, 1, {{0, 0}, {1, 0}, {3, 0}, {39, 0}}, 1, 3, 2},
+        // Column 31 cuts off column 32; the padding columns 33 to 63 do not join it.
+        CountCase{"PaddingStaysOutOfTheComplement", 33, 3, block(31, 0, 31, 2), 4, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 enum class Operation { erode, dilate };
@@ -94,8 +97,7 @@ struct MorphologyCase {
 
 class NbSetMorphologyTest : public testing::TestWithParam<MorphologyCase> {};
 
-TEST_P(NbSetMorphologyTest, GivesTheExpectedPoints)
-{
+TEST_P(NbSetMorphologyTest, GivesTheExpectedPoints) {
     const MorphologyCase& c = GetParam();
     NbSet2d image = makeImage<NbSet2d>(c.width, c.rows, c.pixels);
     NbSet2d& result = c.operation == Operation::erode ? image.erode(c.iterations, c.threshold)
@@ -110,34 +112,77 @@ const Pixels plus = diamond(5, 5, 1);
 INSTANTIATE_TEST_SUITE_P(
     Images, NbSetMorphologyTest,
     testing::Values(
-        MorphologyCase{"FullImageDoesNotErode", 8, 5, block(0, 0, 7, 4), Operation::erode, 3, 1, block(0, 0, 7, 4)},
+        MorphologyCase{"FullImageDoesNotErode", 8, 5, block(0, 0, 7, 4), Operation::erode, 3, 1,
+                       block(0, 0, 7, 4)},
         MorphologyCase{"BlockErodesToItsCentre", 10, 10, block3, Operation::erode, 1, 1, {{4, 4}}},
         MorphologyCase{"ThresholdTwoTakesTheCorners", 10, 10, block3, Operation::erode, 1, 2,
                        without(block3, {{3, 3}, {5, 3}, {3, 5}, {5, 5}})},
         MorphologyCase{"ThresholdZeroEmpties", 10, 10, block3, Operation::erode, 1, 0, {}},
-        MorphologyCase{"BorderDoesNotErode", 10, 10, block(0, 0, 2, 2), Operation::erode, 1, 1, block(0, 0, 1, 1)},
-        MorphologyCase{"ZeroIterationsErodeNothing", 10, 10, block3, Operation::erode, 0, 0, block3},
-        MorphologyCase{"OneRowErodesAlongTheRow", 40, 1, block(3, 0, 7, 0), Operation::erode, 1, 1, block(4, 0, 6, 0)},
+        MorphologyCase{"BorderDoesNotErode", 10, 10, block(0, 0, 2, 2), Operation::erode, 1, 1,
+                       block(0, 0, 1, 1)},
+        MorphologyCase{"ZeroIterationsErodeNothing", 10, 10, block3, Operation::erode, 0, 0,
+                       block3},
+        MorphologyCase{"OneRowErodesAlongTheRow", 40, 1, block(3, 0, 7, 0), Operation::erode, 1, 1,
+                       block(4, 0, 6, 0)},
         MorphologyCase{"PixelDilatesToAPlus", 12, 12, {{5, 5}}, Operation::dilate, 1, 1, plus},
-        MorphologyCase{"TwoStepsGiveADiamond", 12, 12, {{5, 5}}, Operation::dilate, 2, 1, diamond(5, 5, 2)},
-        MorphologyCase{"ThresholdTwoLeavesAPixel", 12, 12, {{5, 5}}, Operation::dilate, 1, 2, {{5, 5}}},
-        MorphologyCase{"ThresholdTwoFillsBetweenDiagonals", 12, 12, {{1, 1}, {2, 2}}, Operation::dilate, 1, 2,
+        MorphologyCase{
+            "TwoStepsGiveADiamond", 12, 12, {{5, 5}}, Operation::dilate, 2, 1, diamond(5, 5, 2)},
+        MorphologyCase{
+            "ThresholdTwoLeavesAPixel", 12, 12, {{5, 5}}, Operation::dilate, 1, 2, {{5, 5}}},
+        MorphologyCase{"ThresholdTwoFillsBetweenDiagonals",
+                       12,
+                       12,
+                       {{1, 1}, {2, 2}},
+                       Operation::dilate,
+                       1,
+                       2,
                        block(1, 1, 2, 2)},
-        MorphologyCase{"FirstColumnGainsNothingLeft", 40, 8, {{0, 3}}, Operation::dilate, 1, 1,
+        MorphologyCase{"FirstColumnGainsNothingLeft",
+                       40,
+                       8,
+                       {{0, 3}},
+                       Operation::dilate,
+                       1,
+                       1,
                        {{0, 3}, {1, 3}, {0, 2}, {0, 4}}},
-        MorphologyCase{"LastColumnGainsNoPadding", 40, 8, {{39, 3}}, Operation::dilate, 1, 1,
+        MorphologyCase{"LastColumnGainsNoPadding",
+                       40,
+                       8,
+                       {{39, 3}},
+                       Operation::dilate,
+                       1,
+                       1,
                        {{39, 3}, {38, 3}, {39, 2}, {39, 4}}},
-        MorphologyCase{"RowZeroGainsNoRowBefore", 40, 8, {{5, 0}}, Operation::dilate, 1, 1,
+        MorphologyCase{"RowZeroGainsNoRowBefore",
+                       40,
+                       8,
+                       {{5, 0}},
+                       Operation::dilate,
+                       1,
+                       1,
                        {{5, 0}, {4, 0}, {6, 0}, {5, 1}}},
-        MorphologyCase{"LastRowGainsNoRowAfter", 40, 8, {{5, 7}}, Operation::dilate, 1, 1,
+        MorphologyCase{"LastRowGainsNoRowAfter",
+                       40,
+                       8,
+                       {{5, 7}},
+                       Operation::dilate,
+                       1,
+                       1,
                        {{5, 7}, {4, 7}, {6, 7}, {5, 6}}},
-        MorphologyCase{"OneRowDilatesAlongTheRow", 40, 1, {{5, 0}}, Operation::dilate, 1, 1, block(4, 0, 6, 0)},
-        MorphologyCase{"ZeroIterationsDilateNothing", 12, 12, {{5, 5}}, Operation::dilate, 0, 1, {{5, 5}}},
+        MorphologyCase{"OneRowDilatesAlongTheRow",
+                       40,
+                       1,
+                       {{5, 0}},
+                       Operation::dilate,
+                       1,
+                       1,
+                       block(4, 0, 6, 0)},
+        MorphologyCase{
+            "ZeroIterationsDilateNothing", 12, 12, {{5, 5}}, Operation::dilate, 0, 1, {{5, 5}}},
         MorphologyCase{"EmptySetStaysEmpty", 12, 12, {}, Operation::dilate, 1, 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(NbSetExtractTest, MovesComponentsInTheOrderOfTheirLowestPoints)
-{
+TEST(NbSetExtractTest, MovesComponentsInTheOrderOfTheirLowestPoints) {
     NbSet2d image = makeImage<NbSet2d>(10, 5, {{0, 3}, {5, 0}, {6, 0}, {6, 1}, {6, 2}});
     Set target(image.space, true);
     EXPECT_EQ(image.extractComponentTo(target), 4);
@@ -149,8 +194,7 @@ TEST(NbSetExtractTest, MovesComponentsInTheOrderOfTheirLowestPoints)
     EXPECT_EQ(target.cardinality(), 5);
 }
 
-TEST(NbSetExtractTest, PointsAlreadyInTheTargetStopTheFill)
-{
+TEST(NbSetExtractTest, PointsAlreadyInTheTargetStopTheFill) {
     NbSet2d image = makeImage<NbSet2d>(10, 1, block(0, 0, 4, 0));
     Set target = makeImage(10, 1, {{2, 0}});
     EXPECT_EQ(image.extractComponentTo(target), 2);
@@ -158,16 +202,14 @@ TEST(NbSetExtractTest, PointsAlreadyInTheTargetStopTheFill)
     EXPECT_EQ(pixelsOf(target), block(0, 0, 2, 0));
 }
 
-TEST(NbSetExtractTest, LargeComponentNeedsNoRecursion)
-{
+TEST(NbSetExtractTest, LargeComponentNeedsNoRecursion) {
     NbSet2d image = makeImage<NbSet2d>(1000, 1000, {});
     image.invert();
     Set target(image.space, true);
     EXPECT_EQ(image.extractComponentTo(target), 1000 * 1000);
 }
 
-TEST(NbSetTest, SetWithoutGrid)
-{
+TEST(NbSetTest, SetWithoutGrid) {
     NbSet2d noGrid;
     Set target;
     EXPECT_EQ(noGrid.extractComponentTo(target), 0);
@@ -178,4 +220,4 @@ TEST(NbSetTest, SetWithoutGrid)
     EXPECT_NO_THROW(noGrid.erode(0, 1).dilate(0, 1));
 }
 
-} // namespace
+}  // namespace

@@ -11,38 +11,36 @@
 #include "bmp_rows.h"
 #include "euclidean_space.h"
 
-static_assert(std::endian::native == std::endian::little, "words are read from the file as little-endian bytes");
+static_assert(std::endian::native == std::endian::little,
+              "words are read from the file as little-endian bytes");
 
 namespace {
 
 // The header reader may have hit the end of the file; that state is cleared here.
-std::streamoff fileSize(std::fstream& file)
-{
+std::streamoff fileSize(std::fstream& file) {
     file.clear();
     file.seekg(0, std::ios::end);
     return file.tellg();
 }
 
-std::runtime_error truncated(const char* fileName, std::streamoff available, std::streamoff needed)
-{
+std::runtime_error truncated(const char* fileName, std::streamoff available,
+                             std::streamoff needed) {
     std::string text;
-    text << "File " << fileName << " is truncated or corrupt: it holds " << available << " bytes, its image needs "
-         << needed << "\n";
+    text << "File " << fileName << " is truncated or corrupt: it holds " << available
+         << " bytes, its image needs " << needed << "\n";
     return std::runtime_error(text);
 }
 
-std::string notWritable(const char* fileName)
-{
+std::string notWritable(const char* fileName) {
     std::string text;
     text << "File " << fileName << " could not be written\n";
     return text;
 }
 
-} // namespace
+}  // namespace
 
 template <class B, int D>
-void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName)
-{
+void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
     std::fstream file(fileName, std::ios::in | std::ios::binary);
     if (!file.is_open()) {
         std::string text;
@@ -55,7 +53,8 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName)
     CRef<Space> grid(new Space(size));
     const Word wordCount = static_cast<Word>(grid().getWordLength());
     B::checkLength(wordCount);
-    const std::streamoff needed = BmpHeader<Word, D>::size + std::streamoff(wordCount) * sizeof(Word);
+    const std::streamoff needed =
+        BmpHeader<Word, D>::size + std::streamoff(wordCount) * sizeof(Word);
     const std::streamoff available = fileSize(file);
     if (available < needed)
         throw truncated(fileName, available, needed);
@@ -70,8 +69,7 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName)
 }
 
 template <class B, int D>
-void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileType) const
-{
+void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileType) const {
     std::fstream file(fileName, std::ios::out | std::ios::binary | std::ios::trunc);
     if (!file.is_open())
         throw std::runtime_error(notWritable(fileName));
@@ -87,16 +85,18 @@ void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileTyp
     header.biPlanes = 1;
     header.biBitCount = 1;
     header.biClrUsed = 2;
-    header.palette[0] = 0xFFFFFF; // white
-    header.palette[1] = 0;        // black
+    header.palette[0] = 0xFFFFFF;  // white
+    header.palette[1] = 0;         // black
     header.write(file);
 
     constexpr std::size_t chunkWords = 16384;
     std::vector<Word> chunk(std::min<std::size_t>(chunkWords, this->length));
     for (const Word* from = this->words; from != this->wordsEnd;) {
-        const std::size_t count = std::min<std::size_t>(chunk.size(), std::size_t(this->wordsEnd - from));
+        const std::size_t count =
+            std::min<std::size_t>(chunk.size(), std::size_t(this->wordsEnd - from));
         std::transform(from, from + count, chunk.begin(), reverseBitsOfEachByte);
-        file.write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(count * sizeof(Word)));
+        file.write(reinterpret_cast<const char*>(chunk.data()),
+                   std::streamsize(count * sizeof(Word)));
         from += count;
     }
     file.close();

@@ -11,8 +11,7 @@ struct Pair {
 };
 
 // a precedes b: same row (y within the tolerance) and further left, or an earlier row.
-inline bool precedes(const Pair& a, const Pair& b)
-{
+inline bool precedes(const Pair& a, const Pair& b) {
     constexpr double rowTolerance = 40.0;
     const double dy = std::fabs(a.y - b.y);
     return dy <= rowTolerance ? a.x < b.x : a.y < b.y;
@@ -20,17 +19,16 @@ inline bool precedes(const Pair& a, const Pair& b)
 
 template <class T>
 class Sorter {
-public:
+  public:
     virtual ~Sorter() = default;
     virtual void sort(std::vector<T>& v) = 0;
 };
 
 template <class T>
 class QuickSort : public Sorter<T> {
-public:
+  public:
     // The greatest element goes last first, so that it stops the upward scans of the partitions.
-    void sort(std::vector<T>& v) override
-    {
+    void sort(std::vector<T>& v) override {
         const int n = static_cast<int>(v.size());
         if (n < 2)
             return;
@@ -42,15 +40,15 @@ public:
         sort(v, 0, n - 2);
     }
 
-    void sort(std::vector<T>& v, int lo, int hi)
-    {
+    void sort(std::vector<T>& v, int lo, int hi) {
         while (lo < hi) {
             std::swap(v[lo], v[(lo + hi) / 2]);
             const T pivot = v[lo];
             int i = lo + 1;
             int j = hi;
             while (i <= j) {
-                // Past hi the scan has no effect on the result; the bound only keeps it inside the vector.
+                // Past hi the scan has no effect on the result; the bound only keeps it inside the
+                // vector.
                 while (i <= hi && precedes(v[i], pivot))
                     ++i;
                 while (precedes(pivot, v[j]))

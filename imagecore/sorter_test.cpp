@@ -10,16 +10,14 @@ namespace {
 
 using Pairs = std::vector<Pair>;
 
-std::vector<std::pair<double, double>> values(const Pairs& pairs)
-{
+std::vector<std::pair<double, double>> values(const Pairs& pairs) {
     std::vector<std::pair<double, double>> result;
     for (const Pair& p : pairs)
         result.emplace_back(p.x, p.y);
     return result;
 }
 
-void sortInReadingOrder(Pairs& pairs)
-{
+void sortInReadingOrder(Pairs& pairs) {
     QuickSort<Pair> quickSort;
     Sorter<Pair>& sorter = quickSort;
     sorter.sort(pairs);
@@ -33,8 +31,7 @@ struct SortCase {
 
 class QuickSortTest : public testing::TestWithParam<SortCase> {};
 
-TEST_P(QuickSortTest, GivesReadingOrder)
-{
+TEST_P(QuickSortTest, GivesReadingOrder) {
     Pairs pairs = GetParam().input;
     sortInReadingOrder(pairs);
     EXPECT_EQ(values(pairs), values(GetParam().expected));
@@ -44,13 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
     Centres, QuickSortTest,
     testing::Values(SortCase{"Empty", {}, {}}, SortCase{"One", {{3, 4}}, {{3, 4}}},
                     SortCase{"TwoExchanged", {{5, 100}, {1, 0}}, {{1, 0}, {5, 100}}},
-                    SortCase{"CloseRowsFormOneRow", {{10, 100}, {5, 130}, {50, 10}}, {{50, 10}, {5, 130}, {10, 100}}},
+                    SortCase{"CloseRowsFormOneRow",
+                             {{10, 100}, {5, 130}, {50, 10}},
+                             {{50, 10}, {5, 130}, {10, 100}}},
                     SortCase{"ExactlyFortyIsOneRow", {{20, 0}, {10, 40}}, {{10, 40}, {20, 0}}},
-                    SortCase{"FortyAndAHalfAreTwoRows", {{10, 40.5}, {20, 0}}, {{20, 0}, {10, 40.5}}}),
+                    SortCase{
+                        "FortyAndAHalfAreTwoRows", {{10, 40.5}, {20, 0}}, {{20, 0}, {10, 40.5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(QuickSortTest, FourCornersInEveryOrder)
-{
+TEST(QuickSortTest, FourCornersInEveryOrder) {
     const Pairs corners = {{100, 100}, {2000, 110}, {90, 3300}, {2010, 3310}};
     std::vector<int> order = {0, 1, 2, 3};
     do {
@@ -62,8 +61,7 @@ TEST(QuickSortTest, FourCornersInEveryOrder)
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
-TEST(QuickSortTest, ShuffledGridOfMarksComesOutRowByRow)
-{
+TEST(QuickSortTest, ShuffledGridOfMarksComesOutRowByRow) {
     // Rows 100 pixels apart, each mark up to 15 pixels off its row.
     std::mt19937 random(7);
     std::uniform_real_distribution<double> jitter(-15.0, 15.0);
@@ -77,11 +75,10 @@ TEST(QuickSortTest, ShuffledGridOfMarksComesOutRowByRow)
     EXPECT_EQ(values(pairs), values(expected));
 }
 
-TEST(QuickSortTest, SortsAnInclusiveRange)
-{
+TEST(QuickSortTest, SortsAnInclusiveRange) {
     Pairs pairs = {{9, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}};
     QuickSort<Pair>().sort(pairs, 1, 3);
     EXPECT_EQ(values(pairs), values({{9, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 0}}));
 }
 
-} // namespace
+}  // namespace

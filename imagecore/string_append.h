@@ -5,8 +5,7 @@
 #include <string>
 
 template <class T>
-std::string& operator<<(std::string& s, const T& value)
-{
+std::string& operator<<(std::string& s, const T& value) {
     std::ostringstream text;
     text << value;
     return s += text.str();

@@ -8,15 +8,13 @@
 
 using Pixels = std::vector<std::pair<int, int>>;
 
-inline CRef<Space2d> makeGrid(int width, int rows)
-{
+inline CRef<Space2d> makeGrid(int width, int rows) {
     const int size[2] = {width, rows};
     return CRef<Space2d>(new Space2d(size));
 }
 
 template <class S = Space2d::Set>
-S makeImage(int width, int rows, const Pixels& pixels)
-{
+S makeImage(int width, int rows, const Pixels& pixels) {
     S image(makeGrid(width, rows), true);
     for (auto [x, y] : pixels)
         image.insert(image.space().pointAt(x, y));
@@ -24,8 +22,7 @@ S makeImage(int width, int rows, const Pixels& pixels)
 }
 
 template <class S>
-Pixels pixelsOf(const S& image)
-{
+Pixels pixelsOf(const S& image) {
     Pixels pixels;
     for (Space2d::Point p : image)
         pixels.emplace_back(image.space().xOf(p), image.space().yOf(p));

@@ -18,8 +18,7 @@ struct AppendCase {
 
 class StringAppendTest : public testing::TestWithParam<AppendCase> {};
 
-TEST_P(StringAppendTest, AppendsTheDefaultTextForm)
-{
+TEST_P(StringAppendTest, AppendsTheDefaultTextForm) {
     std::string text = "<";
     GetParam().append(text);
     EXPECT_EQ(text, std::string("<") + GetParam().expected);
@@ -30,7 +29,8 @@ const char* const nullText = nullptr;
 INSTANTIATE_TEST_SUITE_P(
     Values, StringAppendTest,
     testing::Values(
-        AppendCase{"Chain", [](std::string& s) { s << "paddedBitWidth[" << 1 << "]=" << 96; }, "paddedBitWidth[1]=96"},
+        AppendCase{"Chain", [](std::string& s) { s << "paddedBitWidth[" << 1 << "]=" << 96; },
+                   "paddedBitWidth[1]=96"},
         AppendCase{"StdString", [](std::string& s) { s << std::string("ab\n"); }, "ab\n"},
         AppendCase{"NullCString", [](std::string& s) { s << nullText; }, ""},
         AppendCase{"Char", [](std::string& s) { s << 'x'; }, "x"},
@@ -44,15 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"DoubleMillion", [](std::string& s) { s << 1000000.0; }, "1e+06"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StringAppendTest, ReturnsTheStringForChaining)
-{
+TEST(StringAppendTest, ReturnsTheStringForChaining) {
     std::string text;
     EXPECT_EQ(&(text << "a"), &text);
     EXPECT_EQ(&(text << 1.5), &text);
 }
 
-TEST(ScanExceptionTest, IsALogicErrorCarryingItsMessage)
-{
+TEST(ScanExceptionTest, IsALogicErrorCarryingItsMessage) {
     try {
         throw ScanException("marker 3 not found");
     } catch (const std::logic_error& e) {
@@ -60,8 +58,7 @@ TEST(ScanExceptionTest, IsALogicErrorCarryingItsMessage)
     }
 }
 
-TEST(FileExistsTest, TellsWhetherAPathCanBeReached)
-{
+TEST(FileExistsTest, TellsWhetherAPathCanBeReached) {
     const TempDir dir;
     writeFile(dir.file("present.txt"), "x");
     EXPECT_TRUE(FileExists(dir.path().string()));
@@ -71,4 +68,4 @@ TEST(FileExistsTest, TellsWhetherAPathCanBeReached)
     EXPECT_FALSE(FileExists(""));
 }
 
-} // namespace
+}  // namespace

@@ -7,8 +7,9 @@
 namespace {
 
 std::string Opis(const std::string& nazwaPliku, const std::string& powod) {
-  const TWyjscie wyjscie;
-  return Sformatuj(wyjscie.Przekoduj("Nie mo\xBFna odczyta\xE6 pliku \"%s\": %s"), {nazwaPliku, powod});
+    const TWyjscie wyjscie;
+    return Sformatuj(wyjscie.Przekoduj("Nie mo\xBFna odczyta\xE6 pliku \"%s\": %s"),
+                     {nazwaPliku, powod});
 }
 
 }  // namespace

@@ -11,29 +11,29 @@
 #include "wyjscie.h"
 
 class TListaProtokolow : public TLista<TProtokol> {
- public:
-  // Reports go to the given output (standard output in the user's charset by default).
-  explicit TListaProtokolow(TWyjscie wyjscie = TWyjscie()) : Wyjscie(std::move(wyjscie)) {}
+  public:
+    // Reports go to the given output (standard output in the user's charset by default).
+    explicit TListaProtokolow(TWyjscie wyjscie = TWyjscie()) : Wyjscie(std::move(wyjscie)) {}
 
-  // Appends a protocol read from the named file; the protocol must not be null.
-  int Dodaj(std::string nazwaPliku, std::unique_ptr<TProtokol> protokol);
-  void UstawKatalog(const std::string& katalog) { Katalog = katalog; }
-  // The protocol of an entry; null for an invalid index.
-  TProtokol* Protokol(int indeks) const { return Obiekt(indeks); }
-  // The number of entries that carry protocol numbers.
-  int LiczbaProtokolow() const;
-  // Duplicates inside the protocol, lists against lists, and grades of the
-  // protocol against the lists; true when a conflict was reported.
-  bool SprawdzKonflikty();
+    // Appends a protocol read from the named file; the protocol must not be null.
+    int Dodaj(std::string nazwaPliku, std::unique_ptr<TProtokol> protokol);
+    void UstawKatalog(const std::string& katalog) { Katalog = katalog; }
+    // The protocol of an entry; null for an invalid index.
+    TProtokol* Protokol(int indeks) const { return Obiekt(indeks); }
+    // The number of entries that carry protocol numbers.
+    int LiczbaProtokolow() const;
+    // Duplicates inside the protocol, lists against lists, and grades of the
+    // protocol against the lists; true when a conflict was reported.
+    bool SprawdzKonflikty();
 
-  // The three checks, each true when it reported a conflict.
-  bool SprawdzProtokol();
-  bool SprawdzListy();
-  bool SprawdzOceny();
+    // The three checks, each true when it reported a conflict.
+    bool SprawdzProtokol();
+    bool SprawdzListy();
+    bool SprawdzOceny();
 
-  std::string Katalog;  // the tool's own directory, ending with "/"
-  TWyjscie Wyjscie;
+    std::string Katalog;  // the tool's own directory, ending with "/"
+    TWyjscie Wyjscie;
 
- private:
-  void Zglos(std::string_view wzorCp1250, const std::vector<std::string>& argumenty);
+  private:
+    void Zglos(std::string_view wzorCp1250, const std::vector<std::string>& argumenty);
 };

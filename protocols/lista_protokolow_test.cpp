@@ -11,58 +11,63 @@ namespace {
 using Wiersze = std::vector<std::string>;
 
 class ListaZPlikow : public KatalogTestowy {
- protected:
-  // Each file holds rows "numerProtokolu;numerAlbumu;ocena"; the first is the protocol.
-  void Dodaj(const std::string& nazwa, const Wiersze& wiersze) {
-    std::string tresc = "[Naglowek]\r\nDaneRekordu=numerProtokolu;numerAlbumu;ocena\r\n[ListaStudentow]\r\n";
-    for (const std::string& wiersz : wiersze) tresc += wiersz + "\r\n";
-    const std::string sciezka = Zapisz(nazwa, tresc);
-    lista_.Dodaj(nazwa, std::make_unique<TProtokol>(sciezka));
-    sciezki_[nazwa] = sciezka;
-  }
-  void DodajWszystkie(const Wiersze& protokol, const std::vector<Wiersze>& listy) {
-    Dodaj("P", protokol);
-    for (std::size_t m = 0; m < listy.size(); ++m) Dodaj("L" + std::to_string(m + 1), listy[m]);
-  }
-  // The report with {P}, {L1}, {L2} standing for the files' full paths.
-  std::string Oczekiwany(std::string raport) const {
-    for (const auto& [nazwa, sciezka] : sciezki_)
-      for (std::size_t p; (p = raport.find("{" + nazwa + "}")) != std::string::npos;)
-        raport.replace(p, nazwa.size() + 2, sciezka);
-    return raport;
-  }
-  Wiersze Kolumna(int indeks, std::string_view kolumna) const {
-    Wiersze wartosci;
-    const TProtokol& protokol = *lista_.Protokol(indeks);
-    for (int r = 0; r < protokol.Studenci.Count(); ++r) wartosci.push_back(protokol.PobierzPole(r, kolumna));
-    return wartosci;
-  }
+  protected:
+    // Each file holds rows "numerProtokolu;numerAlbumu;ocena"; the first is the protocol.
+    void Dodaj(const std::string& nazwa, const Wiersze& wiersze) {
+        std::string tresc =
+            "[Naglowek]\r\nDaneRekordu=numerProtokolu;numerAlbumu;ocena\r\n[ListaStudentow]\r\n";
+        for (const std::string& wiersz : wiersze)
+            tresc += wiersz + "\r\n";
+        const std::string sciezka = Zapisz(nazwa, tresc);
+        lista_.Dodaj(nazwa, std::make_unique<TProtokol>(sciezka));
+        sciezki_[nazwa] = sciezka;
+    }
+    void DodajWszystkie(const Wiersze& protokol, const std::vector<Wiersze>& listy) {
+        Dodaj("P", protokol);
+        for (std::size_t m = 0; m < listy.size(); ++m)
+            Dodaj("L" + std::to_string(m + 1), listy[m]);
+    }
+    // The report with {P}, {L1}, {L2} standing for the files' full paths.
+    std::string Oczekiwany(std::string raport) const {
+        for (const auto& [nazwa, sciezka] : sciezki_)
+            for (std::size_t p; (p = raport.find("{" + nazwa + "}")) != std::string::npos;)
+                raport.replace(p, nazwa.size() + 2, sciezka);
+        return raport;
+    }
+    Wiersze Kolumna(int indeks, std::string_view kolumna) const {
+        Wiersze wartosci;
+        const TProtokol& protokol = *lista_.Protokol(indeks);
+        for (int r = 0; r < protokol.Studenci.Count(); ++r)
+            wartosci.push_back(protokol.PobierzPole(r, kolumna));
+        return wartosci;
+    }
 
-  std::ostringstream raport_;
-  TListaProtokolow lista_{TWyjscie(raport_, "UTF-8")};
-  std::map<std::string, std::string> sciezki_;
+    std::ostringstream raport_;
+    TListaProtokolow lista_{TWyjscie(raport_, "UTF-8")};
+    std::map<std::string, std::string> sciezki_;
 };
 
 struct Scenariusz {
-  const char* nazwa;
-  Wiersze protokol;
-  std::vector<Wiersze> listy;
-  std::string raport;
-  bool konflikt;
-  Wiersze ocenyProtokolu;
-  std::vector<Wiersze> pozostaleAlbumy;  // student numbers left in each list
+    const char* nazwa;
+    Wiersze protokol;
+    std::vector<Wiersze> listy;
+    std::string raport;
+    bool konflikt;
+    Wiersze ocenyProtokolu;
+    std::vector<Wiersze> pozostaleAlbumy;  // student numbers left in each list
 };
 
 class SprawdzKonfliktyTest : public ListaZPlikow, public testing::WithParamInterface<Scenariusz> {};
 
 TEST_P(SprawdzKonfliktyTest, ZglaszaUsuwaIScala) {
-  const Scenariusz& s = GetParam();
-  DodajWszystkie(s.protokol, s.listy);
-  EXPECT_EQ(lista_.SprawdzKonflikty(), s.konflikt);
-  EXPECT_EQ(raport_.str(), Oczekiwany(s.raport));
-  EXPECT_EQ(Kolumna(0, "ocena"), s.ocenyProtokolu);
-  for (std::size_t m = 0; m < s.listy.size(); ++m)
-    EXPECT_EQ(Kolumna(static_cast<int>(m) + 1, "numerAlbumu"), s.pozostaleAlbumy[m]) << "list " << m + 1;
+    const Scenariusz& s = GetParam();
+    DodajWszystkie(s.protokol, s.listy);
+    EXPECT_EQ(lista_.SprawdzKonflikty(), s.konflikt);
+    EXPECT_EQ(raport_.str(), Oczekiwany(s.raport));
+    EXPECT_EQ(Kolumna(0, "ocena"), s.ocenyProtokolu);
+    for (std::size_t m = 0; m < s.listy.size(); ++m)
+        EXPECT_EQ(Kolumna(static_cast<int>(m) + 1, "numerAlbumu"), s.pozostaleAlbumy[m])
+            << "list " << m + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,20 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"db", "", "db"},
                    {}},
-        Scenariusz{"StudentWDwochListach",
-                   {"1;P1;db"},
-                   {{";A1;"}, {";X;", ";A1;"}},
-                   "Konflikt list z listami: {L2}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n",
-                   true,
-                   {"db"},
-                   {{"A1"}, {"X"}}},
-        Scenariusz{"DwaRazyWJednejLiscie",
-                   {"1;P1;db"},
-                   {{";A1;", ";A2;", ";a1;"}},
-                   "Konflikt list z listami: {L1}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n",
-                   true,
-                   {"db"},
-                   {{"A1", "A2"}}},
+        Scenariusz{
+            "StudentWDwochListach",
+            {"1;P1;db"},
+            {{";A1;"}, {";X;", ";A1;"}},
+            "Konflikt list z listami: {L2}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n",
+            true,
+            {"db"},
+            {{"A1"}, {"X"}}},
+        Scenariusz{
+            "DwaRazyWJednejLiscie",
+            {"1;P1;db"},
+            {{";A1;", ";A2;", ";a1;"}},
+            "Konflikt list z listami: {L1}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n",
+            true,
+            {"db"},
+            {{"A1", "A2"}}},
         Scenariusz{"OcenaZListyUzupelniaProtokol",
                    {"1;A1;", "1;A2;db"},
                    {{";X;", ";a1;4"}},
@@ -105,12 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {"4", "db"},
                    {{"X"}}},
-        Scenariusz{"OcenaWProtokoleBezOcenyWLiscie", {"1;A1;3"}, {{";A1;"}}, "", false, {"3"}, {{}}},
+        Scenariusz{
+            "OcenaWProtokoleBezOcenyWLiscie", {"1;A1;3"}, {{";A1;"}}, "", false, {"3"}, {{}}},
         Scenariusz{"BezOcenNigdzie", {"1;A1;"}, {{";A1;"}}, "", false, {""}, {{}}},
         Scenariusz{"TaSamaOcenaToKonflikt",
-                   {"1;A2;db", "1;\xA3" "1;db"},
-                   {{";X;", ";\xA3" "1;db"}},
-                   "Konflikt ocen w protokole z listami: {P}(Nr albumu: numerAlbumu(\xC5\x81" "1)), "
+                   {"1;A2;db",
+                    "1;\xA3"
+                    "1;db"},
+                   {{";X;",
+                     ";\xA3"
+                     "1;db"}},
+                   "Konflikt ocen w protokole z listami: {P}(Nr albumu: numerAlbumu(\xC5\x81"
+                   "1)), "
                    "pozycja konfliktowa: {L1}(lp: 2)\n",
                    true,
                    {"db", "db"},
@@ -119,42 +132,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Scenariusz>& info) { return std::string(info.param.nazwa); });
 
 TEST_F(ListaZPlikow, OcenaScalonaZWczesniejszejListyLiczySieDlaNastepnej) {
-  DodajWszystkie({"1;A1;"}, {{";A1;4"}, {";A1;5"}});
-  EXPECT_TRUE(lista_.SprawdzOceny());
-  EXPECT_EQ(raport_.str(), Oczekiwany("Konflikt ocen w protokole z listami: {P}(Nr albumu: numerAlbumu(A1)), "
-                                      "pozycja konfliktowa: {L2}(lp: 1)\n"));
-  EXPECT_EQ(Kolumna(0, "ocena"), Wiersze{"4"});
+    DodajWszystkie({"1;A1;"}, {{";A1;4"}, {";A1;5"}});
+    EXPECT_TRUE(lista_.SprawdzOceny());
+    EXPECT_EQ(raport_.str(),
+              Oczekiwany("Konflikt ocen w protokole z listami: {P}(Nr albumu: numerAlbumu(A1)), "
+                         "pozycja konfliktowa: {L2}(lp: 1)\n"));
+    EXPECT_EQ(Kolumna(0, "ocena"), Wiersze{"4"});
 }
 
 TEST_F(ListaZPlikow, PelneSprawdzenieUsuwaNajpierwWierszDrugiejListy) {
-  DodajWszystkie({"1;A1;"}, {{";A1;4"}, {";A1;5"}});
-  EXPECT_TRUE(lista_.SprawdzKonflikty());
-  EXPECT_EQ(raport_.str(), Oczekiwany("Konflikt list z listami: {L2}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n"));
-  EXPECT_EQ(Kolumna(0, "ocena"), Wiersze{"4"});
-  EXPECT_EQ(lista_.Protokol(1)->Studenci.Count() + lista_.Protokol(2)->Studenci.Count(), 0);
+    DodajWszystkie({"1;A1;"}, {{";A1;4"}, {";A1;5"}});
+    EXPECT_TRUE(lista_.SprawdzKonflikty());
+    EXPECT_EQ(
+        raport_.str(),
+        Oczekiwany(
+            "Konflikt list z listami: {L2}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n"));
+    EXPECT_EQ(Kolumna(0, "ocena"), Wiersze{"4"});
+    EXPECT_EQ(lista_.Protokol(1)->Studenci.Count() + lista_.Protokol(2)->Studenci.Count(), 0);
 }
 
 TEST_F(ListaZPlikow, LiczbaProtokolowIIndeksy) {
-  DodajWszystkie({"1;A1;"}, {{";A1;"}, {"7;A1;"}});
-  EXPECT_EQ(lista_.LiczbaProtokolow(), 2);
-  EXPECT_EQ(lista_.Napis(1), "L1");
-  EXPECT_EQ(lista_.Protokol(3), nullptr);
-  EXPECT_EQ(lista_.Protokol(-1), nullptr);
-  EXPECT_EQ(lista_.Napis(3), "");
-  lista_.Usun(5);
-  lista_.Usun(0);
-  EXPECT_EQ(lista_.Count(), 2);
-  EXPECT_EQ(lista_.LiczbaProtokolow(), 1);
-  lista_.Wyczysc();
-  EXPECT_EQ(lista_.Count(), 0);
-  EXPECT_THROW(lista_.Dodaj("x", nullptr), std::invalid_argument);
+    DodajWszystkie({"1;A1;"}, {{";A1;"}, {"7;A1;"}});
+    EXPECT_EQ(lista_.LiczbaProtokolow(), 2);
+    EXPECT_EQ(lista_.Napis(1), "L1");
+    EXPECT_EQ(lista_.Protokol(3), nullptr);
+    EXPECT_EQ(lista_.Protokol(-1), nullptr);
+    EXPECT_EQ(lista_.Napis(3), "");
+    lista_.Usun(5);
+    lista_.Usun(0);
+    EXPECT_EQ(lista_.Count(), 2);
+    EXPECT_EQ(lista_.LiczbaProtokolow(), 1);
+    lista_.Wyczysc();
+    EXPECT_EQ(lista_.Count(), 0);
+    EXPECT_THROW(lista_.Dodaj("x", nullptr), std::invalid_argument);
 }
 
 TEST(TListaProtokolow, UstawKatalog) {
-  TListaProtokolow lista;
-  lista.UstawKatalog("/opt/tabulis/");
-  EXPECT_EQ(lista.Katalog, "/opt/tabulis/");
-  EXPECT_FALSE(lista.SprawdzKonflikty());
+    TListaProtokolow lista;
+    lista.UstawKatalog("/opt/tabulis/");
+    EXPECT_EQ(lista.Katalog, "/opt/tabulis/");
+    EXPECT_FALSE(lista.SprawdzKonflikty());
 }
 
 }  // namespace

@@ -10,22 +10,22 @@
 
 // A fixed-point decimal with four decimal places (1.5 is 15000).
 struct TStalaPrzecinkowa {
-  std::int64_t dziesieciotysieczne = 0;
-  double Liczba() const { return static_cast<double>(dziesieciotysieczne) / 10000.0; }
-  auto operator<=>(const TStalaPrzecinkowa&) const = default;
+    std::int64_t dziesieciotysieczne = 0;
+    double Liczba() const { return static_cast<double>(dziesieciotysieczne) / 10000.0; }
+    auto operator<=>(const TStalaPrzecinkowa&) const = default;
 };
 
 // Null, a whole number, a fixed-point half or a text.
 using TWartoscOceny = std::variant<std::monostate, std::int32_t, TStalaPrzecinkowa, std::string>;
 
 struct TOcena {
-  TWartoscOceny Wartosc;
-  std::string Tekst;
+    TWartoscOceny Wartosc;
+    std::string Tekst;
 };
 
 struct TPozycjaTabeliOcen {
-  std::string_view Tekst;  // Windows-1250
-  TWartoscOceny Wartosc;
+    std::string_view Tekst;  // Windows-1250
+    TWartoscOceny Wartosc;
 };
 
 inline constexpr std::size_t LiczbaPozycjiTabeliOcen = 32;

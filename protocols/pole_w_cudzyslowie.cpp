@@ -1,20 +1,22 @@
 #include "pole_w_cudzyslowie.h"
 
-std::string_view DoKoncaTekstu(std::string_view tekst) { return tekst.substr(0, tekst.find('\0')); }
+std::string_view DoKoncaTekstu(std::string_view tekst) {
+    return tekst.substr(0, tekst.find('\0'));
+}
 
 std::string CzytajPoleWCudzyslowie(std::string_view tekst, std::size_t& pozycja, char cudzyslow) {
-  std::string pole;
-  ++pozycja;
-  while (pozycja < tekst.size()) {
-    const char znak = tekst[pozycja++];
-    if (znak != cudzyslow) {
-      pole += znak;
-    } else if (pozycja < tekst.size() && tekst[pozycja] == cudzyslow) {
-      pole += cudzyslow;
-      ++pozycja;
-    } else {
-      break;
+    std::string pole;
+    ++pozycja;
+    while (pozycja < tekst.size()) {
+        const char znak = tekst[pozycja++];
+        if (znak != cudzyslow) {
+            pole += znak;
+        } else if (pozycja < tekst.size() && tekst[pozycja] == cudzyslow) {
+            pole += cudzyslow;
+            ++pozycja;
+        } else {
+            break;
+        }
     }
-  }
-  return pole;
+    return pole;
 }

@@ -9,41 +9,41 @@
 #include "qor_loader.h"
 
 class TProtokol {
- public:
-  // Stores the full path and reads the file when it exists; a missing file
-  // leaves the protocol empty. Throws TBladOdczytu when it exists but cannot be read.
-  explicit TProtokol(const std::string& nazwaPliku);
+  public:
+    // Stores the full path and reads the file when it exists; a missing file
+    // leaves the protocol empty. Throws TBladOdczytu when it exists but cannot be read.
+    explicit TProtokol(const std::string& nazwaPliku);
 
-  // Reads and parses the file named by NazwaPliku.
-  void Wczytaj();
-  // Parses a file's content (Windows-1250 bytes) as Wczytaj does.
-  void WczytajTekst(std::string_view zawartosc);
+    // Reads and parses the file named by NazwaPliku.
+    void Wczytaj();
+    // Parses a file's content (Windows-1250 bytes) as Wczytaj does.
+    void WczytajTekst(std::string_view zawartosc);
 
-  // The header value of a key: the text after the first "=" of the first header
-  // line whose key equals it, letter case ignored; empty when none.
-  std::string WartoscNaglowka(std::string_view klucz) const;
+    // The header value of a key: the text after the first "=" of the first header
+    // line whose key equals it, letter case ignored; empty when none.
+    std::string WartoscNaglowka(std::string_view klucz) const;
 
-  std::string PobierzPole(int wiersz, std::string_view kolumna) const;
-  std::string PierwszaWartosc(std::string_view kolumna) const;
-  // Compares ignoring the case of ASCII letters only, without trimming.
-  int ZnajdzWiersz(std::string_view wartosc, std::string_view kolumna, int pomin = -1) const;
-  void UstawPole(int wiersz, std::string_view kolumna, const std::string& wartosc);
-  bool MaWartosc(std::string_view kolumna) const;
-  bool MaNumerProtokolu() const { return MaWartosc("numerProtokolu"); }
+    std::string PobierzPole(int wiersz, std::string_view kolumna) const;
+    std::string PierwszaWartosc(std::string_view kolumna) const;
+    // Compares ignoring the case of ASCII letters only, without trimming.
+    int ZnajdzWiersz(std::string_view wartosc, std::string_view kolumna, int pomin = -1) const;
+    void UstawPole(int wiersz, std::string_view kolumna, const std::string& wartosc);
+    bool MaWartosc(std::string_view kolumna) const;
+    bool MaNumerProtokolu() const { return MaWartosc("numerProtokolu"); }
 
-  // Column letters of the hidden check-term and running-sum columns.
-  void UstawKolumnySum(bool kolumnaTerminu);
+    // Column letters of the hidden check-term and running-sum columns.
+    void UstawKolumnySum(bool kolumnaTerminu);
 
-  TListaNapisow LinieNaglowka;
-  TListaNapisow Kolumny;
-  TListaStudentow Studenci;
-  TQorLoader Dzielnik;
-  std::string NazwaPliku;
-  std::string KolumnaKontrolna;
-  std::string KolumnaSumy;
+    TListaNapisow LinieNaglowka;
+    TListaNapisow Kolumny;
+    TListaStudentow Studenci;
+    TQorLoader Dzielnik;
+    std::string NazwaPliku;
+    std::string KolumnaKontrolna;
+    std::string KolumnaSumy;
 
- private:
-  std::string KomaTekstPol(const std::string& linia);
-  void UstawNumeryKolumn();
-  bool CzyWiersz(int wiersz) const { return wiersz >= 0 && wiersz < Studenci.Count(); }
+  private:
+    std::string KomaTekstPol(const std::string& linia);
+    void UstawNumeryKolumn();
+    bool CzyWiersz(int wiersz) const { return wiersz >= 0 && wiersz < Studenci.Count(); }
 };

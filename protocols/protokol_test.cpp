@@ -10,167 +10,186 @@ namespace {
 
 // Windows-1250: Łukasiewicz, Żaneta, Śliwiński.
 const std::string Lukasiewicz = "\xA3ukasiewicz";
-const std::string Zaneta = "\xAF" "aneta";
+const std::string Zaneta =
+    "\xAF"
+    "aneta";
 const std::string Sliwinski = "\x8Cliwi\xF1ski";
 
-const std::string Uklad = "DaneRekordu=numerProtokolu;kodPrzedmiotu;numerAlbumu;nazwisko;imie;ocena\r\n";
+const std::string Uklad =
+    "DaneRekordu=numerProtokolu;kodPrzedmiotu;numerAlbumu;nazwisko;imie;ocena\r\n";
 
 class TProtokolZPliku : public KatalogTestowy {
- protected:
-  TProtokol Wczytaj(const std::string& bajty) { return TProtokol(Zapisz("egz.txt", bajty)); }
+  protected:
+    TProtokol Wczytaj(const std::string& bajty) { return TProtokol(Zapisz("egz.txt", bajty)); }
 
-  static std::string Naglowek(const std::string& dodatkowe = {}) { return "[Naglowek]\r\n" + dodatkowe + Uklad; }
+    static std::string Naglowek(const std::string& dodatkowe = {}) {
+        return "[Naglowek]\r\n" + dodatkowe + Uklad;
+    }
 };
 
 TEST_F(TProtokolZPliku, CzytaNaglowekIWierszeWWindows1250) {
-  const TProtokol protokol = Wczytaj(Naglowek("TypEgzaminu=KO\xD1" "COWY\r\nWykladowca=dr " + Sliwinski + "\r\n") +
-                                     "[ListaStudentow]\r\n"
-                                     "1234;INF01;100001;" + Lukasiewicz + ";" + Zaneta + ";db\r\n"
-                                     "1234;INF01;100002;Nowak;\"Anna, Maria\";+db\r\n");
-  EXPECT_EQ(protokol.NazwaPliku, (katalog_ / "egz.txt").string());
-  EXPECT_EQ(protokol.LinieNaglowka.Count(), 5);
-  EXPECT_EQ(protokol.LinieNaglowka.Strings(0), "[Naglowek]");
-  EXPECT_EQ(protokol.LinieNaglowka.Strings(4), "[ListaStudentow]");
-  EXPECT_EQ(protokol.WartoscNaglowka("typegzaminu"), "KO\xD1" "COWY");
-  EXPECT_EQ(protokol.WartoscNaglowka("Wykladowca"), "dr " + Sliwinski);
-  EXPECT_EQ(protokol.Kolumny.Count(), 6);
-  ASSERT_EQ(protokol.Studenci.Count(), 2);
-  EXPECT_EQ(protokol.Studenci.Strings(1), "1234,INF01,100002,Nowak,\"Anna, Maria\",+db");
-  EXPECT_EQ(protokol.PobierzPole(0, "nazwisko"), Lukasiewicz);
-  EXPECT_EQ(protokol.PobierzPole(0, "IMIE"), Zaneta);
-  EXPECT_EQ(protokol.PobierzPole(1, "imie"), "Anna, Maria");
-  EXPECT_EQ(protokol.PobierzPole(2, "imie"), "");
-  EXPECT_EQ(protokol.PobierzPole(0, "brak"), "");
-  EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_protokolu, 0);
-  EXPECT_EQ(protokol.Studenci.nr_kolumny_kod_przedmiotu, 1);
-  EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_albumu, 2);
-  EXPECT_EQ(protokol.Studenci.nr_kolumny_nazwisko, 3);
-  EXPECT_EQ(protokol.Studenci.nr_kolumny_imie, 4);
-  EXPECT_TRUE(protokol.MaNumerProtokolu());
+    const TProtokol protokol = Wczytaj(Naglowek("TypEgzaminu=KO\xD1"
+                                                "COWY\r\nWykladowca=dr " +
+                                                Sliwinski + "\r\n") +
+                                       "[ListaStudentow]\r\n"
+                                       "1234;INF01;100001;" +
+                                       Lukasiewicz + ";" + Zaneta +
+                                       ";db\r\n"
+                                       "1234;INF01;100002;Nowak;\"Anna, Maria\";+db\r\n");
+    EXPECT_EQ(protokol.NazwaPliku, (katalog_ / "egz.txt").string());
+    EXPECT_EQ(protokol.LinieNaglowka.Count(), 5);
+    EXPECT_EQ(protokol.LinieNaglowka.Strings(0), "[Naglowek]");
+    EXPECT_EQ(protokol.LinieNaglowka.Strings(4), "[ListaStudentow]");
+    EXPECT_EQ(protokol.WartoscNaglowka("typegzaminu"),
+              "KO\xD1"
+              "COWY");
+    EXPECT_EQ(protokol.WartoscNaglowka("Wykladowca"), "dr " + Sliwinski);
+    EXPECT_EQ(protokol.Kolumny.Count(), 6);
+    ASSERT_EQ(protokol.Studenci.Count(), 2);
+    EXPECT_EQ(protokol.Studenci.Strings(1), "1234,INF01,100002,Nowak,\"Anna, Maria\",+db");
+    EXPECT_EQ(protokol.PobierzPole(0, "nazwisko"), Lukasiewicz);
+    EXPECT_EQ(protokol.PobierzPole(0, "IMIE"), Zaneta);
+    EXPECT_EQ(protokol.PobierzPole(1, "imie"), "Anna, Maria");
+    EXPECT_EQ(protokol.PobierzPole(2, "imie"), "");
+    EXPECT_EQ(protokol.PobierzPole(0, "brak"), "");
+    EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_protokolu, 0);
+    EXPECT_EQ(protokol.Studenci.nr_kolumny_kod_przedmiotu, 1);
+    EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_albumu, 2);
+    EXPECT_EQ(protokol.Studenci.nr_kolumny_nazwisko, 3);
+    EXPECT_EQ(protokol.Studenci.nr_kolumny_imie, 4);
+    EXPECT_TRUE(protokol.MaNumerProtokolu());
 }
 
 TEST_F(TProtokolZPliku, KoncaLiniiISymbolKoncaPliku) {
-  const TProtokol protokol = Wczytaj("[Naglowek]\r" + Uklad + "[ListaStudentow]\r\n\r\n   \r1;K;A1;X;Y;db\r"
-                                     "1;K;A2;X;Y;db\x1A" "1;K;A3;X;Y;db\r\n");
-  ASSERT_EQ(protokol.Studenci.Count(), 2);
-  EXPECT_EQ(protokol.PobierzPole(1, "numerAlbumu"), "A2");
+    const TProtokol protokol = Wczytaj("[Naglowek]\r" + Uklad +
+                                       "[ListaStudentow]\r\n\r\n   \r1;K;A1;X;Y;db\r"
+                                       "1;K;A2;X;Y;db\x1A"
+                                       "1;K;A3;X;Y;db\r\n");
+    ASSERT_EQ(protokol.Studenci.Count(), 2);
+    EXPECT_EQ(protokol.PobierzPole(1, "numerAlbumu"), "A2");
 }
 
 TEST_F(TProtokolZPliku, SameZnakiNowejLiniiToJednaLinia) {
-  const TProtokol protokol = Wczytaj("[Naglowek]\nDaneRekordu=a;b\n[ListaStudentow]\n1;2\n");
-  EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
-  EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_albumu, -1);
-  ASSERT_EQ(protokol.Studenci.Count(), 1);
-  EXPECT_EQ(protokol.Studenci.Strings(0), "[Naglowek]\nDaneRekordu=a;b\n[ListaStudentow]\n1;2");
+    const TProtokol protokol = Wczytaj("[Naglowek]\nDaneRekordu=a;b\n[ListaStudentow]\n1;2\n");
+    EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
+    EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_albumu, -1);
+    ASSERT_EQ(protokol.Studenci.Count(), 1);
+    EXPECT_EQ(protokol.Studenci.Strings(0), "[Naglowek]\nDaneRekordu=a;b\n[ListaStudentow]\n1;2");
 }
 
 TEST_F(TProtokolZPliku, SekcjeWDowolnejWielkosciIZOdstepami) {
-  const TProtokol protokol =
-      Wczytaj("wstep;nie;zamieniany\r\n  [NAGLOWEK] \r\n" + Uklad + "\t[listastudentow]\r\n 1 ; K ;A1;X;Y; db \r\n");
-  EXPECT_EQ(protokol.LinieNaglowka.Count(), 3);
-  ASSERT_EQ(protokol.Studenci.Count(), 2);
-  EXPECT_EQ(protokol.Studenci.Strings(0), "wstep;nie;zamieniany");
-  EXPECT_EQ(protokol.PobierzPole(1, "numerProtokolu"), "1 ");
-  EXPECT_EQ(protokol.PobierzPole(1, "kodPrzedmiotu"), " K ");
-  EXPECT_EQ(protokol.PobierzPole(1, "ocena"), " db");
+    const TProtokol protokol = Wczytaj("wstep;nie;zamieniany\r\n  [NAGLOWEK] \r\n" + Uklad +
+                                       "\t[listastudentow]\r\n 1 ; K ;A1;X;Y; db \r\n");
+    EXPECT_EQ(protokol.LinieNaglowka.Count(), 3);
+    ASSERT_EQ(protokol.Studenci.Count(), 2);
+    EXPECT_EQ(protokol.Studenci.Strings(0), "wstep;nie;zamieniany");
+    EXPECT_EQ(protokol.PobierzPole(1, "numerProtokolu"), "1 ");
+    EXPECT_EQ(protokol.PobierzPole(1, "kodPrzedmiotu"), " K ");
+    EXPECT_EQ(protokol.PobierzPole(1, "ocena"), " db");
 }
 
 TEST_F(TProtokolZPliku, BezSekcjiNaglowkaNieMaKolumn) {
-  const TProtokol protokol = Wczytaj(Uklad + "[ListaStudentow]\r\n1;K;A1;X;Y;db\r\n");
-  EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
-  ASSERT_EQ(protokol.Studenci.Count(), 3);
-  EXPECT_EQ(protokol.Studenci.Strings(1), "[ListaStudentow]");
-  EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_albumu, -1);
-  EXPECT_EQ(protokol.PobierzPole(2, "numerAlbumu"), "");
-  EXPECT_EQ(protokol.ZnajdzWiersz("", "numerAlbumu"), -1);
-  EXPECT_FALSE(protokol.MaNumerProtokolu());
+    const TProtokol protokol = Wczytaj(Uklad + "[ListaStudentow]\r\n1;K;A1;X;Y;db\r\n");
+    EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
+    ASSERT_EQ(protokol.Studenci.Count(), 3);
+    EXPECT_EQ(protokol.Studenci.Strings(1), "[ListaStudentow]");
+    EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_albumu, -1);
+    EXPECT_EQ(protokol.PobierzPole(2, "numerAlbumu"), "");
+    EXPECT_EQ(protokol.ZnajdzWiersz("", "numerAlbumu"), -1);
+    EXPECT_FALSE(protokol.MaNumerProtokolu());
 }
 
 TEST_F(TProtokolZPliku, KluczeIKolumnyBezWielkosciPierwszyWygrywa) {
-  const TProtokol protokol = Wczytaj(
-      "[Naglowek]\r\nRok = 2024\r\nSemestr=zimowy\r\nSEMESTR=letni\r\n"
-      "DaneRekordu=numerAlbumu;Ocena;OCENA;\"nazwa; z cudzyslowem\"\r\n"
-      "daneRekordu=inne\r\n[ListaStudentow]\r\nA1;3;4;q\r\n");
-  EXPECT_EQ(protokol.WartoscNaglowka("Rok"), "");
-  EXPECT_EQ(protokol.WartoscNaglowka("semestr"), "zimowy");
-  EXPECT_EQ(protokol.PobierzPole(0, "ocena"), "3");
-  EXPECT_EQ(protokol.PobierzPole(0, "NAZWA; Z CUDZYSLOWEM"), "q");
+    const TProtokol protokol = Wczytaj(
+        "[Naglowek]\r\nRok = 2024\r\nSemestr=zimowy\r\nSEMESTR=letni\r\n"
+        "DaneRekordu=numerAlbumu;Ocena;OCENA;\"nazwa; z cudzyslowem\"\r\n"
+        "daneRekordu=inne\r\n[ListaStudentow]\r\nA1;3;4;q\r\n");
+    EXPECT_EQ(protokol.WartoscNaglowka("Rok"), "");
+    EXPECT_EQ(protokol.WartoscNaglowka("semestr"), "zimowy");
+    EXPECT_EQ(protokol.PobierzPole(0, "ocena"), "3");
+    EXPECT_EQ(protokol.PobierzPole(0, "NAZWA; Z CUDZYSLOWEM"), "q");
 }
 
 TEST_F(TProtokolZPliku, WierszeDluzszeIKrotszeOdUkladu) {
-  TProtokol protokol = Wczytaj(Naglowek() + "[ListaStudentow]\r\n1;K;A1;X;Y;db;nadmiar;\r\n1;K;A2\r\n1;K;A3;X;Y;\r\n");
-  EXPECT_EQ(protokol.Studenci.Strings(0), "1,K,A1,X,Y,db,nadmiar,");
-  EXPECT_EQ(protokol.PobierzPole(0, "ocena"), "db");
-  EXPECT_EQ(protokol.PobierzPole(1, "ocena"), "");
-  EXPECT_EQ(protokol.PobierzPole(2, "ocena"), "");
-  protokol.UstawPole(1, "ocena", "bdb");
-  EXPECT_EQ(protokol.Studenci.Strings(1), "1,K,A2,,,bdb");
-  protokol.UstawPole(2, "Ocena", "+db");
-  EXPECT_EQ(protokol.PobierzPole(2, "ocena"), "+db");
-  protokol.UstawPole(2, "brak", "x");
-  protokol.UstawPole(7, "ocena", "x");
-  EXPECT_EQ(protokol.Studenci.Count(), 3);
-  EXPECT_EQ(protokol.Studenci.Strings(2), "1,K,A3,X,Y,+db");
+    TProtokol protokol = Wczytaj(
+        Naglowek() + "[ListaStudentow]\r\n1;K;A1;X;Y;db;nadmiar;\r\n1;K;A2\r\n1;K;A3;X;Y;\r\n");
+    EXPECT_EQ(protokol.Studenci.Strings(0), "1,K,A1,X,Y,db,nadmiar,");
+    EXPECT_EQ(protokol.PobierzPole(0, "ocena"), "db");
+    EXPECT_EQ(protokol.PobierzPole(1, "ocena"), "");
+    EXPECT_EQ(protokol.PobierzPole(2, "ocena"), "");
+    protokol.UstawPole(1, "ocena", "bdb");
+    EXPECT_EQ(protokol.Studenci.Strings(1), "1,K,A2,,,bdb");
+    protokol.UstawPole(2, "Ocena", "+db");
+    EXPECT_EQ(protokol.PobierzPole(2, "ocena"), "+db");
+    protokol.UstawPole(2, "brak", "x");
+    protokol.UstawPole(7, "ocena", "x");
+    EXPECT_EQ(protokol.Studenci.Count(), 3);
+    EXPECT_EQ(protokol.Studenci.Strings(2), "1,K,A3,X,Y,+db");
 }
 
 TEST_F(TProtokolZPliku, ZnajdzWierszPorownujeTylkoLiteryAscii) {
-  const TProtokol protokol = Wczytaj(Naglowek() + "[ListaStudentow]\r\n1;K; ab12\r\n1;K;AB12\r\n1;K;\xA3" "x\r\n"
-                                     "1;K;ab12\r\n");
-  EXPECT_EQ(protokol.ZnajdzWiersz("ab12", "numerAlbumu"), 1);
-  EXPECT_EQ(protokol.ZnajdzWiersz("ab12", "NUMERALBUMU", 1), 3);
-  EXPECT_EQ(protokol.ZnajdzWiersz(" AB12", "numerAlbumu"), 0);
-  EXPECT_EQ(protokol.ZnajdzWiersz("\xB3x", "numerAlbumu"), -1);
-  EXPECT_EQ(protokol.ZnajdzWiersz("\xA3X", "numerAlbumu"), 2);
-  EXPECT_EQ(protokol.ZnajdzWiersz("ab12", "brak"), -1);
+    const TProtokol protokol = Wczytaj(Naglowek() +
+                                       "[ListaStudentow]\r\n1;K; ab12\r\n1;K;AB12\r\n1;K;\xA3"
+                                       "x\r\n"
+                                       "1;K;ab12\r\n");
+    EXPECT_EQ(protokol.ZnajdzWiersz("ab12", "numerAlbumu"), 1);
+    EXPECT_EQ(protokol.ZnajdzWiersz("ab12", "NUMERALBUMU", 1), 3);
+    EXPECT_EQ(protokol.ZnajdzWiersz(" AB12", "numerAlbumu"), 0);
+    EXPECT_EQ(protokol.ZnajdzWiersz("\xB3x", "numerAlbumu"), -1);
+    EXPECT_EQ(protokol.ZnajdzWiersz("\xA3X", "numerAlbumu"), 2);
+    EXPECT_EQ(protokol.ZnajdzWiersz("ab12", "brak"), -1);
 }
 
 TEST_F(TProtokolZPliku, PierwszaWartoscIMaWartosc) {
-  const TProtokol protokol = Wczytaj(Naglowek() + "[ListaStudentow]\r\n;K;A1\r\n\" \";K;A2\r\n\" 77 \";K;A3\r\n");
-  EXPECT_EQ(protokol.PierwszaWartosc("numerProtokolu"), "77");
-  EXPECT_EQ(protokol.PierwszaWartosc("ocena"), "");
-  EXPECT_TRUE(protokol.MaWartosc("numerProtokolu"));
-  EXPECT_FALSE(protokol.MaWartosc("ocena"));
-  EXPECT_FALSE(protokol.MaWartosc("brak"));
+    const TProtokol protokol =
+        Wczytaj(Naglowek() + "[ListaStudentow]\r\n;K;A1\r\n\" \";K;A2\r\n\" 77 \";K;A3\r\n");
+    EXPECT_EQ(protokol.PierwszaWartosc("numerProtokolu"), "77");
+    EXPECT_EQ(protokol.PierwszaWartosc("ocena"), "");
+    EXPECT_TRUE(protokol.MaWartosc("numerProtokolu"));
+    EXPECT_FALSE(protokol.MaWartosc("ocena"));
+    EXPECT_FALSE(protokol.MaWartosc("brak"));
 }
 
 TEST_F(TProtokolZPliku, BrakPlikuDajePustyProtokol) {
-  const TProtokol protokol((katalog_ / "brak.txt").string());
-  EXPECT_EQ(protokol.Studenci.Count(), 0);
-  EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
-  EXPECT_FALSE(protokol.MaNumerProtokolu());
+    const TProtokol protokol((katalog_ / "brak.txt").string());
+    EXPECT_EQ(protokol.Studenci.Count(), 0);
+    EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
+    EXPECT_FALSE(protokol.MaNumerProtokolu());
 }
 
 struct Nieczytelny {
-  const char* plik;
-  const char* komunikat;  // in UTF-8
+    const char* plik;
+    const char* komunikat;  // in UTF-8
 };
 
 class PlikNieDoOdczytu : public testing::TestWithParam<Nieczytelny> {};
 
 TEST_P(PlikNieDoOdczytu, ZglaszaBladZNazwaPlikuIPowodem) {
-  const ZmiennaSrodowiska lcAll("LC_ALL", "C.UTF-8");
-  try {
-    TProtokol protokol(GetParam().plik);
-    FAIL() << "no error";
-  } catch (const TBladOdczytu& blad) {
-    EXPECT_STREQ(blad.what(), GetParam().komunikat);
-  }
+    const ZmiennaSrodowiska lcAll("LC_ALL", "C.UTF-8");
+    try {
+        TProtokol protokol(GetParam().plik);
+        FAIL() << "no error";
+    } catch (const TBladOdczytu& blad) {
+        EXPECT_STREQ(blad.what(), GetParam().komunikat);
+    }
 }
 
 // A file that fails on reading, and a device that is no regular file.
 INSTANTIATE_TEST_SUITE_P(
     Tabela, PlikNieDoOdczytu,
-    testing::Values(Nieczytelny{"/proc/self/mem", "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/proc/self/mem\": "
-                                                  "Input/output error"},
-                    Nieczytelny{"/dev/zero", "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/dev/zero\": "
-                                             "to nie jest zwyk\xC5\x82y plik"}));
+    testing::Values(Nieczytelny{"/proc/self/mem",
+                                "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/proc/self/mem\": "
+                                "Input/output error"},
+                    Nieczytelny{"/dev/zero",
+                                "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/dev/zero\": "
+                                "to nie jest zwyk\xC5\x82y plik"}));
 
 TEST(TProtokol, UstawKolumnySumWedlugKolumnyTerminu) {
-  TProtokol protokol("");
-  protokol.UstawKolumnySum(false);
-  EXPECT_EQ(protokol.KolumnaKontrolna + protokol.KolumnaSumy, "LM");
-  protokol.UstawKolumnySum(true);
-  EXPECT_EQ(protokol.KolumnaKontrolna + protokol.KolumnaSumy, "MN");
+    TProtokol protokol("");
+    protokol.UstawKolumnySum(false);
+    EXPECT_EQ(protokol.KolumnaKontrolna + protokol.KolumnaSumy, "LM");
+    protokol.UstawKolumnySum(true);
+    EXPECT_EQ(protokol.KolumnaKontrolna + protokol.KolumnaSumy, "MN");
 }
 
 }  // namespace

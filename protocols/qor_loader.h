@@ -6,24 +6,24 @@
 #include "lista_napisow.h"
 
 class TQorLoader {
- public:
-  char FieldSeparator() const { return separator_; }
-  void SetFieldSeparator(char znak) { separator_ = znak; }
-  char TextQuote() const { return cudzyslow_; }
-  void SetTextQuote(char znak) { cudzyslow_ = znak; }
+  public:
+    char FieldSeparator() const { return separator_; }
+    void SetFieldSeparator(char znak) { separator_ = znak; }
+    char TextQuote() const { return cudzyslow_; }
+    void SetTextQuote(char znak) { cudzyslow_ = znak; }
 
-  const std::string& Text() const { return tekst_; }
-  // Stores the line and splits it, replacing every field.
-  void SetText(std::string tekst);
+    const std::string& Text() const { return tekst_; }
+    // Stores the line and splits it, replacing every field.
+    void SetText(std::string tekst);
 
-  const TListaNapisow& FieldsValues() const { return pola_; }
-  void SetFieldsValues(const TListaNapisow& pola) { pola_.Assign(pola); }
+    const TListaNapisow& FieldsValues() const { return pola_; }
+    void SetFieldsValues(const TListaNapisow& pola) { pola_.Assign(pola); }
 
- private:
-  void Podziel();
+  private:
+    void Podziel();
 
-  char separator_ = ',';
-  std::string tekst_;
-  TListaNapisow pola_;
-  char cudzyslow_ = '"';
+    char separator_ = ',';
+    std::string tekst_;
+    TListaNapisow pola_;
+    char cudzyslow_ = '"';
 };

@@ -15,79 +15,87 @@ namespace {
 constexpr const char* Utf8 = "UTF-8";
 
 struct ZamykanieKonwertera {
-  void operator()(UConverter* konwerter) const { ucnv_close(konwerter); }
+    void operator()(UConverter* konwerter) const { ucnv_close(konwerter); }
 };
 using Konwerter = std::unique_ptr<UConverter, ZamykanieKonwertera>;
 
 Konwerter OtworzKonwerter(const std::string& kodowanie) {
-  UErrorCode blad = U_ZERO_ERROR;
-  Konwerter konwerter(ucnv_open(kodowanie.c_str(), &blad));
-  if (U_FAILURE(blad)) return nullptr;
-  blad = U_ZERO_ERROR;
-  ucnv_setSubstChars(konwerter.get(), "?", 1, &blad);
-  return konwerter;
+    UErrorCode blad = U_ZERO_ERROR;
+    Konwerter konwerter(ucnv_open(kodowanie.c_str(), &blad));
+    if (U_FAILURE(blad))
+        return nullptr;
+    blad = U_ZERO_ERROR;
+    ucnv_setSubstChars(konwerter.get(), "?", 1, &blad);
+    return konwerter;
 }
 
 // The charset part of a locale name such as pl_PL.ISO-8859-2@euro.
 std::string KodowanieZNazwy(std::string_view nazwa) {
-  const std::size_t kropka = nazwa.find('.');
-  if (kropka == std::string_view::npos) return {};
-  const std::string_view reszta = nazwa.substr(kropka + 1);
-  return std::string(reszta.substr(0, reszta.find('@')));
+    const std::size_t kropka = nazwa.find('.');
+    if (kropka == std::string_view::npos)
+        return {};
+    const std::string_view reszta = nazwa.substr(kropka + 1);
+    return std::string(reszta.substr(0, reszta.find('@')));
 }
 
 std::string NazwaLokalizacjiZnakow() {
-  for (const char* zmienna : {"LC_ALL", "LC_CTYPE", "LANG"})
-    if (const char* wartosc = std::getenv(zmienna); wartosc != nullptr && *wartosc != '\0') return wartosc;
-  return {};
+    for (const char* zmienna : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* wartosc = std::getenv(zmienna); wartosc != nullptr && *wartosc != '\0')
+            return wartosc;
+    return {};
 }
 
 }  // namespace
 
 std::string KodowanieUzytkownika() {
-  std::string kodowanie;
-  if (locale_t lokalizacja = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0))) {
-    kodowanie = nl_langinfo_l(CODESET, lokalizacja);
-    freelocale(lokalizacja);
-  } else {
-    kodowanie = KodowanieZNazwy(NazwaLokalizacjiZnakow());
-  }
-  if (kodowanie.empty() || kodowanie == "ANSI_X3.4-1968") return Utf8;
-  return kodowanie;
+    std::string kodowanie;
+    if (locale_t lokalizacja = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0))) {
+        kodowanie = nl_langinfo_l(CODESET, lokalizacja);
+        freelocale(lokalizacja);
+    } else {
+        kodowanie = KodowanieZNazwy(NazwaLokalizacjiZnakow());
+    }
+    if (kodowanie.empty() || kodowanie == "ANSI_X3.4-1968")
+        return Utf8;
+    return kodowanie;
 }
 
 std::string Sformatuj(std::string_view wzor, const std::vector<std::string>& argumenty) {
-  std::string wynik;
-  std::size_t nastepny = 0;
-  for (std::size_t i = 0; i < wzor.size(); ++i) {
-    const bool znacznik = wzor[i] == '%' && i + 1 < wzor.size() && (wzor[i + 1] == 's' || wzor[i + 1] == 'd');
-    if (znacznik && nastepny < argumenty.size()) {
-      wynik += argumenty[nastepny++];
-      ++i;
-    } else {
-      wynik += wzor[i];
+    std::string wynik;
+    std::size_t nastepny = 0;
+    for (std::size_t i = 0; i < wzor.size(); ++i) {
+        const bool znacznik =
+            wzor[i] == '%' && i + 1 < wzor.size() && (wzor[i + 1] == 's' || wzor[i + 1] == 'd');
+        if (znacznik && nastepny < argumenty.size()) {
+            wynik += argumenty[nastepny++];
+            ++i;
+        } else {
+            wynik += wzor[i];
+        }
     }
-  }
-  return wynik;
+    return wynik;
 }
 
 TWyjscie::TWyjscie(std::ostream& strumien, std::string kodowanie)
     : strumien_(strumien), kodowanie_(OtworzKonwerter(kodowanie) ? std::move(kodowanie) : Utf8) {}
 
 std::string TWyjscie::Przekoduj(std::string_view cp1250) const {
-  const icu::UnicodeString tekst = ZCp1250(cp1250);
-  Konwerter konwerter = OtworzKonwerter(kodowanie_);
-  UErrorCode blad = U_ZERO_ERROR;
-  const int32_t dlugosc = ucnv_fromUChars(konwerter.get(), nullptr, 0, tekst.getBuffer(), tekst.length(), &blad);
-  std::string wynik(static_cast<std::size_t>(dlugosc), '\0');
-  blad = U_ZERO_ERROR;
-  ucnv_fromUChars(konwerter.get(), wynik.data(), dlugosc, tekst.getBuffer(), tekst.length(), &blad);
-  if (U_FAILURE(blad))
-    throw std::runtime_error(std::string("ICU: conversion to ") + kodowanie_ + " failed: " + u_errorName(blad));
-  return wynik;
+    const icu::UnicodeString tekst = ZCp1250(cp1250);
+    Konwerter konwerter = OtworzKonwerter(kodowanie_);
+    UErrorCode blad = U_ZERO_ERROR;
+    const int32_t dlugosc =
+        ucnv_fromUChars(konwerter.get(), nullptr, 0, tekst.getBuffer(), tekst.length(), &blad);
+    std::string wynik(static_cast<std::size_t>(dlugosc), '\0');
+    blad = U_ZERO_ERROR;
+    ucnv_fromUChars(konwerter.get(), wynik.data(), dlugosc, tekst.getBuffer(), tekst.length(),
+                    &blad);
+    if (U_FAILURE(blad))
+        throw std::runtime_error(std::string("ICU: conversion to ") + kodowanie_ +
+                                 " failed: " + u_errorName(blad));
+    return wynik;
 }
 
 void TWyjscie::Linia(std::string_view tekst) {
-  strumien_ << tekst << '\n';
-  strumien_.flush();
+    strumien_ << tekst << '\n';
+    strumien_.flush();
 }

@@ -14,16 +14,17 @@ std::string KodowanieUzytkownika();
 std::string Sformatuj(std::string_view wzor, const std::vector<std::string>& argumenty);
 
 class TWyjscie {
- public:
-  explicit TWyjscie(std::ostream& strumien = std::cout, std::string kodowanie = KodowanieUzytkownika());
+  public:
+    explicit TWyjscie(std::ostream& strumien = std::cout,
+                      std::string kodowanie = KodowanieUzytkownika());
 
-  const std::string& Kodowanie() const { return kodowanie_; }
-  // Windows-1250 text in the output charset; characters it lacks become "?".
-  std::string Przekoduj(std::string_view cp1250) const;
-  // Writes one line that is already in the output charset.
-  void Linia(std::string_view tekst);
+    const std::string& Kodowanie() const { return kodowanie_; }
+    // Windows-1250 text in the output charset; characters it lacks become "?".
+    std::string Przekoduj(std::string_view cp1250) const;
+    // Writes one line that is already in the output charset.
+    void Linia(std::string_view tekst);
 
- private:
-  std::ostream& strumien_;
-  std::string kodowanie_;
+  private:
+    std::ostream& strumien_;
+    std::string kodowanie_;
 };

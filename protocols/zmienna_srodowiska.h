@@ -6,21 +6,22 @@
 #include <string>
 
 class ZmiennaSrodowiska {
- public:
-  ZmiennaSrodowiska(const char* nazwa, const char* wartosc) : nazwa_(nazwa) {
-    if (const char* stara = std::getenv(nazwa)) stara_ = stara;
-    ::setenv(nazwa, wartosc, 1);
-  }
-  ZmiennaSrodowiska(const ZmiennaSrodowiska&) = delete;
-  ZmiennaSrodowiska& operator=(const ZmiennaSrodowiska&) = delete;
-  ~ZmiennaSrodowiska() {
-    if (stara_)
-      ::setenv(nazwa_, stara_->c_str(), 1);
-    else
-      ::unsetenv(nazwa_);
-  }
+  public:
+    ZmiennaSrodowiska(const char* nazwa, const char* wartosc) : nazwa_(nazwa) {
+        if (const char* stara = std::getenv(nazwa))
+            stara_ = stara;
+        ::setenv(nazwa, wartosc, 1);
+    }
+    ZmiennaSrodowiska(const ZmiennaSrodowiska&) = delete;
+    ZmiennaSrodowiska& operator=(const ZmiennaSrodowiska&) = delete;
+    ~ZmiennaSrodowiska() {
+        if (stara_)
+            ::setenv(nazwa_, stara_->c_str(), 1);
+        else
+            ::unsetenv(nazwa_);
+    }
 
- private:
-  const char* nazwa_;
-  std::optional<std::string> stara_;
+  private:
+    const char* nazwa_;
+    std::optional<std::string> stara_;
 };

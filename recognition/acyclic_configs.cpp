@@ -6,18 +6,18 @@ constexpr int cellX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 constexpr int cellY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr unsigned sideCells = (1u << 1) | (1u << 3) | (1u << 4) | (1u << 6);
 
-constexpr int distance(int a, int b) { return a < b ? b - a : a - b; }
+constexpr int distance(int a, int b) {
+    return a < b ? b - a : a - b;
+}
 
-constexpr bool adjacent(int a, int b, bool corners)
-{
+constexpr bool adjacent(int a, int b, bool corners) {
     const int dx = distance(cellX[a], cellX[b]);
     const int dy = distance(cellY[a], cellY[b]);
     return corners ? dx <= 1 && dy <= 1 && dx + dy > 0 : dx + dy == 1;
 }
 
 // Number of connected groups of the member cells that hold at least one cell of `touching`.
-constexpr int groupsTouching(unsigned members, bool corners, unsigned touching)
-{
+constexpr int groupsTouching(unsigned members, bool corners, unsigned touching) {
     int groups = 0;
     while (members != 0) {
         unsigned group = members & (~members + 1);
@@ -36,8 +36,7 @@ constexpr int groupsTouching(unsigned members, bool corners, unsigned touching)
     return groups;
 }
 
-constexpr std::array<unsigned char, 256> simplePointTable()
-{
+constexpr std::array<unsigned char, 256> simplePointTable() {
     std::array<unsigned char, 256> table{};
     for (unsigned m = 0; m < 256; ++m) {
         const bool oneBlackGroup = groupsTouching(m, true, 0xFF) == 1;
@@ -47,6 +46,6 @@ constexpr std::array<unsigned char, 256> simplePointTable()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 constexpr std::array<unsigned char, 256> acyclicConfigsD2 = simplePointTable();

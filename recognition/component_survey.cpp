@@ -3,13 +3,13 @@
 #include <algorithm>
 
 ComponentSurvey::ComponentSurvey(const Space2d::Set& image)
-    : work(image), visitedPoints(image.space, true), rowBits(image.space().paddedBitWidth[0]),
-      rows(image.space().paddedBitWidth[1]), width(image.space().width)
-{
-}
+    : work(image),
+      visitedPoints(image.space, true),
+      rowBits(image.space().paddedBitWidth[0]),
+      rows(image.space().paddedBitWidth[1]),
+      width(image.space().width) {}
 
-bool ComponentSurvey::next()
-{
+bool ComponentSurvey::next() {
     clearVisited();
     const Space2d::Point seed = work.firstPointFrom(Space2d::Point(nextSeed));
     if (seed == Space2d::Point())
@@ -38,8 +38,7 @@ bool ComponentSurvey::next()
 }
 
 // Moves the point into the current component when it is still unvisited ink.
-void ComponentSurvey::take(uint32_t index, int x, int y)
-{
+void ComponentSurvey::take(uint32_t index, int x, int y) {
     const Space2d::Point p(index);
     if (visitedPoints.contains(p) || !work.contains(p))
         return;
@@ -56,8 +55,7 @@ void ComponentSurvey::take(uint32_t index, int x, int y)
 }
 
 // Clears the visited set over the bounding box of the last component only.
-void ComponentSurvey::clearVisited()
-{
+void ComponentSurvey::clearVisited() {
     if (current.n == 0)
         return;
     const int wordsPerRow = rowBits / 32;

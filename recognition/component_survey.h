@@ -23,7 +23,7 @@ struct ComponentStats {
 };
 
 class ComponentSurvey {
-public:
+  public:
     // The image is copied; it is not changed.
     explicit ComponentSurvey(const Space2d::Set& image);
 
@@ -34,7 +34,7 @@ public:
     // The points of the current component (empty elsewhere).
     const Space2d::Set& visited() const { return visitedPoints; }
 
-private:
+  private:
     void take(uint32_t index, int x, int y);
     void clearVisited();
 

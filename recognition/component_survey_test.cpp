@@ -12,8 +12,7 @@ struct Seen {
     Pixels points;
 };
 
-std::vector<Seen> survey(const Space2d::Set& image)
-{
+std::vector<Seen> survey(const Space2d::Set& image) {
     std::vector<Seen> seen;
     ComponentSurvey components(image);
     while (components.next())
@@ -21,13 +20,12 @@ std::vector<Seen> survey(const Space2d::Set& image)
     return seen;
 }
 
-} // namespace
+}  // namespace
 
-TEST(ComponentSurveyTest, YieldsComponentsInTheOrderOfTheirLowestPointWithTheirStatistics)
-{
+TEST(ComponentSurveyTest, YieldsComponentsInTheOrderOfTheirLowestPointWithTheirStatistics) {
     // An L of 4 pixels reaching down to row 1, a diagonal neighbour of it, and a bar in row 0.
-    const Space2d::Set image =
-        makeImage(40, 6, {{5, 1}, {5, 2}, {5, 3}, {6, 3}, {7, 4}, {30, 0}, {31, 0}, {32, 0}, {33, 0}});
+    const Space2d::Set image = makeImage(
+        40, 6, {{5, 1}, {5, 2}, {5, 3}, {6, 3}, {7, 4}, {30, 0}, {31, 0}, {32, 0}, {33, 0}});
     const std::vector<Seen> seen = survey(image);
     ASSERT_EQ(seen.size(), 3u);
 
@@ -49,8 +47,7 @@ TEST(ComponentSurveyTest, YieldsComponentsInTheOrderOfTheirLowestPointWithTheirS
     EXPECT_EQ(seen[0].stats.yExt(), 0);
 }
 
-TEST(ComponentSurveyTest, LeavesTheImageUnchangedAndCrossesNoEdge)
-{
+TEST(ComponentSurveyTest, LeavesTheImageUnchangedAndCrossesNoEdge) {
     // Pixels at both ends of a row are not neighbours of each other across the edge.
     const Space2d::Set image = makeImage(33, 3, {{0, 1}, {32, 0}, {32, 2}});
     const std::vector<Seen> seen = survey(image);
@@ -58,13 +55,13 @@ TEST(ComponentSurveyTest, LeavesTheImageUnchangedAndCrossesNoEdge)
     EXPECT_EQ(image.cardinality(), 3);
 }
 
-TEST(ComponentSurveyTest, HandlesAComponentOfTheWholeImage)
-{
+TEST(ComponentSurveyTest, HandlesAComponentOfTheWholeImage) {
     Space2d::Set image(makeGrid(1024, 1000), true);
     image.invert();
     ComponentSurvey components(image);
     ASSERT_TRUE(components.next());
     EXPECT_EQ(components.stats().n, 1024 * 1000);
     EXPECT_FALSE(components.next());
-    EXPECT_EQ(components.visited().cardinality(), 0) << "the visited set is cleared after a component";
+    EXPECT_EQ(components.visited().cardinality(), 0)
+        << "the visited set is cleared after a component";
 }

@@ -10,8 +10,7 @@
 #include "template_layout.h"
 #include "test_img.h"
 
-std::string TestImg::extractFields(int answerCount) const
-{
+std::string TestImg::extractFields(int answerCount) const {
     if (fields.size() < templateMarkCount)
         throw std::logic_error("TestImg::setup must run before a sheet is recognised");
     Set scratch(*this);
@@ -35,8 +34,7 @@ std::string TestImg::extractFields(int answerCount) const
     return recognitionResult(verdicts, answerCount);
 }
 
-int TestImg::extractField(int index, int x, int y) const
-{
+int TestImg::extractField(int index, int x, int y) const {
     const int half = fieldSize / 2;
     TestImg field(fldSpaceCR, true);
     cutOut(*this, x - half, y - half, field);

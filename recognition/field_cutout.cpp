@@ -5,11 +5,12 @@
 namespace {
 
 // Low `count` bits set, for count 0 to 32.
-uint32_t lowBits(int count) { return count >= 32 ? ~0u : (1u << count) - 1; }
+uint32_t lowBits(int count) {
+    return count >= 32 ? ~0u : (1u << count) - 1;
+}
 
 // The 32 pixels (x .. x + 31) of one sheet row as a word; pixels outside 0 .. width - 1 are 0.
-uint32_t rowBitsAt(const uint32_t* row, int wordsPerRow, int width, int x)
-{
+uint32_t rowBitsAt(const uint32_t* row, int wordsPerRow, int width, int x) {
     if (x >= width || x + 32 <= 0)
         return 0;
     const int firstWord = x >= 0 ? x / 32 : -1 - (-1 - x) / 32;
@@ -24,10 +25,9 @@ uint32_t rowBitsAt(const uint32_t* row, int wordsPerRow, int width, int x)
     return bits;
 }
 
-} // namespace
+}  // namespace
 
-void cutOut(const Space2d::Set& sheet, int left, int bottom, Space2d::Set& field)
-{
+void cutOut(const Space2d::Set& sheet, int left, int bottom, Space2d::Set& field) {
     const Space2d& sheetGrid = sheet.space();
     const Space2d& fieldGrid = field.space();
     const int sheetWordsPerRow = sheetGrid.paddedBitWidth[0] / 32;
@@ -40,7 +40,8 @@ void cutOut(const Space2d::Set& sheet, int left, int bottom, Space2d::Set& field
         const uint32_t* sheetRow = sheet.words + static_cast<std::size_t>(y) * sheetWordsPerRow;
         uint32_t* fieldRow = field.words + static_cast<std::size_t>(j) * fieldWordsPerRow;
         for (int k = 0; k < fieldWordsPerRow; ++k) {
-            const uint32_t bits = rowBitsAt(sheetRow, sheetWordsPerRow, sheetGrid.width, left + 32 * k);
+            const uint32_t bits =
+                rowBitsAt(sheetRow, sheetWordsPerRow, sheetGrid.width, left + 32 * k);
             fieldRow[k] = bits & lowBits(fieldWidth - 32 * k);
         }
     }

@@ -13,13 +13,14 @@ struct CutOutCase {
     int bottom;
 };
 
-void PrintTo(const CutOutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CutOutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FieldCutOutTest : public testing::TestWithParam<CutOutCase> {};
 
 // Sheet 70 x 50 (padding bits set) with a pixel pattern that differs everywhere.
-TestImg patternedSheet()
-{
+TestImg patternedSheet() {
     TestImg sheet = emptyImage(70, 50);
     sheet.invert();
     for (int y = 0; y < 50; ++y)
@@ -29,10 +30,9 @@ TestImg patternedSheet()
     return sheet;
 }
 
-} // namespace
+}  // namespace
 
-TEST_P(FieldCutOutTest, CopiesTheSquareAndReadsNothingOutsideTheImage)
-{
+TEST_P(FieldCutOutTest, CopiesTheSquareAndReadsNothingOutsideTheImage) {
     const TestImg sheet = patternedSheet();
     TestImg field = emptyImage(40, 40);
     const auto [name, left, bottom] = GetParam();
@@ -43,7 +43,8 @@ TEST_P(FieldCutOutTest, CopiesTheSquareAndReadsNothingOutsideTheImage)
             const int y = bottom + j;
             const bool inside = x >= 0 && x < 70 && y >= 0 && y < 50;
             const bool ink = inside && sheet.contains(sheet.space().pointAt(x, y));
-            ASSERT_EQ(field.contains(field.space().pointAt(i, j)), ink) << "field pixel " << i << "," << j;
+            ASSERT_EQ(field.contains(field.space().pointAt(i, j)), ink)
+                << "field pixel " << i << "," << j;
         }
     int padding = 0;
     for (int j = 0; j < 40; ++j)
@@ -53,9 +54,12 @@ TEST_P(FieldCutOutTest, CopiesTheSquareAndReadsNothingOutsideTheImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldCutOutTest,
-                         testing::Values(CutOutCase{"Inside", 13, 5}, CutOutCase{"WordAligned", 32, 0},
+                         testing::Values(CutOutCase{"Inside", 13, 5},
+                                         CutOutCase{"WordAligned", 32, 0},
                                          CutOutCase{"BeyondLeftAndBottom", -17, -9},
                                          CutOutCase{"BeyondRightAndTop", 45, 30},
                                          CutOutCase{"FarBeyondEveryEdge", -1000, 900},
                                          CutOutCase{"OverlapsTheRowPadding", 50, 20}),
-                         [](const testing::TestParamInfo<CutOutCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CutOutCase>& info) {
+                             return info.param.name;
+                         });

@@ -6,8 +6,7 @@
 #include "test_img.h"
 #include "window.h"
 
-TestImg& TestImg::setMargins()
-{
+TestImg& TestImg::setMargins() {
     const Space2d& grid = space();
     const int w = grid.width;
     const int h = grid.paddedBitWidth[1];
@@ -24,8 +23,7 @@ TestImg& TestImg::setMargins()
     return *this;
 }
 
-TestImg& TestImg::clearMargins(int n)
-{
+TestImg& TestImg::clearMargins(int n) {
     const Space2d& grid = space();
     const int w = grid.width;
     const int h = grid.paddedBitWidth[1];
@@ -48,8 +46,7 @@ TestImg& TestImg::clearMargins(int n)
     return *this;
 }
 
-TestImg& TestImg::insertMiddleLine()
-{
+TestImg& TestImg::insertMiddleLine() {
     const Space2d& grid = space();
     const int w = grid.width;
     const int h = grid.paddedBitWidth[1];
@@ -64,43 +61,43 @@ TestImg& TestImg::insertMiddleLine()
 
 // Holes are the background components that do not reach the border; the border itself
 // counts as background.
-TestImg& TestImg::fillWholes()
-{
+TestImg& TestImg::fillWholes() {
     TestImg background(*this);
     background.invert();
     background.setMargins();
     const RunComponents parts(background, false);
-    parts.paint(*this, true, [](int, const RunComponents::Run& first) { return first.y != 0 || first.x0 != 0; });
+    parts.paint(*this, true,
+                [](int, const RunComponents::Run& first) { return first.y != 0 || first.x0 != 0; });
     return clearMargins(1);
 }
 
-TestImg& TestImg::removeSmallComponents()
-{
+TestImg& TestImg::removeSmallComponents() {
     const RunComponents parts(*this, false);
-    parts.paint(*this, false, [](int size, const RunComponents::Run&) { return size < smallComponentLimit; });
+    parts.paint(*this, false,
+                [](int size, const RunComponents::Run&) { return size < smallComponentLimit; });
     return *this;
 }
 
-TestImg& TestImg::dilateX8(int n)
-{
+TestImg& TestImg::dilateX8(int n) {
     const Space2d& grid = space();
     for (int iteration = 0; iteration < n; ++iteration) {
         TestImg grown(space, true);
         for (Point p : *this)
-            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p), [&](Point cell) { grown.insert(cell); });
+            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p),
+                              [&](Point cell) { grown.insert(cell); });
         *this += grown;
     }
     return *this;
 }
 
-TestImg& TestImg::erodeSX8(int n)
-{
+TestImg& TestImg::erodeSX8(int n) {
     const Space2d& grid = space();
     for (int iteration = 0; iteration < n; ++iteration) {
         TestImg candidates(space, true);
         for (Point p : *this) {
             bool border = false;
-            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p), [&](Point cell) { border |= !contains(cell); });
+            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p),
+                              [&](Point cell) { border |= !contains(cell); });
             if (border)
                 candidates.insert(p);
         }

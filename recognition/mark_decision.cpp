@@ -6,8 +6,7 @@
 namespace {
 
 // The silhouette of the substantial ink: holes filled, opened, small components removed.
-TestImg markMask(const TestImg& field)
-{
+TestImg markMask(const TestImg& field) {
     TestImg mask(field);
     mask.fillWholes();
     erodeRows(mask, 5);
@@ -17,8 +16,7 @@ TestImg markMask(const TestImg& field)
 }
 
 // One ring around one hole, each cut into four by the middle lines.
-bool isCleanOutline(TestImg& ink)
-{
+bool isCleanOutline(TestImg& ink) {
     dilateRows(ink, 2);
     erodeRows(ink, 2);
     const int minSize = TestImg::minimalComponentLimit;
@@ -30,10 +28,9 @@ bool isCleanOutline(TestImg& ink)
     return components == 1 && holes == 2 && quarters == 8;
 }
 
-} // namespace
+}  // namespace
 
-int markVerdict(TestImg& field)
-{
+int markVerdict(TestImg& field) {
     TestImg mask = markMask(field);
     if (mask.cardinality() < TestImg::smallComponentLimit)
         return 0;

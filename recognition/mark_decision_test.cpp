@@ -13,8 +13,7 @@ constexpr int centre = 48;
 
 // Adds `count` ink pixels just inside the hole of a diamond ring whose hole has radius r,
 // along its edge, away from the middle lines.
-void bumpsInside(TestImg& field, int r, int count)
-{
+void bumpsInside(TestImg& field, int r, int count) {
     int added = 0;
     for (int dx = 1; dx < r && added < count; ++dx) {
         for (int sx : {1, -1})
@@ -27,8 +26,7 @@ void bumpsInside(TestImg& field, int r, int count)
     ASSERT_EQ(added, count);
 }
 
-TestImg ring(int outer, int inner, int bumps)
-{
+TestImg ring(int outer, int inner, int bumps) {
     TestImg field = emptyField();
     fillDiamond(field, centre, centre, outer, inner);
     bumpsInside(field, inner, bumps);
@@ -38,18 +36,19 @@ TestImg ring(int outer, int inner, int bumps)
 struct DecisionCase {
     const char* name;
     std::function<TestImg()> field;
-    int inkPixels; // ink of the drawing, checked so the case shows what it claims
+    int inkPixels;  // ink of the drawing, checked so the case shows what it claims
     int verdict;
 };
 
-void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MarkDecisionTest : public testing::TestWithParam<DecisionCase> {};
 
-} // namespace
+}  // namespace
 
-TEST_P(MarkDecisionTest, JudgesTheField)
-{
+TEST_P(MarkDecisionTest, JudgesTheField) {
     setMeasures(300);
     TestImg field = GetParam().field();
     EXPECT_EQ(field.cardinality(), GetParam().inkPixels);
@@ -66,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"ThinStrokesLeaveNoMask",
                      [] {
                          TestImg f = emptyField();
-                         for (int k = 0; k < 22; ++k) // more ink than a filled mark, but no line survives the opening
+                         for (int k = 0; k < 22;
+                              ++k)  // more ink than a filled mark, but no line survives the opening
                              fillRect(f, 5, 6 + 4 * k, 86, 1);
                          return f;
                      },
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"OutlineTheMiddleLinesMiss",
                      [] {
                          TestImg f = emptyField();
-                         fillDiamond(f, 72, 72, 20, 17); // one ring and one hole, all in one quarter
+                         fillDiamond(f, 72, 72, 20,
+                                     17);  // one ring and one hole, all in one quarter
                          return f;
                      },
                      diamondArea(20) - diamondArea(17), 1}),

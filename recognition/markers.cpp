@@ -17,28 +17,26 @@ struct MarkerMeasures {
     int markerMaximumExtent;
 };
 
-MarkerMeasures markerMeasures()
-{
+MarkerMeasures markerMeasures() {
     const int size = TestImg::markerSize;
     return {rounded(2.0 * size * size), rounded(size * 0.75 * size), rounded(size * 1.2)};
 }
 
-std::string blotReport(const ComponentStats& c, int limit, double weight, double thinness)
-{
+std::string blotReport(const ComponentStats& c, int limit, double weight, double thinness) {
     std::string text;
     text << "  Big component found: " << c.n << ".\n"
          << "  xSize is " << c.xExt() << " ySize is " << c.yExt() << ".\n"
-         << "  Enclosing box is [" << c.minX << "," << c.maxX << "]x[" << c.minY << "," << c.maxY << "].\n"
+         << "  Enclosing box is [" << c.minX << "," << c.maxX << "]x[" << c.minY << "," << c.maxY
+         << "].\n"
          << "  Limit is: " << limit << ".\n"
          << "  Weight is: " << weight << ".\n"
          << "  Thinnes is: " << thinness << ".\n";
     return text;
 }
 
-} // namespace
+}  // namespace
 
-void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const
-{
+void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const {
     const MarkerMeasures measures = markerMeasures();
     markerImage.clearAll();
     int markerCount = 0;
@@ -48,9 +46,11 @@ void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const
     while (survey.next()) {
         const ComponentStats& c = survey.stats();
         if (c.n >= measures.bigComponentLimit) {
-            const double weight = c.n / (static_cast<double>(c.xExt()) * static_cast<double>(c.yExt()));
+            const double weight =
+                c.n / (static_cast<double>(c.xExt()) * static_cast<double>(c.yExt()));
             const double thinness = static_cast<double>(c.xExt()) / static_cast<double>(c.yExt());
-            if (c.xExt() < grid.paddedBitWidth[0] / 2 && c.yExt() < grid.paddedBitWidth[1] / 2 && weight > 0.3) {
+            if (c.xExt() < grid.paddedBitWidth[0] / 2 && c.yExt() < grid.paddedBitWidth[1] / 2 &&
+                weight > 0.3) {
                 std::string report = blotReport(c, measures.bigComponentLimit, weight, thinness);
                 if (thinness < 0.02 || thinness > 50) {
                     report << "  Line suspected. Processing with fingers crossed. " << markerCount;

@@ -8,8 +8,7 @@
 #include "template_layout.h"
 #include "test_img.h"
 
-void TestImg::measureFields(std::vector<Pair>& table) const
-{
+void TestImg::measureFields(std::vector<Pair>& table) const {
     std::vector<Pair> centres;
     ComponentSurvey survey(*this);
     while (survey.next()) {

@@ -13,8 +13,7 @@
 namespace {
 
 // Runs setup(300) on a generated template in a directory of its own.
-void setupFromGeneratedTemplate()
-{
+void setupFromGeneratedTemplate() {
     const TempDir dir;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
@@ -23,14 +22,14 @@ void setupFromGeneratedTemplate()
     std::filesystem::current_path(previous);
 }
 
-void extractFieldsOfASheet(benchmark::State& state)
-{
+void extractFieldsOfASheet(benchmark::State& state) {
     if (TestImg::fields.empty())
         setupFromGeneratedTemplate();
     std::mt19937 rng(7);
     const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
     TestImg sheet;
-    static_cast<Space2d::Set&>(sheet) = sheetgen::toSet(sheetgen::drawSheet(content, sheetgen::Distortion::random(rng)));
+    static_cast<Space2d::Set&>(sheet) =
+        sheetgen::toSet(sheetgen::drawSheet(content, sheetgen::Distortion::random(rng)));
     const std::string expected = sheetgen::expectedResult(content);
     for (auto _ : state) {
         const std::string result = sheet.extractFields(250);
@@ -40,7 +39,7 @@ void extractFieldsOfASheet(benchmark::State& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(extractFieldsOfASheet)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

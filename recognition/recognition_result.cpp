@@ -5,8 +5,7 @@
 namespace {
 
 // The verdicts of `count` entries from `first` as the bits of a number, lowest bit first.
-int numberFrom(const std::vector<int>& verdicts, int first, int count)
-{
+int numberFrom(const std::vector<int>& verdicts, int first, int count) {
     int number = 0;
     for (int k = count - 1; k >= 0; --k)
         number = 2 * number + verdicts[first + k];
@@ -15,13 +14,12 @@ int numberFrom(const std::vector<int>& verdicts, int first, int count)
 
 constexpr int firstAnswerEntry = 22;
 
-} // namespace
+}  // namespace
 
-std::string recognitionResult(const std::vector<int>& verdicts, int answerCount)
-{
+std::string recognitionResult(const std::vector<int>& verdicts, int answerCount) {
     std::string text;
-    text << numberFrom(verdicts, 0, 9) << ";" << numberFrom(verdicts, 9, 9) << ";" << numberFrom(verdicts, 272, 3)
-         << ";" << numberFrom(verdicts, 275, 3) << ";";
+    text << numberFrom(verdicts, 0, 9) << ";" << numberFrom(verdicts, 9, 9) << ";"
+         << numberFrom(verdicts, 272, 3) << ";" << numberFrom(verdicts, 275, 3) << ";";
     for (int i = 0; i < answerPositions; ++i) {
         text << (i < answerCount ? verdicts[firstAnswerEntry + i] : 0);
         if (i + 1 < answerPositions)

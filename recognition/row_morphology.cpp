@@ -7,15 +7,12 @@ namespace {
 
 // One row of an image as words, with the shapes of its neighbourhood.
 class RowGeometry {
-public:
+  public:
     explicit RowGeometry(const Space2d& grid)
-        : words(grid.paddedBitWidth[0] / 32), rows(grid.paddedBitWidth[1]), width(grid.width)
-    {
-    }
+        : words(grid.paddedBitWidth[0] / 32), rows(grid.paddedBitWidth[1]), width(grid.width) {}
 
     // Bit x of out is bit x - 1 of row; bit 0 is `first`.
-    void fromLeft(const uint32_t* row, uint32_t* out, uint32_t first) const
-    {
+    void fromLeft(const uint32_t* row, uint32_t* out, uint32_t first) const {
         uint32_t carry = first;
         for (int k = 0; k < words; ++k) {
             out[k] = row[k] << 1 | carry;
@@ -24,8 +21,7 @@ public:
     }
 
     // Bit x of out is bit x + 1 of row; bit width - 1 is `last`.
-    void fromRight(const uint32_t* row, uint32_t* out, uint32_t last) const
-    {
+    void fromRight(const uint32_t* row, uint32_t* out, uint32_t last) const {
         for (int k = 0; k < words; ++k)
             out[k] = row[k] >> 1 | (k + 1 < words ? row[k + 1] << 31 : 0);
         const uint32_t lastBit = 1u << ((width - 1) % 32);
@@ -43,8 +39,7 @@ public:
 // n iterations over all rows: `combine` makes each new row from the row and its left, right,
 // lower and upper neighbour rows; neighbours beyond the border are `outside`. Padding ends clear.
 template <class Combine>
-void iterateRows(Space2d::Set& image, int n, uint32_t outside, Combine combine)
-{
+void iterateRows(Space2d::Set& image, int n, uint32_t outside, Combine combine) {
     const RowGeometry g(image.space());
     if (g.width == 0)
         return;
@@ -69,15 +64,17 @@ void iterateRows(Space2d::Set& image, int n, uint32_t outside, Combine combine)
     }
 }
 
-} // namespace
+}  // namespace
 
-void erodeRows(Space2d::Set& image, int n)
-{
+void erodeRows(Space2d::Set& image, int n) {
     // Neighbours beyond the border count as in the set, so the border does not erode.
-    iterateRows(image, n, 1, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) { return s & l & r & d & u; });
+    iterateRows(image, n, 1, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
+        return s & l & r & d & u;
+    });
 }
 
-void dilateRows(Space2d::Set& image, int n)
-{
-    iterateRows(image, n, 0, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) { return s | l | r | d | u; });
+void dilateRows(Space2d::Set& image, int n) {
+    iterateRows(image, n, 0, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
+        return s | l | r | d | u;
+    });
 }

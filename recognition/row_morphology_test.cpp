@@ -19,11 +19,12 @@ struct ImageCase {
     unsigned seed;
 };
 
-void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.width << "x" << c.rows << " seed " << c.seed; }
+void PrintTo(const ImageCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.rows << " seed " << c.seed;
+}
 
 // Random ink of the given density.
-NbSet2d randomImage(const ImageCase& c)
-{
+NbSet2d randomImage(const ImageCase& c) {
     NbSet2d image(makeGrid(c.width, c.rows), true);
     std::mt19937 rng(c.seed);
     std::bernoulli_distribution ink(c.density);
@@ -36,10 +37,9 @@ NbSet2d randomImage(const ImageCase& c)
 
 class RowMorphologyTest : public testing::TestWithParam<ImageCase> {};
 
-} // namespace
+}  // namespace
 
-TEST_P(RowMorphologyTest, ErosionAndDilationMatchTheNeighbourhoodOperations)
-{
+TEST_P(RowMorphologyTest, ErosionAndDilationMatchTheNeighbourhoodOperations) {
     for (int n : {1, 2, 5}) {
         NbSet2d pointwise = randomImage(GetParam());
         Space2d::Set rowwise(pointwise);
@@ -55,13 +55,15 @@ TEST_P(RowMorphologyTest, ErosionAndDilationMatchTheNeighbourhoodOperations)
     }
 }
 
-TEST_P(RowMorphologyTest, RunComponentsCountLikeTheNeighbourhoodOperations)
-{
+TEST_P(RowMorphologyTest, RunComponentsCountLikeTheNeighbourhoodOperations) {
     const NbSet2d image = randomImage(GetParam());
     for (int minSize : {1, 3, 10}) {
-        EXPECT_EQ(RunComponents(image, false).count(minSize), image.numberOfComponents(minSize)) << minSize;
-        if (GetParam().width % 32 == 0) { // the complement of whole words has no padding points
-            EXPECT_EQ(RunComponents(image, true).count(minSize), image.numberOfInvComponents(minSize)) << minSize;
+        EXPECT_EQ(RunComponents(image, false).count(minSize), image.numberOfComponents(minSize))
+            << minSize;
+        if (GetParam().width % 32 == 0) {  // the complement of whole words has no padding points
+            EXPECT_EQ(RunComponents(image, true).count(minSize),
+                      image.numberOfInvComponents(minSize))
+                << minSize;
         }
     }
 }
@@ -73,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Images, RowMorphologyTest,
                                          ImageCase{40, 1, 0.6, 7}),
                          [](const testing::TestParamInfo<ImageCase>& info) {
                              std::ostringstream name;
-                             name << "W" << info.param.width << "H" << info.param.rows << "Seed" << info.param.seed;
+                             name << "W" << info.param.width << "H" << info.param.rows << "Seed"
+                                  << info.param.seed;
                              return name.str();
                          });

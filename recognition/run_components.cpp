@@ -7,8 +7,7 @@
 namespace {
 
 // The first x >= from (and < end) whose pixel equals `value`, or end.
-int nextPixel(const uint32_t* row, int from, int end, bool value)
-{
+int nextPixel(const uint32_t* row, int from, int end, bool value) {
     const uint32_t flip = value ? 0u : ~0u;
     int k = from / 32;
     uint32_t word = (row[k] ^ flip) & (~0u << (from % 32));
@@ -22,15 +21,14 @@ int nextPixel(const uint32_t* row, int from, int end, bool value)
     return x < end ? x : end;
 }
 
-} // namespace
+}  // namespace
 
-RunComponents::RunComponents(const Space2d::Set& image, bool background)
-{
+RunComponents::RunComponents(const Space2d::Set& image, bool background) {
     const Space2d& grid = image.space();
     const int wordsPerRow = grid.paddedBitWidth[0] / 32;
     const int width = grid.width;
     const bool value = !background;
-    std::size_t previousRow = 0; // first run of the row before
+    std::size_t previousRow = 0;  // first run of the row before
     for (int y = 0; y < grid.paddedBitWidth[1]; ++y) {
         const uint32_t* row = image.words + static_cast<std::size_t>(y) * wordsPerRow;
         const std::size_t thisRow = runs.size();
@@ -56,16 +54,15 @@ RunComponents::RunComponents(const Space2d::Set& image, bool background)
     }
 }
 
-int RunComponents::rootOf(int run) const
-{
+int RunComponents::rootOf(int run) const {
     while (parent[run] != run)
         run = parent[run];
     return run;
 }
 
-// Unites two components under the root that comes first, so that a root is the first run of its component.
-void RunComponents::join(int a, int b)
-{
+// Unites two components under the root that comes first, so that a root is the first run of its
+// component.
+void RunComponents::join(int a, int b) {
     int rootA = rootOf(a);
     int rootB = rootOf(b);
     if (rootA == rootB)
@@ -79,8 +76,7 @@ void RunComponents::join(int a, int b)
     parent[b] = rootA;
 }
 
-int RunComponents::count(int minSize) const
-{
+int RunComponents::count(int minSize) const {
     int components = 0;
     for (std::size_t i = 0; i < runs.size(); ++i)
         if (parent[i] == static_cast<int>(i) && sizes[i] >= minSize)
@@ -88,8 +84,7 @@ int RunComponents::count(int minSize) const
     return components;
 }
 
-void RunComponents::paintRun(Space2d::Set& image, const Run& run, bool value)
-{
+void RunComponents::paintRun(Space2d::Set& image, const Run& run, bool value) {
     const Space2d& grid = image.space();
     for (int x = run.x0; x < run.x1; ++x) {
         const Space2d::Point p = grid.pointAt(x, run.y);

@@ -7,18 +7,17 @@
 #include "euclidean_space.h"
 
 class RunComponents {
-public:
+  public:
     // Components of the set pixels, or with background true of the clear pixels (x < width).
     RunComponents(const Space2d::Set& image, bool background);
 
     // Number of components of at least minSize pixels.
     int count(int minSize) const;
 
-    // Clears (or sets, with value true) the pixels of every component that `select(size, run)` picks;
-    // run is the component's run that comes first.
+    // Clears (or sets, with value true) the pixels of every component that `select(size, run)`
+    // picks; run is the component's run that comes first.
     template <class Select>
-    void paint(Space2d::Set& image, bool value, Select select) const
-    {
+    void paint(Space2d::Set& image, bool value, Select select) const {
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const int root = rootOf(static_cast<int>(i));
             if (select(sizes[root], runs[root]))
@@ -28,16 +27,16 @@ public:
 
     struct Run {
         int y;
-        int x0; // first pixel
-        int x1; // one past the last pixel
+        int x0;  // first pixel
+        int x1;  // one past the last pixel
     };
 
-private:
+  private:
     void join(int a, int b);
     int rootOf(int run) const;
     static void paintRun(Space2d::Set& image, const Run& run, bool value);
 
     std::vector<Run> runs;
     std::vector<int> parent;
-    std::vector<int> sizes; // component size, kept at each root
+    std::vector<int> sizes;  // component size, kept at each root
 };

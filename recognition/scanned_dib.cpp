@@ -14,26 +14,23 @@ namespace {
 constexpr std::size_t headerBytes = 40;
 constexpr std::size_t colourTableBytes = 8;
 
-uint32_t littleEndianAt(const unsigned char* bytes, std::size_t offset, int count)
-{
+uint32_t littleEndianAt(const unsigned char* bytes, std::size_t offset, int count) {
     uint32_t value = 0;
     for (int i = count - 1; i >= 0; --i)
         value = value << 8 | bytes[offset + i];
     return value;
 }
 
-[[noreturn]] void refuseShortBlock(std::size_t blockSize, std::size_t needed)
-{
+[[noreturn]] void refuseShortBlock(std::size_t blockSize, std::size_t needed) {
     std::string text;
     text << "Scanned bitmap is truncated: the block holds " << static_cast<unsigned long>(blockSize)
          << " bytes, its image needs " << static_cast<unsigned long>(needed) << "\n";
     throw std::runtime_error(text);
 }
 
-} // namespace
+}  // namespace
 
-TestImg::TestImg(const void* dib, std::size_t blockSize)
-{
+TestImg::TestImg(const void* dib, std::size_t blockSize) {
     const auto* bytes = static_cast<const unsigned char*>(dib);
     if (blockSize < headerBytes + colourTableBytes)
         refuseShortBlock(blockSize, headerBytes + colourTableBytes);
@@ -44,8 +41,9 @@ TestImg::TestImg(const void* dib, std::size_t blockSize)
     const auto colour1 = static_cast<int32_t>(littleEndianAt(bytes, 44, 4));
     if (bitCount != 1) {
         std::string text;
-        text << "This is not a black and white image. Field named bits must be one and is: " << static_cast<int>(bitCount)
-             << " colors" << "\n";
+        text << "This is not a black and white image. Field named bits must be one and is: "
+             << static_cast<int>(bitCount) << " colors"
+             << "\n";
         throw std::runtime_error(text);
     }
 
@@ -57,7 +55,8 @@ TestImg::TestImg(const void* dib, std::size_t blockSize)
     }
     const int size[2] = {width, height};
     CRef<Space2d> grid(new Space2d(size));
-    const std::size_t imageBytes = std::size_t{static_cast<uint32_t>(grid().getWordLength())} * sizeof(uint32_t);
+    const std::size_t imageBytes =
+        std::size_t{static_cast<uint32_t>(grid().getWordLength())} * sizeof(uint32_t);
     if (blockSize - headerBytes - colourTableBytes < imageBytes)
         refuseShortBlock(blockSize, headerBytes + colourTableBytes + imageBytes);
     Set image(grid, false);

@@ -14,35 +14,30 @@
 namespace {
 
 // The picture as the scanner layer hands it over: a packed bitmap, white listed first.
-TestImg scanned(const sheetgen::BitRaster& raster)
-{
+TestImg scanned(const sheetgen::BitRaster& raster) {
     const std::vector<unsigned char> block =
         packedDib(raster.width(), raster.height(), 1, 0x00FFFFFF, 0, raster.bytes());
     return TestImg(block.data(), block.size());
 }
 
 class SheetRecognitionTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
+  protected:
+    static void SetUpTestSuite() {
         workDir = new ScopedWorkDir;
         sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
         TestImg::fields.clear();
         TestImg::setup(300);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete workDir;
         workDir = nullptr;
     }
     void SetUp() override { out.open("log.txt"); }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (out.is_open())
             out.close();
     }
-    static std::string log()
-    {
+    static std::string log() {
         out.close();
         return readFile("log.txt");
     }
@@ -52,16 +47,14 @@ protected:
 
 ScopedWorkDir* SheetRecognitionTest::workDir = nullptr;
 
-std::string recognise(const sheetgen::BitRaster& raster)
-{
+std::string recognise(const sheetgen::BitRaster& raster) {
     const TestImg sheet = scanned(raster);
     return sheet.extractFields(250);
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(SheetRecognitionTest, TemplateGivesTheFieldTable)
-{
+TEST_F(SheetRecognitionTest, TemplateGivesTheFieldTable) {
     ASSERT_EQ(TestImg::fields.size(), 279u);
     for (int placeholder : {18, 19, 20, 21, 278}) {
         EXPECT_EQ(TestImg::fields[placeholder].x, 0);
@@ -69,45 +62,47 @@ TEST_F(SheetRecognitionTest, TemplateGivesTheFieldTable)
     }
 }
 
-TEST_F(SheetRecognitionTest, ReadsEveryMarkAndNumberOfDistortedSheets)
-{
+TEST_F(SheetRecognitionTest, ReadsEveryMarkAndNumberOfDistortedSheets) {
     std::mt19937 rng(2024);
     for (int sheet = 0; sheet < 3; ++sheet) {
         const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
         sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
         distortion.line = sheet == 1;
-        EXPECT_EQ(recognise(sheetgen::drawSheet(content, distortion)), sheetgen::expectedResult(content))
+        EXPECT_EQ(recognise(sheetgen::drawSheet(content, distortion)),
+                  sheetgen::expectedResult(content))
             << "sheet " << sheet;
     }
 }
 
-TEST_F(SheetRecognitionTest, ReadsExtremeContents)
-{
+TEST_F(SheetRecognitionTest, ReadsExtremeContents) {
     sheetgen::SheetContent full;
     full.answers.fill(true);
     full.numbers = {511, 511, 7, 7};
-    EXPECT_EQ(recognise(sheetgen::drawSheet(full, sheetgen::Distortion::none())), sheetgen::expectedResult(full));
+    EXPECT_EQ(recognise(sheetgen::drawSheet(full, sheetgen::Distortion::none())),
+              sheetgen::expectedResult(full));
     const sheetgen::SheetContent empty;
-    EXPECT_EQ(recognise(sheetgen::drawSheet(empty, sheetgen::Distortion::none())), sheetgen::expectedResult(empty));
+    EXPECT_EQ(recognise(sheetgen::drawSheet(empty, sheetgen::Distortion::none())),
+              sheetgen::expectedResult(empty));
 }
 
-TEST_F(SheetRecognitionTest, ScannerLineIsLoggedAndTolerated)
-{
+TEST_F(SheetRecognitionTest, ScannerLineIsLoggedAndTolerated) {
     sheetgen::Distortion distortion;
     distortion.line = true;
     const sheetgen::SheetContent content;
-    EXPECT_EQ(recognise(sheetgen::drawSheet(content, distortion)), sheetgen::expectedResult(content));
-    EXPECT_EQ(log(), "  Big component found: 5005.\n  xSize is 4 ySize is 1000.\n"
-                     "  Enclosing box is [1100,1104]x[800,1800].\n  Limit is: 4608.\n"
-                     "  Weight is: 1.25125.\n  Thinnes is: 0.004.\n"
-                     "  Line suspected. Processing with fingers crossed. 2\n");
+    EXPECT_EQ(recognise(sheetgen::drawSheet(content, distortion)),
+              sheetgen::expectedResult(content));
+    EXPECT_EQ(log(),
+              "  Big component found: 5005.\n  xSize is 4 ySize is 1000.\n"
+              "  Enclosing box is [1100,1104]x[800,1800].\n  Limit is: 4608.\n"
+              "  Weight is: 1.25125.\n  Thinnes is: 0.004.\n"
+              "  Line suspected. Processing with fingers crossed. 2\n");
 }
 
-TEST_F(SheetRecognitionTest, BlotRefusesTheSheet)
-{
-    const std::string report = "  Big component found: 10000.\n  xSize is 99 ySize is 99.\n"
-                               "  Enclosing box is [1050,1149]x[1650,1749].\n  Limit is: 4608.\n"
-                               "  Weight is: 1.0203.\n  Thinnes is: 1.\n  Wrong image. Skipping scan nr 2";
+TEST_F(SheetRecognitionTest, BlotRefusesTheSheet) {
+    const std::string report =
+        "  Big component found: 10000.\n  xSize is 99 ySize is 99.\n"
+        "  Enclosing box is [1050,1149]x[1650,1749].\n  Limit is: 4608.\n"
+        "  Weight is: 1.0203.\n  Thinnes is: 1.\n  Wrong image. Skipping scan nr 2";
     testing::internal::CaptureStdout();
     try {
         recognise(sheetgen::drawSheet({}, sheetgen::Distortion::none(), sheetgen::Defect::Blot));
@@ -119,15 +114,16 @@ TEST_F(SheetRecognitionTest, BlotRefusesTheSheet)
     EXPECT_EQ(log(), report + "\n");
 }
 
-TEST_F(SheetRecognitionTest, MissingMarkerRefusesTheSheet)
-{
+TEST_F(SheetRecognitionTest, MissingMarkerRefusesTheSheet) {
     testing::internal::CaptureStdout();
     try {
-        recognise(sheetgen::drawSheet({}, sheetgen::Distortion::none(), sheetgen::Defect::MissingMarker));
+        recognise(
+            sheetgen::drawSheet({}, sheetgen::Distortion::none(), sheetgen::Defect::MissingMarker));
         ADD_FAILURE() << "the sheet was recognised";
     } catch (const ScanException& e) {
         EXPECT_STREQ(e.what(), "Incorrect number of markers: required 4 markers, found 3");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Incorrect number of markers: required 4 markers, found 3\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Incorrect number of markers: required 4 markers, found 3\n");
     EXPECT_EQ(log(), "");
 }

@@ -25,4 +25,5 @@ struct MarkerFrame {
 };
 
 // Appends the 279 field-table entries for the sorted template centres (at least 278 of them).
-void appendFieldTable(const std::vector<Pair>& sortedCentres, const MarkerFrame& frame, std::vector<Pair>& table);
+void appendFieldTable(const std::vector<Pair>& sortedCentres, const MarkerFrame& frame,
+                      std::vector<Pair>& table);

@@ -10,8 +10,7 @@
 namespace {
 
 // A component of n pixels with the given extents and centroid row.
-ComponentStats mark(int n, int xExt, int yExt, double centroidY = 1000)
-{
+ComponentStats mark(int n, int xExt, int yExt, double centroidY = 1000) {
     return ComponentStats{n, 100, 100 + xExt, 900, 900 + yExt, 100.0 * n, centroidY * n};
 }
 
@@ -21,14 +20,15 @@ struct MarkCase {
     bool accepted;
 };
 
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TemplateMarkTest : public testing::TestWithParam<MarkCase> {};
 
-} // namespace
+}  // namespace
 
-TEST_P(TemplateMarkTest, AcceptsCirclesBoxesAndMarkers)
-{
+TEST_P(TemplateMarkTest, AcceptsCirclesBoxesAndMarkers) {
     setMeasures(300);
     EXPECT_EQ(isTemplateMark(GetParam().stats), GetParam().accepted);
 }
@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"TooSmallForAMarker", mark(1499, 60, 60), false}),
     [](const testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
 
-TEST(MarkerFrameTest, FrameCoordinatesReproduceThePoint)
-{
+TEST(MarkerFrameTest, FrameCoordinatesReproduceThePoint) {
     const MarkerFrame frame(Pair{100, 200}, Pair{2100, 230}, Pair{70, 3200});
     const Pair c{1234.5, 2345.25};
     const Pair uv = frame.frameCoordinates(c);
@@ -62,8 +61,7 @@ TEST(MarkerFrameTest, FrameCoordinatesReproduceThePoint)
     EXPECT_DOUBLE_EQ(frame.det(), 2000.0 * 3000 - 30.0 * -30);
 }
 
-TEST(FieldTableTest, TakesTheCentresOfTheLayoutInTableOrder)
-{
+TEST(FieldTableTest, TakesTheCentresOfTheLayoutInTableOrder) {
     // Under the unit frame a centre (i, 0) has the frame coordinates (i, 0).
     std::vector<Pair> centres;
     for (int i = 0; i < 278; ++i)
@@ -76,12 +74,14 @@ TEST(FieldTableTest, TakesTheCentresOfTheLayoutInTableOrder)
     struct Run {
         int firstEntry, lastEntry, firstCentre;
     };
-    const Run runs[] = {{0, 8, 255},     {9, 11, 273},    {12, 14, 264},   {15, 17, 252}, {18, 21, -1},
-                        {22, 26, 242},   {27, 31, 232},   {142, 146, 2},   {147, 151, 247}, {152, 156, 237},
-                        {267, 271, 7},   {272, 277, 267}, {278, 278, -1}};
+    const Run runs[] = {{0, 8, 255},     {9, 11, 273},    {12, 14, 264}, {15, 17, 252},
+                        {18, 21, -1},    {22, 26, 242},   {27, 31, 232}, {142, 146, 2},
+                        {147, 151, 247}, {152, 156, 237}, {267, 271, 7}, {272, 277, 267},
+                        {278, 278, -1}};
     for (const Run& run : runs)
         for (int entry = run.firstEntry; entry <= run.lastEntry; ++entry) {
-            const double centre = run.firstCentre < 0 ? 0 : run.firstCentre + entry - run.firstEntry;
+            const double centre =
+                run.firstCentre < 0 ? 0 : run.firstCentre + entry - run.firstEntry;
             EXPECT_DOUBLE_EQ(table[1 + entry].x, centre) << "entry " << entry;
             EXPECT_DOUBLE_EQ(table[1 + entry].y, 0) << "entry " << entry;
         }
@@ -90,16 +90,14 @@ TEST(FieldTableTest, TakesTheCentresOfTheLayoutInTableOrder)
 namespace {
 
 // A strip of solid 40 x 40 squares (template markers) side by side, all on one row.
-TestImg squaresInARow(int count)
-{
+TestImg squaresInARow(int count) {
     TestImg strip = emptyImage(count * 44, 48);
     for (int i = 0; i < count; ++i)
         fillRect(strip, 2 + 44 * i, 4, 40, 40);
     return strip;
 }
 
-std::string refusal(const TestImg& templateImage)
-{
+std::string refusal(const TestImg& templateImage) {
     std::vector<Pair> table;
     try {
         templateImage.measureFields(table);
@@ -110,18 +108,20 @@ std::string refusal(const TestImg& templateImage)
     return "accepted";
 }
 
-} // namespace
+}  // namespace
 
-TEST(MeasureFieldsTest, RefusesATemplateWithoutExactly278Marks)
-{
+TEST(MeasureFieldsTest, RefusesATemplateWithoutExactly278Marks) {
     setMeasures(300);
-    EXPECT_EQ(refusal(squaresInARow(277)), "Sheet template refused: it has 277 marks, 278 are required");
-    EXPECT_EQ(refusal(squaresInARow(279)), "Sheet template refused: it has 279 marks, 278 are required");
-    EXPECT_EQ(refusal(emptyImage(100, 100)), "Sheet template refused: it has 0 marks, 278 are required");
+    EXPECT_EQ(refusal(squaresInARow(277)),
+              "Sheet template refused: it has 277 marks, 278 are required");
+    EXPECT_EQ(refusal(squaresInARow(279)),
+              "Sheet template refused: it has 279 marks, 278 are required");
+    EXPECT_EQ(refusal(emptyImage(100, 100)),
+              "Sheet template refused: it has 0 marks, 278 are required");
 }
 
-TEST(MeasureFieldsTest, RefusesATemplateWhoseMarkersSpanNoFrame)
-{
+TEST(MeasureFieldsTest, RefusesATemplateWhoseMarkersSpanNoFrame) {
     setMeasures(300);
-    EXPECT_EQ(refusal(squaresInARow(278)), "Sheet template refused: its markers span no frame (det 0)");
+    EXPECT_EQ(refusal(squaresInARow(278)),
+              "Sheet template refused: its markers span no frame (det 0)");
 }

@@ -11,7 +11,7 @@
 #include "sorter.h"
 
 class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
-public:
+  public:
     using Base = NbSet<Euclidean2dSpaceT<Bitmap, 2>>;
     using Set = Space2d::Set;
     using Point = Space2d::Point;
@@ -42,9 +42,9 @@ public:
     static int minBoxCard;
     static int maxBoxCard;
     static int minMarkerCard;
-    static CRef<Space2d> fldSpaceCR; // the grid of every field image
-    static TestImg wzorzec;          // the template
-    static std::vector<Pair> fields; // field centres (u, v) in the marker frame
+    static CRef<Space2d> fldSpaceCR;  // the grid of every field image
+    static TestImg wzorzec;           // the template
+    static std::vector<Pair> fields;  // field centres (u, v) in the marker frame
 
     // Sets every measure from dpi, reads "wzorzec.bmp" and fills `fields`.
     static void setup(int dpi);
@@ -58,7 +58,8 @@ public:
     // Surveys this image as a template and appends its 279 field positions to table.
     void measureFields(std::vector<Pair>& table) const;
 
-    // Finds the four corner markers, sorted; throws ScanException for a sheet that cannot be aligned.
+    // Finds the four corner markers, sorted; throws ScanException for a sheet that cannot be
+    // aligned.
     void extractMarkers(Set& markerImage, std::vector<Pair>& markers) const;
 
     // The recognition result: four numbers, then the answer values.

@@ -34,8 +34,7 @@ CRef<Space2d> TestImg::fldSpaceCR;
 TestImg TestImg::wzorzec;
 std::vector<Pair> TestImg::fields;
 
-void TestImg::setup(int resolution)
-{
+void TestImg::setup(int resolution) {
     dpi = resolution;
     dpc = rounded(dpi / 2.54);
     scale = dpi / 300;

@@ -10,20 +10,21 @@ namespace {
 struct Measures {
     int dpi, dpc;
     double scale;
-    int markerSize, boxSize, maskErosionCount, boxArea, filledLimit, filledInteriorLimit, unfilledLimit, fieldSize,
-        lowerYMarkerLimit, upperYMarkerLimit, smallComponentLimit, minimalComponentLimit, squareDisplacement,
-        minCircleSize, maxCircleSize, minCircleCard, maxCircleCard, minBoxSize, maxBoxSize, minBoxCard, maxBoxCard,
-        minMarkerCard;
+    int markerSize, boxSize, maskErosionCount, boxArea, filledLimit, filledInteriorLimit,
+        unfilledLimit, fieldSize, lowerYMarkerLimit, upperYMarkerLimit, smallComponentLimit,
+        minimalComponentLimit, squareDisplacement, minCircleSize, maxCircleSize, minCircleCard,
+        maxCircleCard, minBoxSize, maxBoxSize, minBoxCard, maxBoxCard, minMarkerCard;
 };
 
-void PrintTo(const Measures& c, std::ostream* os) { *os << c.dpi << " dpi"; }
+void PrintTo(const Measures& c, std::ostream* os) {
+    *os << c.dpi << " dpi";
+}
 
 class SetupMeasuresTest : public testing::TestWithParam<Measures> {};
 
-} // namespace
+}  // namespace
 
-TEST_P(SetupMeasuresTest, DerivesEveryMeasureFromTheResolution)
-{
+TEST_P(SetupMeasuresTest, DerivesEveryMeasureFromTheResolution) {
     const Measures& m = GetParam();
     setMeasures(m.dpi);
     EXPECT_EQ(TestImg::dpi, m.dpi);
@@ -57,16 +58,17 @@ TEST_P(SetupMeasuresTest, DerivesEveryMeasureFromTheResolution)
 
 INSTANTIATE_TEST_SUITE_P(
     Resolutions, SetupMeasuresTest,
-    testing::Values(Measures{300, 118, 1.0, 48, 40, 7, 1600, 1280, 160, 960, 96, 708, 3068, 800, 10, 2, 33, 39, 250,
-                             315, 41, 47, 700, 900, 1500},
-                    Measures{450, 177, 1.0, 48, 40, 7, 1600, 1280, 160, 960, 96, 1062, 4602, 800, 10, 2, 33, 39, 250,
-                             315, 41, 47, 700, 900, 1500},
-                    Measures{600, 236, 2.0, 96, 80, 14, 6400, 5120, 640, 1920, 192, 2832, 12272, 3200, 20, 4, 66,
-                             78, 1000, 1260, 82, 94, 2800, 3600, 6000}),
-    [](const testing::TestParamInfo<Measures>& info) { return std::to_string(info.param.dpi) + "dpi"; });
+    testing::Values(Measures{300, 118, 1.0, 48, 40, 7,   1600, 1280, 160, 960, 96,  708, 3068,
+                             800, 10,  2,   33, 39, 250, 315,  41,   47,  700, 900, 1500},
+                    Measures{450, 177, 1.0, 48, 40, 7,   1600, 1280, 160, 960, 96,  1062, 4602,
+                             800, 10,  2,   33, 39, 250, 315,  41,   47,  700, 900, 1500},
+                    Measures{600,  236, 2.0, 96, 80, 14,   6400, 5120, 640, 1920, 192,  2832, 12272,
+                             3200, 20,  4,   66, 78, 1000, 1260, 82,   94,  2800, 3600, 6000}),
+    [](const testing::TestParamInfo<Measures>& info) {
+        return std::to_string(info.param.dpi) + "dpi";
+    });
 
-TEST(SetupTest, WithoutTemplateThrowsItsTextAndLeavesTheFieldTableEmpty)
-{
+TEST(SetupTest, WithoutTemplateThrowsItsTextAndLeavesTheFieldTableEmpty) {
     TestImg::fields.clear();
     ScopedWorkDir empty;
     try {

@@ -17,23 +17,24 @@
 
 // A temporary directory that is the working directory while the object lives.
 class ScopedWorkDir {
-public:
-    ScopedWorkDir() : previous(std::filesystem::current_path()) { std::filesystem::current_path(dir.path()); }
+  public:
+    ScopedWorkDir() : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir.path());
+    }
     ~ScopedWorkDir() { std::filesystem::current_path(previous); }
     ScopedWorkDir(const ScopedWorkDir&) = delete;
     ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
 
     std::string file(const std::string& name) const { return dir.file(name); }
 
-private:
+  private:
     TempDir dir;
     std::filesystem::path previous;
 };
 
 // Sets the class-wide measures and the field grid for dpi: setup() in a directory without
 // a template, which stops right after them.
-inline void setMeasures(int dpi)
-{
+inline void setMeasures(int dpi) {
     ScopedWorkDir empty;
     try {
         TestImg::setup(dpi);
@@ -41,13 +42,16 @@ inline void setMeasures(int dpi)
     }
 }
 
-inline TestImg emptyImage(int width, int rows) { return TestImg(makeGrid(width, rows), true); }
+inline TestImg emptyImage(int width, int rows) {
+    return TestImg(makeGrid(width, rows), true);
+}
 
-inline TestImg emptyField() { return TestImg(TestImg::fldSpaceCR, true); }
+inline TestImg emptyField() {
+    return TestImg(TestImg::fldSpaceCR, true);
+}
 
 // Sets the pixels of the rectangle [x0, x0 + w) x [y0, y0 + h).
-inline void fillRect(Space2d::Set& image, int x0, int y0, int w, int h)
-{
+inline void fillRect(Space2d::Set& image, int x0, int y0, int w, int h) {
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x)
             image.insert(image.space().pointAt(x, y));
@@ -55,8 +59,7 @@ inline void fillRect(Space2d::Set& image, int x0, int y0, int w, int h)
 
 // Sets the pixels whose city-block distance d from (cx, cy) has inner < d <= outer
 // (inner -1 gives a solid diamond).
-inline void fillDiamond(Space2d::Set& image, int cx, int cy, int outer, int inner)
-{
+inline void fillDiamond(Space2d::Set& image, int cx, int cy, int outer, int inner) {
     for (int dy = -outer; dy <= outer; ++dy)
         for (int dx = -outer; dx <= outer; ++dx) {
             const int d = std::abs(dx) + std::abs(dy);
@@ -66,19 +69,21 @@ inline void fillDiamond(Space2d::Set& image, int cx, int cy, int outer, int inne
 }
 
 // Number of pixels of the diamond of radius r (city-block distance at most r).
-inline int diamondArea(int r) { return 2 * r * r + 2 * r + 1; }
+inline int diamondArea(int r) {
+    return 2 * r * r + 2 * r + 1;
+}
 
 // Writes the low `bytes` bytes of value at offset, little-endian.
-inline void putLittleEndian(std::vector<unsigned char>& block, std::size_t offset, uint32_t value, int bytes)
-{
+inline void putLittleEndian(std::vector<unsigned char>& block, std::size_t offset, uint32_t value,
+                            int bytes) {
     for (int i = 0; i < bytes; ++i)
         block[offset + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 // A packed bitmap block: 40-byte info header, the two colour entries, then `rows` as given.
-inline std::vector<unsigned char> packedDib(int width, int height, int bitCount, uint32_t colour0, uint32_t colour1,
-                                            const std::vector<unsigned char>& rows)
-{
+inline std::vector<unsigned char> packedDib(int width, int height, int bitCount, uint32_t colour0,
+                                            uint32_t colour1,
+                                            const std::vector<unsigned char>& rows) {
     std::vector<unsigned char> block(48 + rows.size(), 0);
     putLittleEndian(block, 0, 40, 4);
     putLittleEndian(block, 4, static_cast<uint32_t>(width), 4);

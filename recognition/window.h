@@ -6,8 +6,7 @@
 // Calls visit(cell) for every window cell of (x, y), in row order (row y - 1 first,
 // within a row x - 1 first), without the point itself.
 template <class Visit>
-void forEachWindowCell(const Space2d& grid, int x, int y, Visit visit)
-{
+void forEachWindowCell(const Space2d& grid, int x, int y, Visit visit) {
     for (int dy = -1; dy <= 1; ++dy) {
         const int cy = y + dy;
         if (cy < 0 || cy >= grid.paddedBitWidth[1])
@@ -22,8 +21,7 @@ void forEachWindowCell(const Space2d& grid, int x, int y, Visit visit)
 }
 
 // Bit k set when the k-th window cell of (x, y) is a point of the image.
-inline unsigned windowPattern(const Space2d::Set& image, int x, int y)
-{
+inline unsigned windowPattern(const Space2d::Set& image, int x, int y) {
     unsigned pattern = 0;
     unsigned bit = 1;
     forEachWindowCell(image.space(), x, y, [&](Space2d::Point cell) {

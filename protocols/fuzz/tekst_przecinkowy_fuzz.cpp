@@ -9,11 +9,13 @@
 #include "tekst_przecinkowy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
-  const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
-  const std::vector<std::string> pola = CzytajTekstPrzecinkowy(tekst);
-  std::vector<std::string> ponownie = CzytajTekstPrzecinkowy(ZapiszTekstPrzecinkowy(pola));
-  std::vector<std::string> oczekiwane = pola;
-  if (oczekiwane.size() > 1 && oczekiwane.back().empty()) oczekiwane.pop_back();
-  if (ponownie != oczekiwane) __builtin_trap();
-  return 0;
+    const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
+    const std::vector<std::string> pola = CzytajTekstPrzecinkowy(tekst);
+    std::vector<std::string> ponownie = CzytajTekstPrzecinkowy(ZapiszTekstPrzecinkowy(pola));
+    std::vector<std::string> oczekiwane = pola;
+    if (oczekiwane.size() > 1 && oczekiwane.back().empty())
+        oczekiwane.pop_back();
+    if (ponownie != oczekiwane)
+        __builtin_trap();
+    return 0;
 }

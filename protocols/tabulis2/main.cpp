@@ -5,14 +5,15 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-  TWyjscie wyjscie;
-  try {
-    office::Engine excel;
-    return Tabulis2(std::vector<std::string>(argv + 1, argv + argc), KatalogProgramu(), wyjscie, excel);
-  } catch (const std::exception& e) {
-    wyjscie.Linia(e.what());
-  } catch (...) {
-    wyjscie.Linia("?");
-  }
-  return 1;
+    TWyjscie wyjscie;
+    try {
+        office::Engine excel;
+        return Tabulis2(std::vector<std::string>(argv + 1, argv + argc), KatalogProgramu(), wyjscie,
+                        excel);
+    } catch (const std::exception& e) {
+        wyjscie.Linia(e.what());
+    } catch (...) {
+        wyjscie.Linia("?");
+    }
+    return 1;
 }

@@ -10,90 +10,111 @@
 namespace {
 
 struct TParametry {
-  bool Poprawne = false;
-  bool FormaLoadera = false;
+    bool Poprawne = false;
+    bool FormaLoadera = false;
 };
 
-void Napisz(TWyjscie& wyjscie, const char* wzorCp1250, const std::vector<std::string>& argumenty = {}) {
-  wyjscie.Linia(Sformatuj(wyjscie.Przekoduj(wzorCp1250), argumenty));
+void Napisz(TWyjscie& wyjscie, const char* wzorCp1250,
+            const std::vector<std::string>& argumenty = {}) {
+    wyjscie.Linia(Sformatuj(wyjscie.Przekoduj(wzorCp1250), argumenty));
 }
 
 bool SprawdzPlik(TWyjscie& wyjscie, const std::string& nazwa) {
-  if (PlikIstnieje(nazwa)) return true;
-  Napisz(wyjscie, "Brak pliku pliku: \"%s\"", {nazwa});
-  return false;
+    if (PlikIstnieje(nazwa))
+        return true;
+    Napisz(wyjscie, "Brak pliku pliku: \"%s\"", {nazwa});
+    return false;
 }
 
 TParametry SprawdzParametry(const std::vector<std::string>& argumenty, TWyjscie& wyjscie) {
-  TParametry parametry;
-  if (argumenty.empty()) return parametry;
-  parametry.Poprawne = true;
-  if (argumenty.front() != "/l") {
-    for (const std::string& argument : argumenty) parametry.Poprawne &= SprawdzPlik(wyjscie, argument);
-    return parametry;
-  }
-  parametry.Poprawne = argumenty.size() == 3;
-  if (parametry.Poprawne) {
-    parametry.Poprawne &= SprawdzPlik(wyjscie, argumenty[1]);
-    if (!LiczbaCalkowita(argumenty[2])) {
-      Napisz(wyjscie, "Niepoprawne id_uzytkownika: \"%s\"", {argumenty[2]});
-      parametry.Poprawne = false;
+    TParametry parametry;
+    if (argumenty.empty())
+        return parametry;
+    parametry.Poprawne = true;
+    if (argumenty.front() != "/l") {
+        for (const std::string& argument : argumenty)
+            parametry.Poprawne &= SprawdzPlik(wyjscie, argument);
+        return parametry;
     }
-  }
-  parametry.FormaLoadera = parametry.Poprawne;
-  return parametry;
+    parametry.Poprawne = argumenty.size() == 3;
+    if (parametry.Poprawne) {
+        parametry.Poprawne &= SprawdzPlik(wyjscie, argumenty[1]);
+        if (!LiczbaCalkowita(argumenty[2])) {
+            Napisz(wyjscie, "Niepoprawne id_uzytkownika: \"%s\"", {argumenty[2]});
+            parametry.Poprawne = false;
+        }
+    }
+    parametry.FormaLoadera = parametry.Poprawne;
+    return parametry;
 }
 
 void NapiszSposobUzycia(TWyjscie& wyjscie) {
-  Napisz(wyjscie, "B\xB3\xB9" "d wykonania programu. Niepoprawne parametry");
-  Napisz(wyjscie, "Prawid\xB3owe uruchomienie programu: ");
-  Napisz(wyjscie, "   tabulis2 plik_z_protokolem [...]");
-  Napisz(wyjscie, "   tabulis2 /l plik_z_protokolem id_uzytkownika");
+    Napisz(wyjscie,
+           "B\xB3\xB9"
+           "d wykonania programu. Niepoprawne parametry");
+    Napisz(wyjscie, "Prawid\xB3owe uruchomienie programu: ");
+    Napisz(wyjscie, "   tabulis2 plik_z_protokolem [...]");
+    Napisz(wyjscie, "   tabulis2 /l plik_z_protokolem id_uzytkownika");
 }
 
 bool SprawdzSzablony(TWyjscie& wyjscie, const std::string& katalog) {
-  bool sa = true;
-  if (const std::string makra = katalog + PlikSzablonuMakr; !PlikIstnieje(makra)) {
-    Napisz(wyjscie, "B\xB3\xB9" "d wykonania programu. Brak pliku szablonu makr MS Excel (\"%s\")", {makra});
-    sa = false;
-  }
-  if (const std::string wyglad = katalog + PlikSzablonuWygladu; !PlikIstnieje(wyglad)) {
-    Napisz(wyjscie, "B\xB3\xB9" "d wykonania programu. Brak pliku szablonu wygl\xB9" "du MS Excel (\"%s\")", {wyglad});
-    sa = false;
-  }
-  return sa;
+    bool sa = true;
+    if (const std::string makra = katalog + PlikSzablonuMakr; !PlikIstnieje(makra)) {
+        Napisz(wyjscie,
+               "B\xB3\xB9"
+               "d wykonania programu. Brak pliku szablonu makr MS Excel (\"%s\")",
+               {makra});
+        sa = false;
+    }
+    if (const std::string wyglad = katalog + PlikSzablonuWygladu; !PlikIstnieje(wyglad)) {
+        Napisz(wyjscie,
+               "B\xB3\xB9"
+               "d wykonania programu. Brak pliku szablonu wygl\xB9"
+               "du MS Excel (\"%s\")",
+               {wyglad});
+        sa = false;
+    }
+    return sa;
 }
 
-int Wykonaj(const std::vector<std::string>& argumenty, const TParametry& parametry, const std::string& katalog,
-            TWyjscie& wyjscie, office::Connector& excel) {
-  TListaProtokolow lista(wyjscie);
-  lista.UstawKatalog(katalog);
-  const std::vector<std::string> pliki =
-      parametry.FormaLoadera ? std::vector<std::string>{argumenty[1]} : argumenty;
-  for (const std::string& plik : pliki) lista.Dodaj(plik, std::make_unique<TProtokol>(plik));
-  if (const int liczba = lista.LiczbaProtokolow(); liczba != 1) {
-    Napisz(wyjscie, "B\xB3\xB9" "d wykonania programu. Niew\xB3" "a\x9C" "ciwe parametry");
-    Napisz(wyjscie, "W plikach wykryto %d protoko\xB3y(\xF3w). Powinno by\xE6 1.", {std::to_string(liczba)});
-    return 2;
-  }
-  if (!Generuj(lista, excel)) return 1;
-  return parametry.FormaLoadera ? UruchomLoader(lista, argumenty[2]) : 0;
+int Wykonaj(const std::vector<std::string>& argumenty, const TParametry& parametry,
+            const std::string& katalog, TWyjscie& wyjscie, office::Connector& excel) {
+    TListaProtokolow lista(wyjscie);
+    lista.UstawKatalog(katalog);
+    const std::vector<std::string> pliki =
+        parametry.FormaLoadera ? std::vector<std::string>{argumenty[1]} : argumenty;
+    for (const std::string& plik : pliki)
+        lista.Dodaj(plik, std::make_unique<TProtokol>(plik));
+    if (const int liczba = lista.LiczbaProtokolow(); liczba != 1) {
+        Napisz(wyjscie,
+               "B\xB3\xB9"
+               "d wykonania programu. Niew\xB3"
+               "a\x9C"
+               "ciwe parametry");
+        Napisz(wyjscie, "W plikach wykryto %d protoko\xB3y(\xF3w). Powinno by\xE6 1.",
+               {std::to_string(liczba)});
+        return 2;
+    }
+    if (!Generuj(lista, excel))
+        return 1;
+    return parametry.FormaLoadera ? UruchomLoader(lista, argumenty[2]) : 0;
 }
 
 }  // namespace
 
-int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katalog, TWyjscie& wyjscie,
-             office::Connector& excel) {
-  const TParametry parametry = SprawdzParametry(argumenty, wyjscie);
-  int kod = 0;
-  if (!parametry.Poprawne) {
-    NapiszSposobUzycia(wyjscie);
-    kod = 2;
-  }
-  if (!SprawdzSzablony(wyjscie, katalog)) kod = 2;
-  return kod == 0 ? Wykonaj(argumenty, parametry, katalog, wyjscie, excel) : kod;
+int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katalog,
+             TWyjscie& wyjscie, office::Connector& excel) {
+    const TParametry parametry = SprawdzParametry(argumenty, wyjscie);
+    int kod = 0;
+    if (!parametry.Poprawne) {
+        NapiszSposobUzycia(wyjscie);
+        kod = 2;
+    }
+    if (!SprawdzSzablony(wyjscie, katalog))
+        kod = 2;
+    return kod == 0 ? Wykonaj(argumenty, parametry, katalog, wyjscie, excel) : kod;
 }
 
 std::string KatalogProgramu() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
 }

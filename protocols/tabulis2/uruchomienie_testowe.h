@@ -9,8 +9,8 @@
 namespace testowe {
 
 struct TWynikProcesu {
-  int KodWyjscia = -1;
-  std::string Wyjscie;
+    int KodWyjscia = -1;
+    std::string Wyjscie;
 };
 
 // Variables of zmienne override the test's own environment; an empty value removes the variable.

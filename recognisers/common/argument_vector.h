@@ -8,7 +8,7 @@ namespace recognisers {
 // The argument vector of a program start: the program path, then the
 // arguments, then a null pointer, as exec and posix_spawn take it.
 class ArgumentVector {
-public:
+  public:
     ArgumentVector(const std::string& program, const std::vector<std::string>& arguments)
         : texts_{program} {
         texts_.insert(texts_.end(), arguments.begin(), arguments.end());
@@ -22,7 +22,7 @@ public:
 
     char* const* data() const { return pointers_.data(); }
 
-private:
+  private:
     std::vector<std::string> texts_;
     std::vector<char*> pointers_;
 };

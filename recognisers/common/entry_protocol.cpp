@@ -36,7 +36,8 @@ void installHandlers() {
     std::set_terminate(handle_terminate);
 }
 
-int runGuarded(const std::function<void()>& body, const std::function<void(const std::string&)>& showFailure) {
+int runGuarded(const std::function<void()>& body,
+               const std::function<void(const std::string&)>& showFailure) {
     const Reporter report{showFailure};
     std::string message;
     try {
@@ -49,7 +50,9 @@ int runGuarded(const std::function<void()>& body, const std::function<void(const
     } catch (const char* text) {
         return report(message << "Caught exception(3): " << text << "\n", statusCString);
     } catch (...) {
-        return report(message << "Caught an unknown exception: " << "\n", statusUnknown);
+        return report(message << "Caught an unknown exception: "
+                              << "\n",
+                      statusUnknown);
     }
 }
 

@@ -25,7 +25,7 @@ struct ThrownCase {
 };
 
 class RunGuarded : public ::testing::TestWithParam<ThrownCase> {
-protected:
+  protected:
     ScratchDirectory dir;
     void SetUp() override { openLog(); }
     void TearDown() override { out.close(); }
@@ -39,7 +39,8 @@ TEST_P(RunGuarded, ReportsTheKindOfException) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), GetParam().message);
     EXPECT_EQ(status, GetParam().status);
     out.close();
-    EXPECT_EQ(fileText(logFile), std::string(GetParam().message) + (GetParam().status == 0 ? "" : "\n"));
+    EXPECT_EQ(fileText(logFile),
+              std::string(GetParam().message) + (GetParam().status == 0 ? "" : "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         ThrownCase{"normalEnd", [] {}, 0, ""},
         ThrownCase{"runtimeError", [] { throw std::runtime_error("bad size"); }, 1,
                    "Caught exception(1): bad size\n"},
-        ThrownCase{"domainError", [] { throw std::domain_error("CRef::operator() : null reference"); }, 1,
+        ThrownCase{"domainError",
+                   [] { throw std::domain_error("CRef::operator() : null reference"); }, 1,
                    "Caught exception(1): CRef::operator() : null reference\n"},
         ThrownCase{"text", [] { throw std::string("File wzorzec.bmp not found"); }, 2,
                    "Caught exception(2): File wzorzec.bmp not found\n"},

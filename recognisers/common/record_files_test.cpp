@@ -25,9 +25,9 @@ TEST_P(NumberTextTest, PadsToFourDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextTest,
-                         ::testing::Values(NumberCase{1, "0001"}, NumberCase{42, "0042"}, NumberCase{999, "0999"},
-                                           NumberCase{1000, "1000"}, NumberCase{10000, "10000"},
-                                           NumberCase{12345, "12345"}));
+                         ::testing::Values(NumberCase{1, "0001"}, NumberCase{42, "0042"},
+                                           NumberCase{999, "0999"}, NumberCase{1000, "1000"},
+                                           NumberCase{10000, "10000"}, NumberCase{12345, "12345"}));
 
 struct StateCase {
     const char* name;
@@ -48,9 +48,9 @@ TEST_P(ReadLastRecordNumber, ReadsTheLeadingIntOrZero) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, ReadLastRecordNumber,
     ::testing::Values(StateCase{"missing", nullptr, 0}, StateCase{"plain", "7\n", 7},
-                      StateCase{"blanksAndTrailingText", " \n 12abc", 12}, StateCase{"negative", "-3\n", -3},
-                      StateCase{"noNumber", "abc\n", 0}, StateCase{"empty", "", 0},
-                      StateCase{"tooBigForAnInt", "99999999999\n", 0}),
+                      StateCase{"blanksAndTrailingText", " \n 12abc", 12},
+                      StateCase{"negative", "-3\n", -3}, StateCase{"noNumber", "abc\n", 0},
+                      StateCase{"empty", "", 0}, StateCase{"tooBigForAnInt", "99999999999\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteLastRecordNumber, ReplacesTheFileWithNumberAndLineEnd) {

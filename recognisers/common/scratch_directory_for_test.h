@@ -10,7 +10,7 @@ namespace recognisers::testing {
 
 // Runs a test inside a fresh empty directory and returns to where it was.
 class ScratchDirectory {
-public:
+  public:
     ScratchDirectory()
         : previous_(std::filesystem::current_path()),
           path_(std::filesystem::temp_directory_path() /
@@ -28,7 +28,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     inline static int counter_ = 0;
     std::filesystem::path previous_;
     std::filesystem::path path_;

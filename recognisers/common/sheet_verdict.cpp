@@ -8,8 +8,8 @@
 
 namespace recognisers {
 
-void recogniseSheet(const TestImg& sheet, const std::string& imageName, int recordNumber, int answerCount,
-                    std::string& runRecords) {
+void recogniseSheet(const TestImg& sheet, const std::string& imageName, int recordNumber,
+                    int answerCount, std::string& runRecords) {
     try {
         std::string line;
         line << imageName << ";" << recordNumber << ";" << sheet.extractFields(answerCount) << "\n";

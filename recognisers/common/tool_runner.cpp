@@ -13,7 +13,8 @@ extern char** environ;
 
 namespace recognisers {
 
-void runTool(const std::string& toolDir, const std::string& program, const std::vector<std::string>& arguments) {
+void runTool(const std::string& toolDir, const std::string& program,
+             const std::vector<std::string>& arguments) {
     const std::string path = toolDir + "/" + program;
     const ArgumentVector argv(path, arguments);
 

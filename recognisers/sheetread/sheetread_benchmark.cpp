@@ -20,8 +20,9 @@ constexpr int sheetCount = 200;
 
 // Template and sheets are drawn once per process; the directory is removed at exit.
 class SheetBatch {
-public:
-    SheetBatch() : dir_(fs::temp_directory_path() / ("sheetread_bench_" + std::to_string(::getpid()))) {
+  public:
+    SheetBatch()
+        : dir_(fs::temp_directory_path() / ("sheetread_bench_" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
         sheetgen::writeBmp(sheetgen::drawTemplate(), (dir_ / "wzorzec.bmp").string());
         std::mt19937 rng(2012);
@@ -37,7 +38,7 @@ public:
 
     const fs::path& dir() const { return dir_; }
 
-private:
+  private:
     fs::path dir_;
 };
 
@@ -45,7 +46,8 @@ void SheetreadOverBmpSheets(benchmark::State& state) {
     static const SheetBatch batch;
     for (auto _ : state) {
         fs::remove(batch.dir() / "records.txt");
-        const auto run = sheetread_testing::runProgram(std::string(TOOL_DIR) + "/sheetread", {TOOL_DIR}, batch.dir());
+        const auto run = sheetread_testing::runProgram(std::string(TOOL_DIR) + "/sheetread",
+                                                       {TOOL_DIR}, batch.dir());
         if (run.status != 0) {
             state.SkipWithError("sheetread failed");
             break;

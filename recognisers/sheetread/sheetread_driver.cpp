@@ -15,8 +15,8 @@
 namespace {
 
 // Reports and recognises one loaded sheet; its record line joins runRecords.
-void recognise(const TestImg& sheet, int recordNumber, const std::string& shownName, int answerCount,
-               std::string& runRecords) {
+void recognise(const TestImg& sheet, int recordNumber, const std::string& shownName,
+               int answerCount, std::string& runRecords) {
     std::string prompt;
     recognisers::logAndShow(prompt << "Completed reading image " << recordNumber << ":" << shownName
                                    << ".\n Extracting: ");

@@ -32,10 +32,12 @@ struct WalkCase {
     std::vector<int> recorded;
 };
 
-void PrintTo(const WalkCase& walk, std::ostream* os) { *os << walk.name; }
+void PrintTo(const WalkCase& walk, std::ostream* os) {
+    *os << walk.name;
+}
 
 class SheetreadWalk : public ::testing::TestWithParam<WalkCase> {
-protected:
+  protected:
     static void SetUpTestSuite() {
         ScratchDirectory setupDir;
         sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
@@ -56,7 +58,8 @@ TEST_P(SheetreadWalk, StopsAtTheRightNumber) {
         const std::string name = "skaner000" + std::to_string(number) + ".bmp";
         sheetgen::writeBmp(sheetgen::drawSheet(content, sheetgen::Distortion::none()), name);
         if (std::find(walk.recorded.begin(), walk.recorded.end(), number) != walk.recorded.end()) {
-            expectedRecords += name + ";" + std::to_string(number) + ";" + sheetgen::expectedResult(content) + "\n";
+            expectedRecords += name + ";" + std::to_string(number) + ";" +
+                               sheetgen::expectedResult(content) + "\n";
         }
     }
     ::testing::internal::CaptureStdout();

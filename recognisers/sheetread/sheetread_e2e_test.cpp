@@ -26,13 +26,17 @@ const std::string banner = "sheetread ver 2012-05-14 \n";
 using recognisers::testing::fileText;
 using recognisers::testing::writeText;
 
-void writeTemplate(const fs::path& dir) { writeBmp(drawTemplate(), (dir / "wzorzec.bmp").string()); }
+void writeTemplate(const fs::path& dir) {
+    writeBmp(drawTemplate(), (dir / "wzorzec.bmp").string());
+}
 
-void writeState(const fs::path& dir, const std::string& text) { writeText(dir / "lastRecordNumber.txt", text); }
+void writeState(const fs::path& dir, const std::string& text) {
+    writeText(dir / "lastRecordNumber.txt", text);
+}
 
 // A sheet with content from the seed; returns the result it must give.
-std::string writeSheet(const fs::path& file, unsigned seed, const Distortion& distortion, Defect defect = Defect::None,
-                       BmpPalette palette = BmpPalette::WhiteFirst) {
+std::string writeSheet(const fs::path& file, unsigned seed, const Distortion& distortion,
+                       Defect defect = Defect::None, BmpPalette palette = BmpPalette::WhiteFirst) {
     std::mt19937 rng(seed);
     const SheetContent content = SheetContent::random(rng);
     writeImage(drawSheet(content, distortion, defect), file.string(), palette);
@@ -47,7 +51,7 @@ fs::path testDirectory() {
 }
 
 class SheetreadRun : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = testDirectory();
 
     void SetUp() override {
@@ -56,7 +60,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    sheetread_testing::ProgramRun sheetread() const { return runProgram(sheetreadProgram, {TOOL_DIR}, dir); }
+    sheetread_testing::ProgramRun sheetread() const {
+        return runProgram(sheetreadProgram, {TOOL_DIR}, dir);
+    }
 };
 
 Distortion scanned(double shiftX, double shiftY, double angle, double scale, unsigned seed) {
@@ -106,24 +112,26 @@ TEST_F(SheetreadRun, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
     const std::string r3 = writeSheet(dir / "skaner0003.tif", 3, scanned(10, 30, 0.3, 1.015, 3));
     Distortion withLine = Distortion::none();
     withLine.line = true;
-    const std::string r5 = writeSheet(dir / "skaner0005.bmp", 5, withLine, Defect::None, BmpPalette::BlackFirst);
+    const std::string r5 =
+        writeSheet(dir / "skaner0005.bmp", 5, withLine, Defect::None, BmpPalette::BlackFirst);
     writeSheet(dir / "skaner0006.bmp", 6, Distortion::none(), Defect::MissingMarker);
     writeSheet(dir / "skaner0007.png", 7, Distortion::none(), Defect::Blot);
 
     const std::string records = "skaner0001.bmp;1;" + r1 + "\n" + "skaner0002.png;2;" + r2 + "\n" +
                                 "skaner0003.png;3;" + r3 + "\n" + "skaner0005.bmp;5;" + r5 + "\n";
     const std::string expectedOutput =
-        banner + progress(1, "skaner0001.bmp") + " success.\n" + progress(2, "skaner0002.png") + " success.\n" +
-        progress(3, "skaner0003.png") + " success.\n" + "Image 4 missing. Skipping\n" +
-        progress(5, "skaner0005.bmp") + " success.\n" + progress(6, "skaner0006.bmp") + markerReport + "\n" +
-        " FAILURE. " + markerReport + "\n" + progress(7, "skaner0007.png") + blotReport + "\n" + " FAILURE. " +
-        blotReport + "\n" + "Image 8 missing. Skipping\n" + "Finished\n";
-    const std::string expectedLog = progress(1, "skaner0001.bmp") + " success.\n" + progress(2, "skaner0002.png") +
-                                    " success.\n" + progress(3, "skaner0003.png") + " success.\n" +
-                                    progress(5, "skaner0005.bmp") + lineReport + " success.\n" +
-                                    progress(6, "skaner0006.bmp") + " FAILURE. " + markerReport + "\n" +
-                                    progress(7, "skaner0007.png") + blotReport + "\n" + " FAILURE. " + blotReport +
-                                    "\n";
+        banner + progress(1, "skaner0001.bmp") + " success.\n" + progress(2, "skaner0002.png") +
+        " success.\n" + progress(3, "skaner0003.png") + " success.\n" +
+        "Image 4 missing. Skipping\n" + progress(5, "skaner0005.bmp") + " success.\n" +
+        progress(6, "skaner0006.bmp") + markerReport + "\n" + " FAILURE. " + markerReport + "\n" +
+        progress(7, "skaner0007.png") + blotReport + "\n" + " FAILURE. " + blotReport + "\n" +
+        "Image 8 missing. Skipping\n" + "Finished\n";
+    const std::string expectedLog =
+        progress(1, "skaner0001.bmp") + " success.\n" + progress(2, "skaner0002.png") +
+        " success.\n" + progress(3, "skaner0003.png") + " success.\n" +
+        progress(5, "skaner0005.bmp") + lineReport + " success.\n" + progress(6, "skaner0006.bmp") +
+        " FAILURE. " + markerReport + "\n" + progress(7, "skaner0007.png") + blotReport + "\n" +
+        " FAILURE. " + blotReport + "\n";
 
     const auto first = sheetread();
     EXPECT_EQ(first.status, 0);
@@ -148,7 +156,8 @@ TEST_F(SheetreadRun, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
     const auto run = sheetread();
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(fileText(dir / "records.txt"), "skaner10000.bmp;10000;" + result + "\n");
-    EXPECT_NE(run.output.find("Image 9999 missing. Skipping\nCompleted reading image 10000:skaner10000.bmp.\n"),
+    EXPECT_NE(run.output.find(
+                  "Image 9999 missing. Skipping\nCompleted reading image 10000:skaner10000.bmp.\n"),
               std::string::npos);
 }
 
@@ -159,8 +168,9 @@ fs::path recordingToolDir(const fs::path& dir) {
     fs::create_directory(tools);
     for (const char* converter : {"tiff2png", "png2bmp"}) {
         const fs::path script = tools / converter;
-        writeText(script, "#!/bin/sh\necho \"" + std::string(converter) + " $*\" >> '" + (dir / "calls.txt").string() +
-                              "'\nexec '" + TOOL_DIR + "/" + converter + "' \"$@\"\n");
+        writeText(script, "#!/bin/sh\necho \"" + std::string(converter) + " $*\" >> '" +
+                              (dir / "calls.txt").string() + "'\nexec '" + TOOL_DIR + "/" +
+                              converter + "' \"$@\"\n");
         fs::permissions(script, fs::perms::owner_all);
     }
     return tools;
@@ -194,7 +204,8 @@ TEST_P(SheetreadLookup, ReadsTheFirstImageFoundAndRunsOnlyTheConvertersItNeeds) 
               lookup.shownName + ";" + std::to_string(lookup.number) + ";" + result + "\n");
     EXPECT_EQ(fileText(dir / "calls.txt"), lookup.calls);
     std::string missingLines;
-    for (std::size_t at = run.output.find("Image "); at != std::string::npos; at = run.output.find("Image ", at + 1)) {
+    for (std::size_t at = run.output.find("Image "); at != std::string::npos;
+         at = run.output.find("Image ", at + 1)) {
         missingLines += run.output.substr(at, run.output.find('\n', at) + 1 - at);
     }
     EXPECT_EQ(missingLines, lookup.missing);
@@ -203,14 +214,34 @@ TEST_P(SheetreadLookup, ReadsTheFirstImageFoundAndRunsOnlyTheConvertersItNeeds) 
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, SheetreadLookup,
-    ::testing::Values(
-        Lookup{"onlyTheTiffOfTheMiddleSheet", "3", {"skaner0002.tif"}, "skaner0002.png", 2,
-               "tiff2png skaner0002.tif\npng2bmp -Q -O scanned.bmp skaner0002.png\n",
-               "Image 1 missing. Skipping\nImage 3 missing. Skipping\n"},
-        Lookup{"bitmapBesidePng", "1", {"skaner0001.png", "skaner0001.bmp"}, "skaner0001.bmp", 1, "", ""},
-        Lookup{"bitmapBesideTiff", "1", {"skaner0001.tif", "skaner0001.bmp"}, "skaner0001.bmp", 1, "", ""},
-        Lookup{"pngBesideTiff", "1", {"skaner0001.tif", "skaner0001.png"}, "skaner0001.png", 1,
-               "png2bmp -Q -O scanned.bmp skaner0001.png\n", ""}),
+    ::testing::Values(Lookup{"onlyTheTiffOfTheMiddleSheet",
+                             "3",
+                             {"skaner0002.tif"},
+                             "skaner0002.png",
+                             2,
+                             "tiff2png skaner0002.tif\npng2bmp -Q -O scanned.bmp skaner0002.png\n",
+                             "Image 1 missing. Skipping\nImage 3 missing. Skipping\n"},
+                      Lookup{"bitmapBesidePng",
+                             "1",
+                             {"skaner0001.png", "skaner0001.bmp"},
+                             "skaner0001.bmp",
+                             1,
+                             "",
+                             ""},
+                      Lookup{"bitmapBesideTiff",
+                             "1",
+                             {"skaner0001.tif", "skaner0001.bmp"},
+                             "skaner0001.bmp",
+                             1,
+                             "",
+                             ""},
+                      Lookup{"pngBesideTiff",
+                             "1",
+                             {"skaner0001.tif", "skaner0001.png"},
+                             "skaner0001.png",
+                             1,
+                             "png2bmp -Q -O scanned.bmp skaner0001.png\n",
+                             ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EarlyEnd {
@@ -252,27 +283,30 @@ void prepareRun(const fs::path& dir, const char* state) {
 
 std::vector<EarlyEnd> earlyEnds() {
     const std::string sheetOne = progress(1, "skaner0001.bmp") + " success.\n";
-    const std::string noArgument = "Caught exception(1): Missing argument: the directory of the converter programs\n";
+    const std::string noArgument =
+        "Caught exception(1): Missing argument: the directory of the converter programs\n";
     const std::string noState = "Caught exception(3): File lastRecordNumber.txt missing!\n";
     const std::string noTemplate = "Caught exception(2): File wzorzec.bmp not found\n";
-    const std::string notBitmap = "Caught exception(1): Got file type 20617. Should be 19778(classical 2 dim bitmap)\n\n";
-    const std::string noScan = "Caught exception(2): File scanned.bmp does not exist or is corrupt\n\n";
+    const std::string notBitmap =
+        "Caught exception(1): Got file type 20617. Should be 19778(classical 2 dim bitmap)\n\n";
+    const std::string noScan =
+        "Caught exception(2): File scanned.bmp does not exist or is corrupt\n\n";
     const std::string noRecords = "Caught exception(1): Cannot write records.txt\n";
     return {
-        {"noArgument", [](const fs::path& dir) { prepareRun(dir, "1"); }, false, 1, noArgument, noArgument + "\n",
-         "earlier\n"},
-        {"missingStateFile", [](const fs::path& dir) { writeTemplate(dir); }, true, 3, noState, noState + "\n",
-         std::nullopt},
-        {"missingTemplate", [](const fs::path& dir) { writeState(dir, "1"); }, true, 2, noTemplate, noTemplate + "\n",
-         std::nullopt},
+        {"noArgument", [](const fs::path& dir) { prepareRun(dir, "1"); }, false, 1, noArgument,
+         noArgument + "\n", "earlier\n"},
+        {"missingStateFile", [](const fs::path& dir) { writeTemplate(dir); }, true, 3, noState,
+         noState + "\n", std::nullopt},
+        {"missingTemplate", [](const fs::path& dir) { writeState(dir, "1"); }, true, 2, noTemplate,
+         noTemplate + "\n", std::nullopt},
         {"noSheetNumberCreatesAnEmptyRecordsFile",
          [](const fs::path& dir) {
              writeTemplate(dir);
              writeState(dir, "none");
          },
          true, 0, "Finished\n", "", ""},
-        {"negativeSheetNumber", [](const fs::path& dir) { prepareRun(dir, "-4"); }, true, 0, "Finished\n", "",
-         "earlier\n"},
+        {"negativeSheetNumber", [](const fs::path& dir) { prepareRun(dir, "-4"); }, true, 0,
+         "Finished\n", "", "earlier\n"},
         {"notABitmapDropsTheRunsRecords",
          [](const fs::path& dir) {
              prepareRun(dir, "2");

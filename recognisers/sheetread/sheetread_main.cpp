@@ -11,10 +11,12 @@ int main(int argc, char** argv) {
     recognisers::openLog();
     recognisers::installHandlers();
     return recognisers::runGuarded([&] {
-        std::cout << "sheetread ver 2012-05-14 " << "\n";
+        std::cout << "sheetread ver 2012-05-14 "
+                  << "\n";
         recognisers::requireLogWritable();
         if (argc < 2) {
-            throw std::invalid_argument("Missing argument: the directory of the converter programs");
+            throw std::invalid_argument(
+                "Missing argument: the directory of the converter programs");
         }
         TestImg::setup(300);
         sheetread(250, 1000000, argv[1]);

@@ -6,14 +6,14 @@
 #include <vector>
 
 struct DeviceEntry {
-  std::string name;
-  std::string description;
+    std::string name;
+    std::string description;
 };
 
 // The device the operator picks from a numbered list (interactive), otherwise
 // the first. Empty when there is none or the operator made no valid choice.
-std::string chooseDevice(const std::vector<DeviceEntry>& devices, bool interactive, std::istream& answers,
-                         std::ostream& prompts);
+std::string chooseDevice(const std::vector<DeviceEntry>& devices, bool interactive,
+                         std::istream& answers, std::ostream& prompts);
 
 // Asks the operator at a flatbed for the next sheet: true for Enter, false for q or end of input.
 bool operatorWantsSheet(std::istream& answers, std::ostream& prompts);

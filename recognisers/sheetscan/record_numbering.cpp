@@ -11,16 +11,18 @@
 namespace {
 
 bool sheetImageExists(int recordNumber) {
-  const std::string base = recognisers::baseName(recordNumber);
-  return FileExists(base + ".png") || FileExists(base + ".bmp") || FileExists(base + ".tif");
+    const std::string base = recognisers::baseName(recordNumber);
+    return FileExists(base + ".png") || FileExists(base + ".bmp") || FileExists(base + ".tif");
 }
 
 }  // namespace
 
 int nextUnusedRecordNumber(int last) {
-  for (int number = std::max(last, 0); number < std::numeric_limits<int>::max();) {
-    ++number;
-    if (!sheetImageExists(number)) return number;
-  }
-  throw std::overflow_error("No record number is left after " + std::to_string(std::numeric_limits<int>::max()));
+    for (int number = std::max(last, 0); number < std::numeric_limits<int>::max();) {
+        ++number;
+        if (!sheetImageExists(number))
+            return number;
+    }
+    throw std::overflow_error("No record number is left after " +
+                              std::to_string(std::numeric_limits<int>::max()));
 }

@@ -8,4 +8,5 @@
 // number, is saved as scanned.bmp, recognised and copied to its PNG name with
 // bmp2png from toolDir. Appends the records, stores the last record number
 // and returns it (0 when the pixel types were refused).
-int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit, const std::string& toolDir);
+int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit,
+              const std::string& toolDir);

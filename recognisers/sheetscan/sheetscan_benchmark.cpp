@@ -20,53 +20,55 @@ constexpr int sheetCount = 10;
 
 // Template, sheets and configuration are made once per process.
 class PnmSheets {
- public:
-  PnmSheets() {
-    fs::create_directories(work());
-    sheetgen::writeBmp(sheetgen::drawTemplate(), (work() / "wzorzec.bmp").string());
-    std::mt19937 rng(2012);
-    for (int k = 1; k <= sheetCount; ++k) {
-      const auto content = sheetgen::SheetContent::random(rng);
-      const auto distortion = sheetgen::Distortion::random(rng);
-      const fs::path bmp = sandbox_.dir() / ("sheet" + std::to_string(k) + ".bmp");
-      sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
-      convertBmpToPbm(bmp, pbm(k));
+  public:
+    PnmSheets() {
+        fs::create_directories(work());
+        sheetgen::writeBmp(sheetgen::drawTemplate(), (work() / "wzorzec.bmp").string());
+        std::mt19937 rng(2012);
+        for (int k = 1; k <= sheetCount; ++k) {
+            const auto content = sheetgen::SheetContent::random(rng);
+            const auto distortion = sheetgen::Distortion::random(rng);
+            const fs::path bmp = sandbox_.dir() / ("sheet" + std::to_string(k) + ".bmp");
+            sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
+            convertBmpToPbm(bmp, pbm(k));
+        }
     }
-  }
 
-  fs::path work() const { return sandbox_.dir() / "work"; }
-  fs::path pbm(int k) const { return sandbox_.dir() / ("sheet" + std::to_string(k) + ".pbm"); }
-  std::string configDir() const { return sandbox_.configDir().string(); }
+    fs::path work() const { return sandbox_.dir() / "work"; }
+    fs::path pbm(int k) const { return sandbox_.dir() / ("sheet" + std::to_string(k) + ".pbm"); }
+    std::string configDir() const { return sandbox_.configDir().string(); }
 
-  // Leaves the template only.
-  void clearResults() const {
-    for (const auto& entry : fs::directory_iterator(work()))
-      if (entry.path().filename() != "wzorzec.bmp") fs::remove(entry.path());
-  }
+    // Leaves the template only.
+    void clearResults() const {
+        for (const auto& entry : fs::directory_iterator(work()))
+            if (entry.path().filename() != "wzorzec.bmp")
+                fs::remove(entry.path());
+    }
 
- private:
-  SaneSandbox sandbox_;
+  private:
+    SaneSandbox sandbox_;
 };
 
 void SheetscanOverPnmSheets(benchmark::State& state) {
-  static const PnmSheets sheets;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sheets.clearResults();
-    state.ResumeTiming();
-    for (int k = 1; k <= sheetCount; ++k) {
-      const auto run = runProgram(fs::path(TOOL_DIR) / "sheetscan", {TOOL_DIR}, sheets.work(),
-                                  {{"SANE_CONFIG_DIR", sheets.configDir()},
-                                   {"SHEETSCAN_DEVICE", "pnm:0"},
-                                   {"SHEETSCAN_OPTIONS", "filename=" + sheets.pbm(k).string()}});
-      if (run.status != 0) {
-        state.SkipWithError("sheetscan failed");
-        return;
-      }
+    static const PnmSheets sheets;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sheets.clearResults();
+        state.ResumeTiming();
+        for (int k = 1; k <= sheetCount; ++k) {
+            const auto run =
+                runProgram(fs::path(TOOL_DIR) / "sheetscan", {TOOL_DIR}, sheets.work(),
+                           {{"SANE_CONFIG_DIR", sheets.configDir()},
+                            {"SHEETSCAN_DEVICE", "pnm:0"},
+                            {"SHEETSCAN_OPTIONS", "filename=" + sheets.pbm(k).string()}});
+            if (run.status != 0) {
+                state.SkipWithError("sheetscan failed");
+                return;
+            }
+        }
     }
-  }
-  state.counters["seconds_per_sheet"] = benchmark::Counter(
-      sheetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_sheet"] = benchmark::Counter(
+        sheetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(SheetscanOverPnmSheets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

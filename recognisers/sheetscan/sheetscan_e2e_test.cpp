@@ -26,298 +26,320 @@ const std::string banner = "sheetscan ver 2012-05-14 \n";
 const std::string blankSheetVerdict =
     " FAILURE. Incorrect number of markers: required 4 markers, found 0\n";
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 int countOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 class SheetscanRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::create_directories(input);
-    freshWorkDir();
-  }
+  protected:
+    void SetUp() override {
+        fs::create_directories(input);
+        freshWorkDir();
+    }
 
-  // An empty working directory with the template.
-  void freshWorkDir() {
-    fs::remove_all(work);
-    fs::create_directories(work);
-    sheetgen::writeBmp(sheetgen::drawTemplate(), (work / "wzorzec.bmp").string());
-  }
+    // An empty working directory with the template.
+    void freshWorkDir() {
+        fs::remove_all(work);
+        fs::create_directories(work);
+        sheetgen::writeBmp(sheetgen::drawTemplate(), (work / "wzorzec.bmp").string());
+    }
 
-  // One sheet drawn from the seed as BMP and PBM in the input folder; returns its expected result.
-  std::string drawSheet(unsigned seed) {
-    std::mt19937 rng(seed);
-    const auto content = sheetgen::SheetContent::random(rng);
-    const auto distortion = sheetgen::Distortion::random(rng);
-    const fs::path bmp = input / ("sheet" + std::to_string(seed) + ".bmp");
-    sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
-    convertBmpToPbm(bmp, fs::path(bmp).replace_extension(".pbm"));
-    return sheetgen::expectedResult(content);
-  }
+    // One sheet drawn from the seed as BMP and PBM in the input folder; returns its expected
+    // result.
+    std::string drawSheet(unsigned seed) {
+        std::mt19937 rng(seed);
+        const auto content = sheetgen::SheetContent::random(rng);
+        const auto distortion = sheetgen::Distortion::random(rng);
+        const fs::path bmp = input / ("sheet" + std::to_string(seed) + ".bmp");
+        sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
+        convertBmpToPbm(bmp, fs::path(bmp).replace_extension(".pbm"));
+        return sheetgen::expectedResult(content);
+    }
 
-  fs::path pbmOf(unsigned seed) const { return input / ("sheet" + std::to_string(seed) + ".pbm"); }
+    fs::path pbmOf(unsigned seed) const {
+        return input / ("sheet" + std::to_string(seed) + ".pbm");
+    }
 
-  ProgramRun scan(const std::string& device, const std::string& options) const {
-    return runProgram(toolDir / "sheetscan", {toolDir.string()}, work,
-                      {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
-                       {"SHEETSCAN_DEVICE", device},
-                       {"SHEETSCAN_OPTIONS", options}});
-  }
+    ProgramRun scan(const std::string& device, const std::string& options) const {
+        return runProgram(toolDir / "sheetscan", {toolDir.string()}, work,
+                          {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+                           {"SHEETSCAN_DEVICE", device},
+                           {"SHEETSCAN_OPTIONS", options}});
+    }
 
-  ProgramRun scanPnm(unsigned seed) const { return scan("pnm:0", "filename=" + pbmOf(seed).string()); }
+    ProgramRun scanPnm(unsigned seed) const {
+        return scan("pnm:0", "filename=" + pbmOf(seed).string());
+    }
 
-  std::string file(const char* name) const { return fileText(work / name); }
-  bool exists(const char* name) const { return fs::exists(work / name); }
+    std::string file(const char* name) const { return fileText(work / name); }
+    bool exists(const char* name) const { return fs::exists(work / name); }
 
-  SaneSandbox sandbox;
-  fs::path work = sandbox.dir() / "work";
-  fs::path input = sandbox.dir() / "input";
+    SaneSandbox sandbox;
+    fs::path work = sandbox.dir() / "work";
+    fs::path input = sandbox.dir() / "input";
 };
 
 // The record lines without their image names.
 std::vector<std::string> recordsWithoutNames(const std::string& records) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < records.size();) {
-    const std::size_t end = records.find('\n', start);
-    const std::string line = records.substr(start, end - start);
-    lines.push_back(line.substr(line.find(';')));
-    start = end + 1;
-  }
-  return lines;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < records.size();) {
+        const std::size_t end = records.find('\n', start);
+        const std::string line = records.substr(start, end - start);
+        lines.push_back(line.substr(line.find(';')));
+        start = end + 1;
+    }
+    return lines;
 }
 
 TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
-  std::string expectedRecords;
-  for (unsigned k = 1; k <= 3; ++k) {
-    const std::string result = drawSheet(k);
-    const ProgramRun run = scanPnm(k);
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::string number = std::to_string(k);
-    EXPECT_EQ(run.out, banner + "Scan " + number + " completed. Extracting:  success.\nFinished\n");
-    // The recogniser's own diagnostics may stand between the prompt and the verdict.
-    const std::string log = file("log.txt");
-    EXPECT_EQ(log.rfind("Scan " + number + " completed. Extracting: ", 0), 0u) << log;
-    EXPECT_TRUE(log.ends_with(" success.\n")) << log;
-    EXPECT_EQ(file("lastRecordNumber.txt"), number + "\n");
-    expectedRecords += "skaner000" + number + ".png;" + number + ";" + result + "\n";
-    EXPECT_EQ(file("records.txt"), expectedRecords);
-    EXPECT_FALSE(exists("scanned.bmp"));
-  }
+    std::string expectedRecords;
+    for (unsigned k = 1; k <= 3; ++k) {
+        const std::string result = drawSheet(k);
+        const ProgramRun run = scanPnm(k);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string number = std::to_string(k);
+        EXPECT_EQ(run.out,
+                  banner + "Scan " + number + " completed. Extracting:  success.\nFinished\n");
+        // The recogniser's own diagnostics may stand between the prompt and the verdict.
+        const std::string log = file("log.txt");
+        EXPECT_EQ(log.rfind("Scan " + number + " completed. Extracting: ", 0), 0u) << log;
+        EXPECT_TRUE(log.ends_with(" success.\n")) << log;
+        EXPECT_EQ(file("lastRecordNumber.txt"), number + "\n");
+        expectedRecords += "skaner000" + number + ".png;" + number + ";" + result + "\n";
+        EXPECT_EQ(file("records.txt"), expectedRecords);
+        EXPECT_FALSE(exists("scanned.bmp"));
+    }
 
-  // sheetread reads the PNG copies back to the same records.
-  const ProgramRun reread = runProgram(toolDir / "sheetread", {toolDir.string()}, work, {});
-  EXPECT_EQ(reread.status, 0) << reread.out;
-  EXPECT_EQ(file("records.txt"), expectedRecords + expectedRecords);
+    // sheetread reads the PNG copies back to the same records.
+    const ProgramRun reread = runProgram(toolDir / "sheetread", {toolDir.string()}, work, {});
+    EXPECT_EQ(reread.status, 0) << reread.out;
+    EXPECT_EQ(file("records.txt"), expectedRecords + expectedRecords);
 
-  // sheetread on the original sheets gives the same records.
-  const fs::path batch = sandbox.dir() / "batch";
-  fs::create_directories(batch);
-  fs::copy_file(work / "wzorzec.bmp", batch / "wzorzec.bmp");
-  for (unsigned k = 1; k <= 3; ++k)
-    fs::copy_file(input / ("sheet" + std::to_string(k) + ".bmp"), batch / ("skaner000" + std::to_string(k) + ".bmp"));
-  writeText(batch / "lastRecordNumber.txt", "3\n");
-  const ProgramRun batchRun = runProgram(toolDir / "sheetread", {toolDir.string()}, batch, {});
-  EXPECT_EQ(batchRun.status, 0) << batchRun.out;
-  EXPECT_EQ(recordsWithoutNames(fileText(batch / "records.txt")), recordsWithoutNames(expectedRecords));
+    // sheetread on the original sheets gives the same records.
+    const fs::path batch = sandbox.dir() / "batch";
+    fs::create_directories(batch);
+    fs::copy_file(work / "wzorzec.bmp", batch / "wzorzec.bmp");
+    for (unsigned k = 1; k <= 3; ++k)
+        fs::copy_file(input / ("sheet" + std::to_string(k) + ".bmp"),
+                      batch / ("skaner000" + std::to_string(k) + ".bmp"));
+    writeText(batch / "lastRecordNumber.txt", "3\n");
+    const ProgramRun batchRun = runProgram(toolDir / "sheetread", {toolDir.string()}, batch, {});
+    EXPECT_EQ(batchRun.status, 0) << batchRun.out;
+    EXPECT_EQ(recordsWithoutNames(fileText(batch / "records.txt")),
+              recordsWithoutNames(expectedRecords));
 }
 
 // The number in front of the device in the operator's list: "  2: pnm:0 (...)".
 std::string listNumberOf(const std::string& device, const std::string& list) {
-  const std::size_t entry = list.find(": " + device + " (");
-  const std::size_t lineStart = list.rfind(' ', entry) + 1;
-  return list.substr(lineStart, entry - lineStart);
+    const std::size_t entry = list.find(": " + device + " (");
+    const std::size_t lineStart = list.rfind(' ', entry) + 1;
+    return list.substr(lineStart, entry - lineStart);
 }
 
 TEST_F(SheetscanRun, AtATerminalTheOperatorPicksTheScannerAndScansSheetBySheet) {
-  const std::string result = drawSheet(7);
-  const auto type = [](const std::string& text) { return [text](const std::string&) { return text; }; };
-  const std::string sheetPrompt = "press Enter to scan it, or q and Enter to finish: ";
-  const ProgramRun run = runOnTerminal(
-      toolDir / "sheetscan", {toolDir.string()}, work,
-      {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
-       {"SHEETSCAN_DEVICE", ""},
-       {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(7).string()}},
-      {{"Choose a scanner [1-3, Enter for 1]: ",
-        [](const std::string& output) { return listNumberOf("pnm:0", output) + "\n"; }},
-       {sheetPrompt, type("\n")},
-       {sheetPrompt, type("\n")},
-       {sheetPrompt, type("q\n")}});
-  EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(countOf(run.out, " success."), 2) << run.out;
-  EXPECT_TRUE(contains(run.out, "Finished")) << run.out;
-  EXPECT_EQ(file("records.txt"), "skaner0001.png;1;" + result + "\nskaner0002.png;2;" + result + "\n");
-  EXPECT_EQ(file("lastRecordNumber.txt"), "2\n");
+    const std::string result = drawSheet(7);
+    const auto type = [](const std::string& text) {
+        return [text](const std::string&) { return text; };
+    };
+    const std::string sheetPrompt = "press Enter to scan it, or q and Enter to finish: ";
+    const ProgramRun run = runOnTerminal(
+        toolDir / "sheetscan", {toolDir.string()}, work,
+        {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+         {"SHEETSCAN_DEVICE", ""},
+         {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(7).string()}},
+        {{"Choose a scanner [1-3, Enter for 1]: ",
+          [](const std::string& output) { return listNumberOf("pnm:0", output) + "\n"; }},
+         {sheetPrompt, type("\n")},
+         {sheetPrompt, type("\n")},
+         {sheetPrompt, type("q\n")}});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(countOf(run.out, " success."), 2) << run.out;
+    EXPECT_TRUE(contains(run.out, "Finished")) << run.out;
+    EXPECT_EQ(file("records.txt"),
+              "skaner0001.png;1;" + result + "\nskaner0002.png;2;" + result + "\n");
+    EXPECT_EQ(file("lastRecordNumber.txt"), "2\n");
 }
 
 TEST_F(SheetscanRun, FeederOfBlankPagesGivesTenFailuresAndTenCopies) {
-  writeText(work / "lastRecordNumber.txt", "0");
-  const ProgramRun run = scan("test:0", "source=Automatic Document Feeder;test-picture=Solid white");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(countOf(run.out, blankSheetVerdict), 10);
-  EXPECT_TRUE(contains(run.out, "Scan 10 completed. Extracting: "));
-  EXPECT_EQ(countOf(file("log.txt"), blankSheetVerdict), 10);
-  for (int k = 1; k <= 10; ++k) {
-    const std::string png = "skaner" + std::string(k < 10 ? "000" : "00") + std::to_string(k) + ".png";
-    EXPECT_TRUE(fs::exists(work / png)) << png;
-  }
-  EXPECT_FALSE(exists("skaner0011.png"));
-  EXPECT_EQ(file("lastRecordNumber.txt"), "10\n");
-  EXPECT_TRUE(exists("records.txt"));
-  EXPECT_EQ(file("records.txt"), "");
-  EXPECT_FALSE(exists("scanned.bmp"));
+    writeText(work / "lastRecordNumber.txt", "0");
+    const ProgramRun run =
+        scan("test:0", "source=Automatic Document Feeder;test-picture=Solid white");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(countOf(run.out, blankSheetVerdict), 10);
+    EXPECT_TRUE(contains(run.out, "Scan 10 completed. Extracting: "));
+    EXPECT_EQ(countOf(file("log.txt"), blankSheetVerdict), 10);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string png =
+            "skaner" + std::string(k < 10 ? "000" : "00") + std::to_string(k) + ".png";
+        EXPECT_TRUE(fs::exists(work / png)) << png;
+    }
+    EXPECT_FALSE(exists("skaner0011.png"));
+    EXPECT_EQ(file("lastRecordNumber.txt"), "10\n");
+    EXPECT_TRUE(exists("records.txt"));
+    EXPECT_EQ(file("records.txt"), "");
+    EXPECT_FALSE(exists("scanned.bmp"));
 }
 
 TEST_F(SheetscanRun, FailuresEndTheRunWithTheStatusOfTheirKindAndAMessageBox) {
-  struct Case {
-    const char* what;
-    std::function<void()> prepare;
-    std::string device;
-    std::string options;
-    int status;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"grey image", [] {}, "test:0", "depth=8;br-x=20;br-y=20", 1,
-       "Caught exception(1): This is not a black and white image. Field named bits must be one and is: 8 "
-       "colors\n\n"},
-      {"missing template", [&] { fs::remove(work / "wzorzec.bmp"); }, "test:0", "", 2,
-       "Caught exception(2): File wzorzec.bmp not found\n"},
-      // No conversion may see an earlier sheet's scanned.bmp.
-      {"unwritable scanned.bmp", [&] { fs::create_directories(work / "scanned.bmp" / "in-the-way"); }, "pnm:0",
-       "filename=" + pbmOf(6).string(), 1, "Caught exception(1): File scanned.bmp could not be written\n\n"},
-  };
-  drawSheet(6);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    freshWorkDir();
-    c.prepare();
-    const ProgramRun run = scan(c.device, c.options);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, banner + c.message);
-    EXPECT_EQ(run.err, "TWAIN Error: " + c.message);
-    EXPECT_EQ(file("log.txt"), c.message + "\nTWAIN Error: " + c.message);
-    EXPECT_FALSE(exists("records.txt"));
-    EXPECT_FALSE(exists("lastRecordNumber.txt"));
-    EXPECT_FALSE(exists("skaner0001.png"));
-  }
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string device;
+        std::string options;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"grey image", [] {}, "test:0", "depth=8;br-x=20;br-y=20", 1,
+         "Caught exception(1): This is not a black and white image. Field named bits must be one "
+         "and is: 8 "
+         "colors\n\n"},
+        {"missing template", [&] { fs::remove(work / "wzorzec.bmp"); }, "test:0", "", 2,
+         "Caught exception(2): File wzorzec.bmp not found\n"},
+        // No conversion may see an earlier sheet's scanned.bmp.
+        {"unwritable scanned.bmp",
+         [&] { fs::create_directories(work / "scanned.bmp" / "in-the-way"); }, "pnm:0",
+         "filename=" + pbmOf(6).string(), 1,
+         "Caught exception(1): File scanned.bmp could not be written\n\n"},
+    };
+    drawSheet(6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshWorkDir();
+        c.prepare();
+        const ProgramRun run = scan(c.device, c.options);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, banner + c.message);
+        EXPECT_EQ(run.err, "TWAIN Error: " + c.message);
+        EXPECT_EQ(file("log.txt"), c.message + "\nTWAIN Error: " + c.message);
+        EXPECT_FALSE(exists("records.txt"));
+        EXPECT_FALSE(exists("lastRecordNumber.txt"));
+        EXPECT_FALSE(exists("skaner0001.png"));
+    }
 }
 
 TEST_F(SheetscanRun, AnUnwritableLogEndsTheRunBeforeAnySheetIsScanned) {
-  drawSheet(6);
-  freshWorkDir();
-  fs::create_directory(work / "log.txt");
-  const ProgramRun run = scan("pnm:0", "filename=" + pbmOf(6).string());
-  const std::string message = "Caught exception(1): Cannot write log.txt\n";
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, banner + message);
-  EXPECT_EQ(run.err, "TWAIN Error: " + message);
-  EXPECT_FALSE(exists("records.txt"));
-  EXPECT_FALSE(exists("lastRecordNumber.txt"));
-  EXPECT_FALSE(exists("skaner0001.png"));
+    drawSheet(6);
+    freshWorkDir();
+    fs::create_directory(work / "log.txt");
+    const ProgramRun run = scan("pnm:0", "filename=" + pbmOf(6).string());
+    const std::string message = "Caught exception(1): Cannot write log.txt\n";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, banner + message);
+    EXPECT_EQ(run.err, "TWAIN Error: " + message);
+    EXPECT_FALSE(exists("records.txt"));
+    EXPECT_FALSE(exists("lastRecordNumber.txt"));
+    EXPECT_FALSE(exists("skaner0001.png"));
 }
 
 TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
-  struct Case {
-    const char* options;
-    const char* box;
-  };
-  const Case cases[] = {
-      {"read-return-value=SANE_STATUS_JAMMED", "TWAIN Error: Scanning failed: Document feeder jammed\n"},
-      {"read-return-value=SANE_STATUS_IO_ERROR", "TWAIN Error: Scanning failed: Error during device I/O\n"},
-      {"source=Automatic Document Feeder;read-return-value=SANE_STATUS_NO_DOCS", ""},
-      // A cancelled transfer brings no image: the run ends as when the dialog is closed.
-      {"read-return-value=SANE_STATUS_CANCELLED", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.options);
-    writeText(work / "lastRecordNumber.txt", "7");
-    fs::remove(work / "records.txt");
-    const ProgramRun run = scan("test:0", c.options);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, banner + "Finished\n");
-    EXPECT_EQ(run.err, c.box);
-    EXPECT_EQ(file("log.txt"), c.box);
-    EXPECT_EQ(file("lastRecordNumber.txt"), "7\n");
-    EXPECT_EQ(file("records.txt"), "");
-    EXPECT_FALSE(exists("skaner0008.png"));
-  }
+    struct Case {
+        const char* options;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"read-return-value=SANE_STATUS_JAMMED",
+         "TWAIN Error: Scanning failed: Document feeder jammed\n"},
+        {"read-return-value=SANE_STATUS_IO_ERROR",
+         "TWAIN Error: Scanning failed: Error during device I/O\n"},
+        {"source=Automatic Document Feeder;read-return-value=SANE_STATUS_NO_DOCS", ""},
+        // A cancelled transfer brings no image: the run ends as when the dialog is closed.
+        {"read-return-value=SANE_STATUS_CANCELLED", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        writeText(work / "lastRecordNumber.txt", "7");
+        fs::remove(work / "records.txt");
+        const ProgramRun run = scan("test:0", c.options);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, banner + "Finished\n");
+        EXPECT_EQ(run.err, c.box);
+        EXPECT_EQ(file("log.txt"), c.box);
+        EXPECT_EQ(file("lastRecordNumber.txt"), "7\n");
+        EXPECT_EQ(file("records.txt"), "");
+        EXPECT_FALSE(exists("skaner0008.png"));
+    }
 }
 
 TEST_F(SheetscanRun, TheSheetTakesTheNumberAfterTheStateFile) {
-  struct Case {
-    const char* state;
-    std::string pngName;
-    int number;
-  };
-  const Case cases[] = {
-      {"9999\n", "skaner10000.png", 10000},
-      {" \n 41 sheets", "skaner0042.png", 42},
-      {"998", "skaner0999.png", 999},
-  };
-  const std::string result = drawSheet(8);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.state);
-    freshWorkDir();
-    writeText(work / "lastRecordNumber.txt", c.state);
-    const ProgramRun run = scanPnm(8);
-    const std::string number = std::to_string(c.number);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, banner + "Scan " + number + " completed. Extracting:  success.\nFinished\n");
-    EXPECT_EQ(file("records.txt"), c.pngName + ";" + number + ";" + result + "\n");
-    EXPECT_TRUE(exists(c.pngName.c_str()));
-    EXPECT_EQ(file("lastRecordNumber.txt"), number + "\n");
-  }
+    struct Case {
+        const char* state;
+        std::string pngName;
+        int number;
+    };
+    const Case cases[] = {
+        {"9999\n", "skaner10000.png", 10000},
+        {" \n 41 sheets", "skaner0042.png", 42},
+        {"998", "skaner0999.png", 999},
+    };
+    const std::string result = drawSheet(8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        freshWorkDir();
+        writeText(work / "lastRecordNumber.txt", c.state);
+        const ProgramRun run = scanPnm(8);
+        const std::string number = std::to_string(c.number);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out,
+                  banner + "Scan " + number + " completed. Extracting:  success.\nFinished\n");
+        EXPECT_EQ(file("records.txt"), c.pngName + ";" + number + ";" + result + "\n");
+        EXPECT_TRUE(exists(c.pngName.c_str()));
+        EXPECT_EQ(file("lastRecordNumber.txt"), number + "\n");
+    }
 }
 
 // At a flatbed the operator finishes before the first sheet: nothing is scanned.
 TEST_F(SheetscanRun, OperatorWhoFinishesAtOnceLeavesTheNumberAsItWas) {
-  drawSheet(9);
-  writeText(work / "lastRecordNumber.txt", "5\n");
-  const ProgramRun run = runOnTerminal(toolDir / "sheetscan", {toolDir.string()}, work,
-                                       {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
-                                        {"SHEETSCAN_DEVICE", "pnm:0"},
-                                        {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(9).string()}},
-                                       {{"press Enter to scan it, or q and Enter to finish: ",
-                                         [](const std::string&) { return std::string("q\n"); }}});
-  EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_FALSE(contains(run.out, "Scan ")) << run.out;
-  EXPECT_TRUE(contains(run.out, "Finished")) << run.out;
-  EXPECT_EQ(file("lastRecordNumber.txt"), "5\n");
-  EXPECT_EQ(file("records.txt"), "");
-  EXPECT_EQ(file("log.txt"), "");
-  EXPECT_FALSE(exists("skaner0006.png"));
-  EXPECT_FALSE(exists("scanned.bmp"));
+    drawSheet(9);
+    writeText(work / "lastRecordNumber.txt", "5\n");
+    const ProgramRun run = runOnTerminal(toolDir / "sheetscan", {toolDir.string()}, work,
+                                         {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+                                          {"SHEETSCAN_DEVICE", "pnm:0"},
+                                          {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(9).string()}},
+                                         {{"press Enter to scan it, or q and Enter to finish: ",
+                                           [](const std::string&) { return std::string("q\n"); }}});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_FALSE(contains(run.out, "Scan ")) << run.out;
+    EXPECT_TRUE(contains(run.out, "Finished")) << run.out;
+    EXPECT_EQ(file("lastRecordNumber.txt"), "5\n");
+    EXPECT_EQ(file("records.txt"), "");
+    EXPECT_EQ(file("log.txt"), "");
+    EXPECT_FALSE(exists("skaner0006.png"));
+    EXPECT_FALSE(exists("scanned.bmp"));
 }
 
 TEST_F(SheetscanRun, WithoutScannerTheRunEndsNormally) {
-  writeText(sandbox.configDir() / "dll.conf", "");
-  const ProgramRun run = scan("", "");
-  const std::string box = "Unable to open default Data Source.\nNo scanner was found.\n";
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, banner + "Finished\n");
-  EXPECT_EQ(run.err, box);
-  EXPECT_EQ(file("log.txt"), box);
-  EXPECT_EQ(file("lastRecordNumber.txt"), "0\n");
-  EXPECT_EQ(file("records.txt"), "");
+    writeText(sandbox.configDir() / "dll.conf", "");
+    const ProgramRun run = scan("", "");
+    const std::string box = "Unable to open default Data Source.\nNo scanner was found.\n";
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, banner + "Finished\n");
+    EXPECT_EQ(run.err, box);
+    EXPECT_EQ(file("log.txt"), box);
+    EXPECT_EQ(file("lastRecordNumber.txt"), "0\n");
+    EXPECT_EQ(file("records.txt"), "");
 }
 
 TEST_F(SheetscanRun, SheetImagesOfEarlierRunsAreNeverOverwritten) {
-  // An earlier run ended early: its copies are on disk, the state file holds no number.
-  writeText(work / "skaner0001.png", "first");
-  writeText(work / "skaner0002.png", "second");
-  writeText(work / "lastRecordNumber.txt", "none");
-  const std::string result = drawSheet(5);
-  const ProgramRun run = scanPnm(5);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(file("records.txt"), "skaner0003.png;3;" + result + "\n");
-  EXPECT_EQ(file("skaner0001.png"), "first");
-  EXPECT_EQ(file("skaner0002.png"), "second");
-  EXPECT_TRUE(exists("skaner0003.png"));
-  EXPECT_EQ(file("lastRecordNumber.txt"), "3\n");
+    // An earlier run ended early: its copies are on disk, the state file holds no number.
+    writeText(work / "skaner0001.png", "first");
+    writeText(work / "skaner0002.png", "second");
+    writeText(work / "lastRecordNumber.txt", "none");
+    const std::string result = drawSheet(5);
+    const ProgramRun run = scanPnm(5);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(file("records.txt"), "skaner0003.png;3;" + result + "\n");
+    EXPECT_EQ(file("skaner0001.png"), "first");
+    EXPECT_EQ(file("skaner0002.png"), "second");
+    EXPECT_TRUE(exists("skaner0003.png"));
+    EXPECT_EQ(file("lastRecordNumber.txt"), "3\n");
 }
 
 }  // namespace

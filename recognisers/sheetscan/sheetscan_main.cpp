@@ -16,30 +16,32 @@ constexpr int numberLimit = 1000000;
 
 // The command tail: the arguments joined by single blanks.
 std::string commandTail(int argc, char** argv) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
-  }
-  return tail;
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            tail += ' ';
+        tail += argv[i];
+    }
+    return tail;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  recognisers::openLog();
-  recognisers::installHandlers();
-  messageLog = &out;
-  return recognisers::runGuarded(
-      [&] {
-        std::cout << "sheetscan ver 2012-05-14 " << "\n";
-        recognisers::requireLogWritable();
-        const std::string toolDir = commandTail(argc, argv);
-        TestImg::setup(300);
-        TWAIN_SelectImageSource(nullptr);
-        sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
-        recognisers::requireLogWritable();
-        std::cout << "Finished\n";
-      },
-      [](const std::string& message) { TWAIN_ErrorBox(message.c_str()); });
+    recognisers::openLog();
+    recognisers::installHandlers();
+    messageLog = &out;
+    return recognisers::runGuarded(
+        [&] {
+            std::cout << "sheetscan ver 2012-05-14 "
+                      << "\n";
+            recognisers::requireLogWritable();
+            const std::string toolDir = commandTail(argc, argv);
+            TestImg::setup(300);
+            TWAIN_SelectImageSource(nullptr);
+            sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
+            recognisers::requireLogWritable();
+            std::cout << "Finished\n";
+        },
+        [](const std::string& message) { TWAIN_ErrorBox(message.c_str()); });
 }

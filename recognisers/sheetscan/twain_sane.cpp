@@ -29,12 +29,12 @@ constexpr int scanDpi = 300;
 constexpr char proxyWindow = 0;
 
 struct Kit {
-  SANE_Handle device = nullptr;
-  std::string defaultSource;
-  std::string lastFailure;
-  std::vector<OptionSetting> extraOptions;
-  bool feeder = false;
-  int sheetsTaken = 0;  // since the source was enabled
+    SANE_Handle device = nullptr;
+    std::string defaultSource;
+    std::string lastFailure;
+    std::vector<OptionSetting> extraOptions;
+    bool feeder = false;
+    int sheetsTaken = 0;  // since the source was enabled
 };
 
 Kit kit;
@@ -43,220 +43,259 @@ Kit kit;
 constexpr std::size_t blockPrefix = alignof(std::max_align_t);
 
 void* handOver(const PackedDib& dib) {
-  auto* block = static_cast<unsigned char*>(::operator new(blockPrefix + dib.size));
-  std::memcpy(block, &dib.size, sizeof dib.size);
-  std::memcpy(block + blockPrefix, dib.bytes.get(), dib.size);
-  return block + blockPrefix;
+    auto* block = static_cast<unsigned char*>(::operator new(blockPrefix + dib.size));
+    std::memcpy(block, &dib.size, sizeof dib.size);
+    std::memcpy(block + blockPrefix, dib.bytes.get(), dib.size);
+    return block + blockPrefix;
 }
 
-const unsigned char* blockStart(const void* dib) { return static_cast<const unsigned char*>(dib) - blockPrefix; }
+const unsigned char* blockStart(const void* dib) {
+    return static_cast<const unsigned char*>(dib) - blockPrefix;
+}
 
-bool interactive() { return isatty(STDIN_FILENO) != 0; }
+bool interactive() {
+    return isatty(STDIN_FILENO) != 0;
+}
 
 int fail(std::string description) {
-  kit.lastFailure = std::move(description);
-  return 0;
+    kit.lastFailure = std::move(description);
+    return 0;
 }
 
 void showBox(const std::string& text) {
-  const bool ended = !text.empty() && text.back() == '\n';
-  std::cerr << text << (ended ? "" : "\n") << std::flush;
-  if (messageLog != nullptr) *messageLog << text << (ended ? "" : "\n") << std::flush;
+    const bool ended = !text.empty() && text.back() == '\n';
+    std::cerr << text << (ended ? "" : "\n") << std::flush;
+    if (messageLog != nullptr)
+        *messageLog << text << (ended ? "" : "\n") << std::flush;
 }
 
 std::vector<DeviceEntry> listDevices() {
-  const SANE_Device** devices = nullptr;
-  std::vector<DeviceEntry> entries;
-  if (sane_get_devices(&devices, SANE_FALSE) != SANE_STATUS_GOOD) return entries;
-  for (; *devices != nullptr; ++devices)
-    entries.push_back({(*devices)->name, std::string((*devices)->vendor) + " " + (*devices)->model});
-  return entries;
+    const SANE_Device** devices = nullptr;
+    std::vector<DeviceEntry> entries;
+    if (sane_get_devices(&devices, SANE_FALSE) != SANE_STATUS_GOOD)
+        return entries;
+    for (; *devices != nullptr; ++devices)
+        entries.push_back(
+            {(*devices)->name, std::string((*devices)->vendor) + " " + (*devices)->model});
+    return entries;
 }
 
 std::string defaultSourceName() {
-  if (!kit.defaultSource.empty()) return kit.defaultSource;
-  if (const char* named = std::getenv("SHEETSCAN_DEVICE"); named != nullptr && *named != '\0') return named;
-  const auto devices = listDevices();
-  return devices.empty() ? std::string() : devices.front().name;
+    if (!kit.defaultSource.empty())
+        return kit.defaultSource;
+    if (const char* named = std::getenv("SHEETSCAN_DEVICE"); named != nullptr && *named != '\0')
+        return named;
+    const auto devices = listDevices();
+    return devices.empty() ? std::string() : devices.front().name;
 }
 
 void applyExtraOptions() {
-  for (const auto& [name, value] : kit.extraOptions) setOption(kit.device, name, value);
+    for (const auto& [name, value] : kit.extraOptions)
+        setOption(kit.device, name, value);
 }
 
 bool sourceIsFeeder() {
-  std::string source = stringOption(kit.device, SANE_NAME_SCAN_SOURCE).value_or("");
-  std::transform(source.begin(), source.end(), source.begin(), [](unsigned char c) { return std::tolower(c); });
-  return source.find("feeder") != std::string::npos || source.find("adf") != std::string::npos;
+    std::string source = stringOption(kit.device, SANE_NAME_SCAN_SOURCE).value_or("");
+    std::transform(source.begin(), source.end(), source.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return source.find("feeder") != std::string::npos || source.find("adf") != std::string::npos;
 }
 
 void enableSource() {
-  kit.feeder = sourceIsFeeder();
-  kit.sheetsTaken = 0;
-  nState = 5;
+    kit.feeder = sourceIsFeeder();
+    kit.sheetsTaken = 0;
+    nState = 5;
 }
 
 void disableSource() {
-  sane_cancel(kit.device);
-  nState = 4;
+    sane_cancel(kit.device);
+    nState = 4;
 }
 
 // A feeder is emptied; at a flatbed the operator is asked, or without a
 // terminal one sheet is taken.
 bool sheetWanted() {
-  if (kit.feeder) return true;
-  if (interactive()) return operatorWantsSheet(std::cin, std::cerr);
-  return kit.sheetsTaken == 0;
+    if (kit.feeder)
+        return true;
+    if (interactive())
+        return operatorWantsSheet(std::cin, std::cerr);
+    return kit.sheetsTaken == 0;
 }
 
-bool endsFeeding(SANE_Status status) { return status == SANE_STATUS_NO_DOCS || status == SANE_STATUS_CANCELLED; }
+bool endsFeeding(SANE_Status status) {
+    return status == SANE_STATUS_NO_DOCS || status == SANE_STATUS_CANCELLED;
+}
 
 void reportScanFailure(const std::string& description) {
-  kit.lastFailure = description;
-  TWAIN_ErrorBox(description.c_str());
+    kit.lastFailure = description;
+    TWAIN_ErrorBox(description.c_str());
 }
 
 int transferPage() {
-  SANE_Parameters frame{};
-  std::vector<unsigned char> data;
-  nState = 7;
-  const SANE_Status status = readFrame(kit.device, frame, data);
-  if (status != SANE_STATUS_EOF) {
-    if (endsFeeding(status) && data.empty()) {
-      disableSource();
-      return 0;
+    SANE_Parameters frame{};
+    std::vector<unsigned char> data;
+    nState = 7;
+    const SANE_Status status = readFrame(kit.device, frame, data);
+    if (status != SANE_STATUS_EOF) {
+        if (endsFeeding(status) && data.empty()) {
+            disableSource();
+            return 0;
+        }
+        reportScanFailure(std::string("Scanning failed: ") + sane_strstatus(status));
+        return 0;
     }
-    reportScanFailure(std::string("Scanning failed: ") + sane_strstatus(status));
-    return 0;
-  }
-  if (!frame.last_frame) {
-    reportScanFailure("Scanning failed: the scanner sends images in several passes, which is not supported.");
-    return 0;
-  }
-  try {
-    hDib = handOver(buildPackedDib(frame, data, scanDpi));
-  } catch (const std::runtime_error& error) {
-    reportScanFailure(error.what());
-    return 0;
-  }
-  ++kit.sheetsTaken;
-  if (!kit.feeder) sane_cancel(kit.device);  // a flatbed scan is over; a feeder goes on with its next page
-  nState = 5;
-  return 1;
+    if (!frame.last_frame) {
+        reportScanFailure(
+            "Scanning failed: the scanner sends images in several passes, which is not supported.");
+        return 0;
+    }
+    try {
+        hDib = handOver(buildPackedDib(frame, data, scanDpi));
+    } catch (const std::runtime_error& error) {
+        reportScanFailure(error.what());
+        return 0;
+    }
+    ++kit.sheetsTaken;
+    if (!kit.feeder)
+        sane_cancel(kit.device);  // a flatbed scan is over; a feeder goes on with its next page
+    nState = 5;
+    return 1;
 }
 
 }  // namespace
 
 int TWAIN_SelectImageSource(HWND) {
-  if (const char* named = std::getenv("SHEETSCAN_DEVICE"); named != nullptr && *named != '\0') {
-    kit.defaultSource = named;
+    if (const char* named = std::getenv("SHEETSCAN_DEVICE"); named != nullptr && *named != '\0') {
+        kit.defaultSource = named;
+        return 1;
+    }
+    const bool ownSession = nState < 3;
+    if (ownSession && sane_init(nullptr, nullptr) != SANE_STATUS_GOOD)
+        return 0;
+    const std::string chosen = chooseDevice(listDevices(), interactive(), std::cin, std::cerr);
+    if (ownSession)
+        sane_exit();
+    if (chosen.empty())
+        return 0;
+    kit.defaultSource = chosen;
     return 1;
-  }
-  const bool ownSession = nState < 3;
-  if (ownSession && sane_init(nullptr, nullptr) != SANE_STATUS_GOOD) return 0;
-  const std::string chosen = chooseDevice(listDevices(), interactive(), std::cin, std::cerr);
-  if (ownSession) sane_exit();
-  if (chosen.empty()) return 0;
-  kit.defaultSource = chosen;
-  return 1;
 }
 
-HWND GetValidHwnd(HWND window) { return window != nullptr ? window : &proxyWindow; }
+HWND GetValidHwnd(HWND window) {
+    return window != nullptr ? window : &proxyWindow;
+}
 
 int TWAIN_OpenSourceManager(HWND) {
-  if (nState >= 3) return 1;
-  nState = 2;
-  if (const SANE_Status status = sane_init(nullptr, nullptr); status != SANE_STATUS_GOOD) {
-    nState = 1;
-    return fail(std::string("SANE could not be started: ") + sane_strstatus(status));
-  }
-  nState = 3;
-  return 1;
+    if (nState >= 3)
+        return 1;
+    nState = 2;
+    if (const SANE_Status status = sane_init(nullptr, nullptr); status != SANE_STATUS_GOOD) {
+        nState = 1;
+        return fail(std::string("SANE could not be started: ") + sane_strstatus(status));
+    }
+    nState = 3;
+    return 1;
 }
 
 int TWAIN_OpenDefaultSource() {
-  if (nState != 3) return nState == 4 ? 1 : fail("The source manager is not open.");
-  const std::string name = defaultSourceName();
-  if (name.empty()) return fail("No scanner was found.");
-  if (const SANE_Status status = sane_open(name.c_str(), &kit.device); status != SANE_STATUS_GOOD) {
-    kit.device = nullptr;
-    return fail("The scanner \"" + name + "\" cannot be opened: " + sane_strstatus(status));
-  }
-  try {
-    const char* extra = std::getenv("SHEETSCAN_OPTIONS");
-    kit.extraOptions = parseOptionList(extra != nullptr ? extra : "");
-    if (hasOption(kit.device, SANE_NAME_SCAN_RESOLUTION))
-      setOption(kit.device, SANE_NAME_SCAN_RESOLUTION, std::to_string(scanDpi));
-    applyExtraOptions();
-  } catch (const std::runtime_error& error) {
-    sane_close(kit.device);
-    kit.device = nullptr;
-    return fail(error.what());
-  }
-  nState = 4;
-  return 1;
+    if (nState != 3)
+        return nState == 4 ? 1 : fail("The source manager is not open.");
+    const std::string name = defaultSourceName();
+    if (name.empty())
+        return fail("No scanner was found.");
+    if (const SANE_Status status = sane_open(name.c_str(), &kit.device);
+        status != SANE_STATUS_GOOD) {
+        kit.device = nullptr;
+        return fail("The scanner \"" + name + "\" cannot be opened: " + sane_strstatus(status));
+    }
+    try {
+        const char* extra = std::getenv("SHEETSCAN_OPTIONS");
+        kit.extraOptions = parseOptionList(extra != nullptr ? extra : "");
+        if (hasOption(kit.device, SANE_NAME_SCAN_RESOLUTION))
+            setOption(kit.device, SANE_NAME_SCAN_RESOLUTION, std::to_string(scanDpi));
+        applyExtraOptions();
+    } catch (const std::runtime_error& error) {
+        sane_close(kit.device);
+        kit.device = nullptr;
+        return fail(error.what());
+    }
+    nState = 4;
+    return 1;
 }
 
 int TWAIN_NegotiatePixelTypes(unsigned mask) {
-  if (nState != 4) return fail("No source is open.");
-  if ((mask & TWPT_BW_MASK) == 0) return fail("Only black and white images can be requested.");
-  try {
-    if (!selectLineArt(kit.device)) return fail("The scanner cannot deliver 1-bit line art.");
-    applyExtraOptions();  // the operator's own settings stay in force
-  } catch (const std::runtime_error& error) {
-    return fail(error.what());
-  }
-  return 1;
+    if (nState != 4)
+        return fail("No source is open.");
+    if ((mask & TWPT_BW_MASK) == 0)
+        return fail("Only black and white images can be requested.");
+    try {
+        if (!selectLineArt(kit.device))
+            return fail("The scanner cannot deliver 1-bit line art.");
+        applyExtraOptions();  // the operator's own settings stay in force
+    } catch (const std::runtime_error& error) {
+        return fail(error.what());
+    }
+    return 1;
 }
 
 int TWAIN_WaitForXfer(HWND) {
-  hDib = nullptr;
-  if (nState < 4 || nState > 5) return 0;
-  if (nState == 4) enableSource();
-  if (!sheetWanted()) {
-    disableSource();
-    return 0;
-  }
-  if (const SANE_Status status = sane_start(kit.device); status != SANE_STATUS_GOOD) {
-    if (!endsFeeding(status)) reportScanFailure(std::string("Scanning failed: ") + sane_strstatus(status));
-    disableSource();
-    return 0;
-  }
-  nState = 6;
-  return transferPage();
+    hDib = nullptr;
+    if (nState < 4 || nState > 5)
+        return 0;
+    if (nState == 4)
+        enableSource();
+    if (!sheetWanted()) {
+        disableSource();
+        return 0;
+    }
+    if (const SANE_Status status = sane_start(kit.device); status != SANE_STATUS_GOOD) {
+        if (!endsFeeding(status))
+            reportScanFailure(std::string("Scanning failed: ") + sane_strstatus(status));
+        disableSource();
+        return 0;
+    }
+    nState = 6;
+    return transferPage();
 }
 
 void* TWAIN_WaitForNativeXfer(HWND window) {
-  TWAIN_WaitForXfer(window);
-  return hDib;
+    TWAIN_WaitForXfer(window);
+    return hDib;
 }
 
 void TWAIN_FreeNative(void* dib) {
-  if (dib != nullptr) ::operator delete(const_cast<unsigned char*>(blockStart(dib)));
+    if (dib != nullptr)
+        ::operator delete(const_cast<unsigned char*>(blockStart(dib)));
 }
 
 std::size_t TWAIN_DibSize(const void* dib) {
-  std::size_t size = 0;
-  std::memcpy(&size, blockStart(dib), sizeof size);
-  return size;
+    std::size_t size = 0;
+    std::memcpy(&size, blockStart(dib), sizeof size);
+    return size;
 }
 
 void TWAIN_AbortAllPendingXfers() {
-  if (nState < 6) return;
-  sane_cancel(kit.device);
-  nState = 5;
+    if (nState < 6)
+        return;
+    sane_cancel(kit.device);
+    nState = 5;
 }
 
 void TWAIN_UnloadSourceManager() {
-  if (nState >= 5) sane_cancel(kit.device);
-  if (nState >= 4) sane_close(kit.device);
-  if (nState >= 3) sane_exit();
-  kit.device = nullptr;
-  nState = 1;
+    if (nState >= 5)
+        sane_cancel(kit.device);
+    if (nState >= 4)
+        sane_close(kit.device);
+    if (nState >= 3)
+        sane_exit();
+    kit.device = nullptr;
+    nState = 1;
 }
 
-void TWAIN_ErrorBox(const char* text) { showBox(std::string("TWAIN Error: ") + text); }
+void TWAIN_ErrorBox(const char* text) {
+    showBox(std::string("TWAIN Error: ") + text);
+}
 
 void TWAIN_ReportLastError(const char* text) {
-  showBox(kit.lastFailure.empty() ? std::string(text) : text + ("\n" + kit.lastFailure));
+    showBox(kit.lastFailure.empty() ? std::string(text) : text + ("\n" + kit.lastFailure));
 }

@@ -18,8 +18,8 @@ using HWND = const void*;
 // Pixel-type bits of the mask given to TWAIN_NegotiatePixelTypes.
 constexpr unsigned TWPT_BW_MASK = 1u << 0;
 
-extern int nState;        // the current state, 1 to 7
-extern void* hDib;        // packed bitmap of the last transfer, null when there was none
+extern int nState;                // the current state, 1 to 7
+extern void* hDib;                // packed bitmap of the last transfer, null when there was none
 extern std::ostream* messageLog;  // besides standard error, message boxes are written here when set
 
 // Picks the scanner that becomes the default source; nonzero when one was picked.
@@ -30,7 +30,8 @@ HWND GetValidHwnd(HWND window);
 int TWAIN_OpenSourceManager(HWND window);
 // Opens the default source at 300 dpi with the options of SHEETSCAN_OPTIONS; nonzero in state 4.
 int TWAIN_OpenDefaultSource();
-// Restricts the source to the pixel types of the mask (only black and white is offered); nonzero on success.
+// Restricts the source to the pixel types of the mask (only black and white is offered); nonzero on
+// success.
 int TWAIN_NegotiatePixelTypes(unsigned mask);
 // Waits for one sheet and transfers it into hDib. Ends in state 5 after a
 // transfer, in state 4 when the operator or the feeder ends the run, and in

@@ -10,7 +10,7 @@ namespace sheetgen {
 // each row padded to a multiple of 4 bytes, the leftmost pixel of a byte in
 // its most significant bit, 1 = black.
 class BitRaster {
-public:
+  public:
     BitRaster(int width, int height);
 
     int width() const { return width_; }
@@ -25,7 +25,7 @@ public:
     const std::uint8_t* row(int y) const { return bytes_.data() + y * rowBytes_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-private:
+  private:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     int width_;

@@ -24,7 +24,8 @@ void swapColourTable(const std::string& path) {
     if (file.size() < pixelsAt) {
         throw std::runtime_error("cannot write " + path);
     }
-    std::swap_ranges(file.begin() + paletteAt, file.begin() + paletteAt + 4, file.begin() + paletteAt + 4);
+    std::swap_ranges(file.begin() + paletteAt, file.begin() + paletteAt + 4,
+                     file.begin() + paletteAt + 4);
     for (auto it = file.begin() + pixelsAt; it != file.end(); ++it) {
         *it = static_cast<char>(~*it);
     }

@@ -25,14 +25,14 @@ struct Distortion {
 
 // Maps paper coordinates onto the scanned picture and back.
 class Placement {
-public:
+  public:
     explicit Placement(const Distortion& distortion);
 
     Point toScan(Point paper) const;
     Point toPaper(Point scan) const;
     double scale() const { return scale_; }
 
-private:
+  private:
     double cos_;
     double sin_;
     double scale_;

@@ -33,7 +33,8 @@ using Pixels = std::vector<std::vector<bool>>;
 Pixels pixelsOf(const BitRaster& r) {
     Pixels p(r.height(), std::vector<bool>(r.width()));
     for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x) p[y][x] = r.get(x, y);
+        for (int x = 0; x < r.width(); ++x)
+            p[y][x] = r.get(x, y);
     return p;
 }
 
@@ -72,7 +73,8 @@ Pixels readPngPixels(const fs::path& path) {
     const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
     Pixels p(height, std::vector<bool>(width));
     for (int row = 0; row < height; ++row)
-        for (int x = 0; x < width; ++x) p[height - 1 - row][x] = grey[row * width + x] == 0;
+        for (int x = 0; x < width; ++x)
+            p[height - 1 - row][x] = grey[row * width + x] == 0;
     return p;
 }
 
@@ -107,7 +109,7 @@ struct Format {
 };
 
 class SheetgenImageWriter : public ::testing::TestWithParam<Format> {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() / ("sheetgen_writer_" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
@@ -119,13 +121,14 @@ TEST_P(SheetgenImageWriter, BlackPixelsReadBackInPaperOrientation) {
     EXPECT_EQ(GetParam().readBack(path), pixelsOf(sample()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SheetgenImageWriter,
-                         ::testing::Values(Format{"bmpWhiteFirst", "a.bmp", BmpPalette::WhiteFirst, readBmpPixels},
-                                           Format{"bmpBlackFirst", "a.BMP", BmpPalette::BlackFirst, readBmpPixels},
-                                           Format{"png", "a.png", BmpPalette::WhiteFirst, readPngPixels},
-                                           Format{"tif", "a.tif", BmpPalette::WhiteFirst, readTiffPixels},
-                                           Format{"tiff", "a.tiff", BmpPalette::WhiteFirst, readTiffPixels}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SheetgenImageWriter,
+    ::testing::Values(Format{"bmpWhiteFirst", "a.bmp", BmpPalette::WhiteFirst, readBmpPixels},
+                      Format{"bmpBlackFirst", "a.BMP", BmpPalette::BlackFirst, readBmpPixels},
+                      Format{"png", "a.png", BmpPalette::WhiteFirst, readPngPixels},
+                      Format{"tif", "a.tif", BmpPalette::WhiteFirst, readTiffPixels},
+                      Format{"tiff", "a.tiff", BmpPalette::WhiteFirst, readTiffPixels}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetgenRasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) {
     const Space2d::Set set = toSet(sample());
@@ -134,11 +137,13 @@ TEST(SheetgenRasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) 
     ASSERT_EQ(grid.rows(), 3);
     EXPECT_EQ(set.cardinality(), 5);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 33; ++x) EXPECT_EQ(set.contains(grid.pointAt(x, y)), sample().get(x, y)) << x << "," << y;
+        for (int x = 0; x < 33; ++x)
+            EXPECT_EQ(set.contains(grid.pointAt(x, y)), sample().get(x, y)) << x << "," << y;
 }
 
 TEST(SheetgenBmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
-    const fs::path path = fs::temp_directory_path() / ("sheetgen_header_" + std::to_string(::getpid()) + ".bmp");
+    const fs::path path =
+        fs::temp_directory_path() / ("sheetgen_header_" + std::to_string(::getpid()) + ".bmp");
     for (const BmpPalette palette : {BmpPalette::WhiteFirst, BmpPalette::BlackFirst}) {
         writeBmp(sample(), path.string(), palette);
         const auto b = fileBytes(path);
@@ -159,7 +164,8 @@ TEST(SheetgenBmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
 
 TEST(SheetgenWriteImage, RefusesUnknownExtensionAndUnwritablePath) {
     EXPECT_THROW(writeImage(sample(), "/tmp/picture.gif"), std::invalid_argument);
-    for (const char* name : {"/nonexistent-dir/a.bmp", "/nonexistent-dir/a.png", "/nonexistent-dir/a.tif"}) {
+    for (const char* name :
+         {"/nonexistent-dir/a.bmp", "/nonexistent-dir/a.png", "/nonexistent-dir/a.tif"}) {
         EXPECT_THROW(writeImage(sample(), name), std::runtime_error) << name;
     }
 }

@@ -27,8 +27,9 @@ bool encode(std::FILE* file, const BitRaster& raster, png_bytep* rows) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(raster.width()), static_cast<png_uint_32>(raster.height()), 1,
-                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(raster.width()),
+                 static_cast<png_uint_32>(raster.height()), 1, PNG_COLOR_TYPE_GRAY,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_pHYs(png, info, 11811, 11811, PNG_RESOLUTION_METER);
     png_write_info(png, info);
     png_set_invert_mono(png);  // the raster holds 1 for black, PNG grey 0 is black
@@ -48,7 +49,8 @@ void writePng(const BitRaster& raster, const std::string& path) {
     std::vector<std::uint8_t> pixels(raster.bytes());
     std::vector<png_bytep> rows(static_cast<std::size_t>(raster.height()));
     for (int y = 0; y < raster.height(); ++y) {
-        rows[static_cast<std::size_t>(raster.height() - 1 - y)] = pixels.data() + y * raster.rowBytes();
+        rows[static_cast<std::size_t>(raster.height() - 1 - y)] =
+            pixels.data() + y * raster.rowBytes();
     }
     const bool written = encode(file.get(), raster, rows.data());
     if (!written || std::fclose(file.release()) != 0) {

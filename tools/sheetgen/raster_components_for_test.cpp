@@ -28,7 +28,8 @@ std::vector<Component> components(const BitRaster& raster) {
                 c.maxY = std::max(c.maxY, y);
                 c.sumX += x;
                 c.sumY += y;
-                for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                for (const auto& [nx, ny] :
+                     {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
                     if (raster.get(nx, ny) && !seen[index(nx, ny)]) {
                         seen[index(nx, ny)] = true;
                         stack.push_back({nx, ny});

@@ -17,7 +17,8 @@ SheetContent SheetContent::random(std::mt19937& rng) {
     return content;
 }
 
-SheetContent SheetContent::parse(const std::string& answers, const std::array<int, numberCount>& numbers) {
+SheetContent SheetContent::parse(const std::string& answers,
+                                 const std::array<int, numberCount>& numbers) {
     if (answers.size() != answerCount || answers.find_first_not_of("01") != std::string::npos) {
         throw std::invalid_argument("answers must be 250 characters 0 or 1");
     }

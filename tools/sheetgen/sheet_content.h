@@ -17,7 +17,8 @@ struct SheetContent {
     static SheetContent random(std::mt19937& rng);
 
     // Answers from a text of 250 characters '0' or '1'; numbers must fit their bits.
-    static SheetContent parse(const std::string& answers, const std::array<int, numberCount>& numbers);
+    static SheetContent parse(const std::string& answers,
+                              const std::array<int, numberCount>& numbers);
 
     bool answerFilled(int question, int option) const {
         return answers[question * optionsPerQuestion + option];

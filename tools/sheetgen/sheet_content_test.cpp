@@ -20,9 +20,9 @@ TEST(ExpectedResult, EmptySheetGivesFourZerosAndFiftyEmptyGroups) {
 TEST(ExpectedResult, NumbersAndAnswersInTheirPlaces) {
     SheetContent content;
     content.numbers = {511, 9, 7, 1};
-    content.answers[0] = true;         // question 1, first option
-    content.answers[6] = true;         // question 2, second option
-    content.answers[249] = true;       // question 50, last option
+    content.answers[0] = true;    // question 1, first option
+    content.answers[6] = true;    // question 2, second option
+    content.answers[249] = true;  // question 50, last option
     const std::string text = expectedResult(content);
     EXPECT_EQ(text.substr(0, 24), "511;9;7;1;1-0-0-0-0:0-1-");
     EXPECT_EQ(text.substr(text.size() - 10), ":0-0-0-0-1");
@@ -47,7 +47,8 @@ struct BadContent {
 class SheetContentParseRefuses : public ::testing::TestWithParam<BadContent> {};
 
 TEST_P(SheetContentParseRefuses, WithInvalidArgument) {
-    EXPECT_THROW(SheetContent::parse(GetParam().answers, GetParam().numbers), std::invalid_argument);
+    EXPECT_THROW(SheetContent::parse(GetParam().answers, GetParam().numbers),
+                 std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(

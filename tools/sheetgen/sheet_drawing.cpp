@@ -25,12 +25,12 @@ constexpr int lineThickness = 5;
 
 Shape shapeOf(MarkKind kind, bool filled) {
     switch (kind) {
-    case MarkKind::Marker:
-        return markerShape;
-    case MarkKind::Box:
-        return filled ? filledBox : emptyBox;
-    case MarkKind::Circle:
-        break;
+        case MarkKind::Marker:
+            return markerShape;
+        case MarkKind::Box:
+            return filled ? filledBox : emptyBox;
+        case MarkKind::Circle:
+            break;
     }
     return filled ? filledCircle : emptyCircle;
 }
@@ -57,8 +57,8 @@ void paintMarks(SheetPainter& painter, const SheetContent& content, Defect defec
 
 bool clearOfLine(const Distortion& distortion, int x, int y) {
     constexpr int margin = 3;
-    return !distortion.line || x < lineX - margin || x > lineX + lineThickness + margin || y < lineFromY - margin ||
-           y > lineToY + margin;
+    return !distortion.line || x < lineX - margin || x > lineX + lineThickness + margin ||
+           y < lineFromY - margin || y > lineToY + margin;
 }
 
 bool clearOfMarks(const std::vector<Point>& scanCentres, double x, double y) {

@@ -17,6 +17,7 @@ enum class Defect {
 BitRaster drawTemplate();
 
 // A filled-in sheet as the scanner delivers it.
-BitRaster drawSheet(const SheetContent& content, const Distortion& distortion, Defect defect = Defect::None);
+BitRaster drawSheet(const SheetContent& content, const Distortion& distortion,
+                    Defect defect = Defect::None);
 
 }  // namespace sheetgen

@@ -14,19 +14,23 @@ using testing::Component;
 
 // The marks a template survey accepts at 300 dpi: rings, boxes and markers.
 bool acceptedAsTemplateMark(const Component& c) {
-    if (std::abs(c.xExt() - c.yExt()) > 2) return false;
+    if (std::abs(c.xExt() - c.yExt()) > 2)
+        return false;
     const bool circle = c.xExt() >= 33 && c.xExt() <= 39 && c.count >= 250 && c.count <= 315;
-    const bool box = c.xExt() >= 41 && c.xExt() <= 47 && c.count >= 700 && c.count <= 900 && c.centreY() <= 3068;
+    const bool box =
+        c.xExt() >= 41 && c.xExt() <= 47 && c.count >= 700 && c.count <= 900 && c.centreY() <= 3068;
     return circle || box || c.count >= 1500;
 }
 
 // A sheet marker: big enough, small extents, in the top or bottom band.
 bool acceptedAsSheetMarker(const Component& c) {
-    return c.count >= 1728 && c.xExt() < 58 && c.yExt() < 58 && (c.centreY() <= 708 || c.centreY() >= 3068);
+    return c.count >= 1728 && c.xExt() < 58 && c.yExt() < 58 &&
+           (c.centreY() <= 708 || c.centreY() >= 3068);
 }
 
 bool readingOrder(const Point& a, const Point& b) {
-    if (std::abs(a.y - b.y) <= 40) return a.x < b.x;
+    if (std::abs(a.y - b.y) <= 40)
+        return a.x < b.x;
     return a.y < b.y;
 }
 
@@ -43,7 +47,8 @@ std::vector<Point> sortedTemplateCentres() {
 
 int sortedIndexOf(const std::vector<Point>& sorted, Point layoutCentre) {
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (std::abs(sorted[i].x - layoutCentre.x) < 1.5 && std::abs(sorted[i].y - layoutCentre.y) < 1.5) {
+        if (std::abs(sorted[i].x - layoutCentre.x) < 1.5 &&
+            std::abs(sorted[i].y - layoutCentre.y) < 1.5) {
             return static_cast<int>(i);
         }
     }
@@ -53,14 +58,14 @@ int sortedIndexOf(const std::vector<Point>& sorted, Point layoutCentre) {
 // Sorted template centre each number bit is read from.
 int expectedNumberCentre(int number, int bit) {
     switch (number) {
-    case 0:
-        return 255 + bit;
-    case 1:
-        return bit < 3 ? 273 + bit : bit < 6 ? 264 + bit - 3 : 252 + bit - 6;
-    case 2:
-        return 267 + bit;
-    default:
-        return 270 + bit;
+        case 0:
+            return 255 + bit;
+        case 1:
+            return bit < 3 ? 273 + bit : bit < 6 ? 264 + bit - 3 : 252 + bit - 6;
+        case 2:
+            return 267 + bit;
+        default:
+            return 270 + bit;
     }
 }
 
@@ -81,7 +86,8 @@ TEST(SheetTemplate, SortedMarksPlayTheRolesOfTheFieldTable) {
     for (int q = 0; q < questionCount; ++q) {
         const int rowStart = q < 25 ? 242 - 10 * q : 247 - 10 * (q - 25);
         for (int o = 0; o < optionsPerQuestion; ++o) {
-            EXPECT_EQ(sortedIndexOf(sorted, answerMark(q, o).centre), rowStart + o) << "question " << q;
+            EXPECT_EQ(sortedIndexOf(sorted, answerMark(q, o).centre), rowStart + o)
+                << "question " << q;
         }
     }
     for (int n = 0; n < numberCount; ++n) {
@@ -98,7 +104,8 @@ TEST(SheetTemplate, RowsAreFarApartAndMarksKeepClearOfTheirNeighboursCutOut) {
         for (std::size_t j = i + 1; j < marks.size(); ++j) {
             const double dx = std::abs(marks[i].centre.x - marks[j].centre.x);
             const double dy = std::abs(marks[i].centre.y - marks[j].centre.y);
-            EXPECT_TRUE(dy == 0 || dy > 60) << i << " and " << j << " share no row yet are close in y";
+            EXPECT_TRUE(dy == 0 || dy > 60)
+                << i << " and " << j << " share no row yet are close in y";
             EXPECT_GE(std::max(dx, dy), 90) << i << " and " << j;
         }
     }
@@ -122,33 +129,39 @@ TEST_P(DistortedSheet, FilledAndEmptyMarksAndFourMarkers) {
     for (int q = 0; q < questionCount; ++q) {
         for (int o = 0; o < optionsPerQuestion; ++o) {
             const Point at = placement.toScan(answerMark(q, o).centre);
-            EXPECT_EQ(sheet.get(static_cast<int>(at.x), static_cast<int>(at.y)), content.answerFilled(q, o));
+            EXPECT_EQ(sheet.get(static_cast<int>(at.x), static_cast<int>(at.y)),
+                      content.answerFilled(q, o));
         }
     }
     for (int n = 0; n < numberCount; ++n) {
         for (int b = 0; b < numberBits[n]; ++b) {
             const Point at = placement.toScan(numberMark(n, b).centre);
-            EXPECT_EQ(sheet.get(static_cast<int>(at.x), static_cast<int>(at.y)), content.bitFilled(n, b));
+            EXPECT_EQ(sheet.get(static_cast<int>(at.x), static_cast<int>(at.y)),
+                      content.bitFilled(n, b));
         }
     }
     const auto all = testing::components(sheet);
     EXPECT_EQ(std::count_if(all.begin(), all.end(), acceptedAsSheetMarker), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scans, DistortedSheet,
-                         ::testing::Values(DistortedCase{"clean", Distortion::none()},
-                                           DistortedCase{"turnedLeftShrunk", {30, -30, 0.6, 0.985, 300, true, 5}},
-                                           DistortedCase{"turnedRightGrown", {-30, 30, -0.6, 1.015, 300, true, 9}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scans, DistortedSheet,
+    ::testing::Values(DistortedCase{"clean", Distortion::none()},
+                      DistortedCase{"turnedLeftShrunk", {30, -30, 0.6, 0.985, 300, true, 5}},
+                      DistortedCase{"turnedRightGrown", {-30, 30, -0.6, 1.015, 300, true, 9}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DefectiveSheet, MissingMarkerLeavesThreeMarkers) {
-    const auto all = testing::components(drawSheet(SheetContent{}, Distortion::none(), Defect::MissingMarker));
+    const auto all =
+        testing::components(drawSheet(SheetContent{}, Distortion::none(), Defect::MissingMarker));
     EXPECT_EQ(std::count_if(all.begin(), all.end(), acceptedAsSheetMarker), 3);
 }
 
 TEST(DefectiveSheet, BlotIsASolidSquareBetweenTheHalves) {
-    const auto all = testing::components(drawSheet(SheetContent{}, Distortion::none(), Defect::Blot));
-    const auto blot = std::find_if(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; });
+    const auto all =
+        testing::components(drawSheet(SheetContent{}, Distortion::none(), Defect::Blot));
+    const auto blot =
+        std::find_if(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; });
     ASSERT_NE(blot, all.end());
     EXPECT_EQ(blot->count, 100 * 100);
     EXPECT_EQ(std::count_if(all.begin(), all.end(), acceptedAsSheetMarker), 4);
@@ -161,7 +174,8 @@ TEST(DistortedSheetLine, IsALongThinBarUntouchedBySpecks) {
     distortion.line = true;
     distortion.specks = 3000;
     const auto all = testing::components(drawSheet(SheetContent{}, distortion));
-    const auto line = std::find_if(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; });
+    const auto line =
+        std::find_if(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; });
     ASSERT_NE(line, all.end());
     EXPECT_EQ(line->count, 5005);
     EXPECT_EQ(line->xExt(), 4);

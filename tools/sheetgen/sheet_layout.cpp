@@ -27,16 +27,18 @@ struct Slot {
 
 Slot numberSlot(int number, int bit) {
     switch (number) {
-    case 0:
-        return {0, 3 + bit};
-    case 1:
-        if (bit < 3) return {2, bit};
-        if (bit < 6) return {1, bit - 3};
-        return {0, bit - 6};
-    case 2:
-        return {1, 3 + bit};
-    default:
-        return {1, 6 + bit};
+        case 0:
+            return {0, 3 + bit};
+        case 1:
+            if (bit < 3)
+                return {2, bit};
+            if (bit < 6)
+                return {1, bit - 3};
+            return {0, bit - 6};
+        case 2:
+            return {1, 3 + bit};
+        default:
+            return {1, 6 + bit};
     }
 }
 

@@ -19,15 +19,16 @@ struct Shape {
 // Draws black shapes onto a scanned picture through a placement: each
 // picture pixel whose centre maps into the shape on paper is set.
 class SheetPainter {
-public:
-    SheetPainter(BitRaster& raster, const Placement& placement) : raster_(raster), placement_(placement) {}
+  public:
+    SheetPainter(BitRaster& raster, const Placement& placement)
+        : raster_(raster), placement_(placement) {}
 
     void paint(Point paperCentre, const Shape& shape);
     // A square of picture pixels, unaffected by the placement (dust on the glass).
     void speck(int x, int y, int size);
     void verticalLine(int x, int fromY, int toY, int thickness);
 
-private:
+  private:
     BitRaster& raster_;
     const Placement& placement_;
 };

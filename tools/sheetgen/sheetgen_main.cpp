@@ -13,7 +13,8 @@ sheetgen::SheetContent contentFor(const sheetgen::Options& options, std::mt19937
     sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
     if (options.answers || options.numbersGiven) {
         const std::string noAnswers(sheetgen::answerCount, '0');
-        content = sheetgen::SheetContent::parse(options.answers.value_or(noAnswers), options.numbers);
+        content =
+            sheetgen::SheetContent::parse(options.answers.value_or(noAnswers), options.numbers);
     }
     return content;
 }
@@ -25,8 +26,10 @@ void run(const sheetgen::Options& options) {
     }
     std::mt19937 rng(options.seed);
     const sheetgen::SheetContent content = contentFor(options, rng);
-    const auto distortion = options.clean ? sheetgen::Distortion::none() : sheetgen::Distortion::random(rng);
-    sheetgen::writeImage(sheetgen::drawSheet(content, distortion, options.defect), options.file, options.palette);
+    const auto distortion =
+        options.clean ? sheetgen::Distortion::none() : sheetgen::Distortion::random(rng);
+    sheetgen::writeImage(sheetgen::drawSheet(content, distortion, options.defect), options.file,
+                         options.palette);
     if (options.defect == sheetgen::Defect::None) {
         std::cout << sheetgen::expectedResult(content) << '\n';
     }

@@ -42,8 +42,10 @@ std::array<int, numberCount> parseNumbers(const std::string& text) {
 }
 
 Defect parseDefect(const std::string& text) {
-    if (text == "blot") return Defect::Blot;
-    if (text == "missing-marker") return Defect::MissingMarker;
+    if (text == "blot")
+        return Defect::Blot;
+    if (text == "missing-marker")
+        return Defect::MissingMarker;
     throw std::invalid_argument("unknown defect: " + text);
 }
 

@@ -13,8 +13,9 @@ TEST(SheetgenOptions, TemplateTakesOnlyTheFile) {
 
 TEST(SheetgenOptions, SheetWithEveryOption) {
     const std::string answers(answerCount, '1');
-    const Options options = parseOptions({"sheet", "s.png", "--seed", "42", "--answers", answers, "--numbers",
-                                          "1,2,3,4", "--clean", "--defect", "missing-marker", "--black-first"});
+    const Options options =
+        parseOptions({"sheet", "s.png", "--seed", "42", "--answers", answers, "--numbers",
+                      "1,2,3,4", "--clean", "--defect", "missing-marker", "--black-first"});
     EXPECT_FALSE(options.makeTemplate);
     EXPECT_EQ(options.file, "s.png");
     EXPECT_EQ(options.seed, 42u);

@@ -9,7 +9,8 @@ namespace sheetgen {
 
 void writeImage(const BitRaster& raster, const std::string& path, BmpPalette palette) {
     std::string extension = std::filesystem::path(path).extension().string();
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
     if (extension == ".bmp") {
         writeBmp(raster, path, palette);
     } else if (extension == ".png") {

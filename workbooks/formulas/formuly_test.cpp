@@ -7,16 +7,17 @@
 namespace {
 
 struct Skala {
-  std::string litera;
-  std::string wiersz;
-  int numer;
-  std::string formula;
+    std::string litera;
+    std::string wiersz;
+    int numer;
+    std::string formula;
 };
 
 class FormulaSkaliTest : public testing::TestWithParam<Skala> {};
 
 TEST_P(FormulaSkaliTest, SklejaPietnascieCzesci) {
-  EXPECT_EQ(FormulaSkali(GetParam().litera, GetParam().wiersz, GetParam().numer), GetParam().formula);
+    EXPECT_EQ(FormulaSkali(GetParam().litera, GetParam().wiersz, GetParam().numer),
+              GetParam().formula);
 }
 
 const std::string SkalaJ12 =
@@ -25,49 +26,55 @@ const std::string SkalaJ12 =
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, FormulaSkaliTest,
-    testing::Values(Skala{"J", "12", 1, SkalaJ12}, Skala{"J", "12", 0, SkalaJ12}, Skala{"J", "12", -3, SkalaJ12},
-                    Skala{"I", "10", 3,
-                          "=IF(TRIM(I10)=\"\",\"\", IF(ISERROR(VLOOKUP(I10,skala,1+3 ,FALSE)=0),\"nie ma\", "
-                          "IF(VLOOKUP(I10,skala,1+3,FALSE)=0, \"nie ma\", VLOOKUP(I10,skala,1+3,FALSE))))"}));
+    testing::Values(
+        Skala{"J", "12", 1, SkalaJ12}, Skala{"J", "12", 0, SkalaJ12},
+        Skala{"J", "12", -3, SkalaJ12},
+        Skala{"I", "10", 3,
+              "=IF(TRIM(I10)=\"\",\"\", IF(ISERROR(VLOOKUP(I10,skala,1+3 ,FALSE)=0),\"nie ma\", "
+              "IF(VLOOKUP(I10,skala,1+3,FALSE)=0, \"nie ma\", VLOOKUP(I10,skala,1+3,FALSE))))"}));
 
 TEST(FormulaKontrolna, PustaDlaPustejOcenyLubOsobyInaczejWyrazRazyOsoba) {
-  EXPECT_EQ(FormulaKontrolna("J10", "D10"),
-            "=IF(J10=\"\",\"\",IF(ISBLANK(D10),\"\", (CODE(MID(J10&\"XYZ\",1,1))*7+CODE(MID(J10&\"XYZ\",2,1))*3"
-            "+CODE(MID(J10&\"XYZ\",3,1))*1) * D10))");
+    EXPECT_EQ(FormulaKontrolna("J10", "D10"),
+              "=IF(J10=\"\",\"\",IF(ISBLANK(D10),\"\", "
+              "(CODE(MID(J10&\"XYZ\",1,1))*7+CODE(MID(J10&\"XYZ\",2,1))*3"
+              "+CODE(MID(J10&\"XYZ\",3,1))*1) * D10))");
 }
 
 TEST(WyrazKontrolny, JednoznakowaOcenaDopelnionaWypelniaczem) {
-  EXPECT_EQ(WartoscKontrolna("d"), 'd' * 7 + 'X' * 3 + 'Y' * 1);
-  EXPECT_EQ(WartoscKontrolna(""), 'X' * 7 + 'Y' * 3 + 'Z' * 1);
-  EXPECT_EQ(WartoscKontrolna("+db"), '+' * 7 + 'd' * 3 + 'b' * 1);
-  EXPECT_EQ(WartoscKontrolna("celuj\xB9" "cy"), 'c' * 7 + 'e' * 3 + 'l' * 1);
+    EXPECT_EQ(WartoscKontrolna("d"), 'd' * 7 + 'X' * 3 + 'Y' * 1);
+    EXPECT_EQ(WartoscKontrolna(""), 'X' * 7 + 'Y' * 3 + 'Z' * 1);
+    EXPECT_EQ(WartoscKontrolna("+db"), '+' * 7 + 'd' * 3 + 'b' * 1);
+    EXPECT_EQ(WartoscKontrolna("celuj\xB9"
+                               "cy"),
+              'c' * 7 + 'e' * 3 + 'l' * 1);
 }
 
 struct Suma {
-  bool kolumnaTerminu;
-  int wiersz;
-  std::string formula;
+    bool kolumnaTerminu;
+    int wiersz;
+    std::string formula;
 };
 
 class FormulaSumyTest : public testing::TestWithParam<Suma> {};
 
 TEST_P(FormulaSumyTest, CzytaWyrazWierszaISumePowyzej) {
-  TProtokol protokol("");
-  protokol.UstawKolumnySum(GetParam().kolumnaTerminu);
-  EXPECT_EQ(FormulaSumy(protokol, GetParam().wiersz), GetParam().formula);
+    TProtokol protokol("");
+    protokol.UstawKolumnySum(GetParam().kolumnaTerminu);
+    EXPECT_EQ(FormulaSumy(protokol, GetParam().wiersz), GetParam().formula);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, FormulaSumyTest,
-                         testing::Values(Suma{false, 10, "=IF(ISERROR(L10), M9, IF(L10=\"\", M9, M9+L10))"},
-                                         Suma{true, 10, "=IF(ISERROR(M10), N9, IF(M10=\"\", N9, N9+M10))"},
-                                         Suma{false, 123, "=IF(ISERROR(L123), M122, IF(L123=\"\", M122, M122+L123))"}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, FormulaSumyTest,
+    testing::Values(Suma{false, 10, "=IF(ISERROR(L10), M9, IF(L10=\"\", M9, M9+L10))"},
+                    Suma{true, 10, "=IF(ISERROR(M10), N9, IF(M10=\"\", N9, N9+M10))"},
+                    Suma{false, 123, "=IF(ISERROR(L123), M122, IF(L123=\"\", M122, M122+L123))"}));
 
 TEST(FormulaSumyKontrolnej, PokazujeSumeOstatniegoWiersza) {
-  TProtokol protokol("");
-  protokol.UstawKolumnySum(false);
-  EXPECT_EQ(FormulaSumyKontrolnej(protokol, 25), "=\"S:\" & M25");
-  protokol.UstawKolumnySum(true);
-  EXPECT_EQ(FormulaSumyKontrolnej(protokol, 9), "=\"S:\" & N9");
+    TProtokol protokol("");
+    protokol.UstawKolumnySum(false);
+    EXPECT_EQ(FormulaSumyKontrolnej(protokol, 25), "=\"S:\" & M25");
+    protokol.UstawKolumnySum(true);
+    EXPECT_EQ(FormulaSumyKontrolnej(protokol, 9), "=\"S:\" & N9");
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
 #include "wyraz_kontrolny.h"
 
 std::string WyrazKontrolny(std::string_view komorkaOceny) {
-  const std::string tekst = std::string(komorkaOceny) + "&\"" + std::string(WypelniaczKontrolny) + "\"";
-  std::string wyraz;
-  for (const TSkladnikKontrolny& skladnik : SkladnikiKontrolne) {
-    if (!wyraz.empty()) wyraz += "+";
-    wyraz += "CODE(MID(" + tekst + "," + std::to_string(skladnik.pozycja) + ",1))*" + std::to_string(skladnik.waga);
-  }
-  return wyraz;
+    const std::string tekst =
+        std::string(komorkaOceny) + "&\"" + std::string(WypelniaczKontrolny) + "\"";
+    std::string wyraz;
+    for (const TSkladnikKontrolny& skladnik : SkladnikiKontrolne) {
+        if (!wyraz.empty())
+            wyraz += "+";
+        wyraz += "CODE(MID(" + tekst + "," + std::to_string(skladnik.pozycja) + ",1))*" +
+                 std::to_string(skladnik.waga);
+    }
+    return wyraz;
 }
 
 long WartoscKontrolna(std::string_view tekstOceny) {
-  const std::string tekst = std::string(tekstOceny) + std::string(WypelniaczKontrolny);
-  long wartosc = 0;
-  for (const TSkladnikKontrolny& skladnik : SkladnikiKontrolne)
-    wartosc += static_cast<unsigned char>(tekst[static_cast<std::size_t>(skladnik.pozycja - 1)]) * skladnik.waga;
-  return wartosc;
+    const std::string tekst = std::string(tekstOceny) + std::string(WypelniaczKontrolny);
+    long wartosc = 0;
+    for (const TSkladnikKontrolny& skladnik : SkladnikiKontrolne)
+        wartosc +=
+            static_cast<unsigned char>(tekst[static_cast<std::size_t>(skladnik.pozycja - 1)]) *
+            skladnik.waga;
+    return wartosc;
 }

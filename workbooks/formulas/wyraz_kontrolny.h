@@ -8,8 +8,8 @@
 #include <string_view>
 
 struct TSkladnikKontrolny {
-  int pozycja;  // one-based character position (MID)
-  int waga;
+    int pozycja;  // one-based character position (MID)
+    int waga;
 };
 
 inline constexpr std::array<TSkladnikKontrolny, 3> SkladnikiKontrolne{{{1, 7}, {2, 3}, {3, 1}}};
@@ -17,9 +17,11 @@ inline constexpr std::string_view WypelniaczKontrolny = "XYZ";
 
 // A one-character grade text must still reach every position through the filler.
 static_assert([] {
-  for (const TSkladnikKontrolny& skladnik : SkladnikiKontrolne)
-    if (skladnik.pozycja < 1 || skladnik.pozycja > 1 + static_cast<int>(WypelniaczKontrolny.size())) return false;
-  return true;
+    for (const TSkladnikKontrolny& skladnik : SkladnikiKontrolne)
+        if (skladnik.pozycja < 1 ||
+            skladnik.pozycja > 1 + static_cast<int>(WypelniaczKontrolny.size()))
+            return false;
+    return true;
 }());
 
 // The check term as a formula expression over the grade-text cell.

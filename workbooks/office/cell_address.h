@@ -6,9 +6,9 @@
 namespace office {
 
 struct CellPosition {
-  int column = 0;
-  int row = 0;
-  bool operator==(const CellPosition&) const = default;
+    int column = 0;
+    int row = 0;
+    bool operator==(const CellPosition&) const = default;
 };
 
 // Column letters (A to XFD) followed by a row number from 1; throws office::Error otherwise.

@@ -14,16 +14,17 @@ using uno::Reference;
 using uno::UNO_QUERY_THROW;
 
 Reference<sheet::XFormulaParser> excelEnglishParser(const Reference<frame::XModel>& document) {
-  const Reference<lang::XMultiServiceFactory> factory(document, UNO_QUERY_THROW);
-  const Reference<sheet::XFormulaOpCodeMapper> mapper(factory->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"),
-                                                      UNO_QUERY_THROW);
-  const Reference<sheet::XFormulaParser> parser(factory->createInstance("com.sun.star.sheet.FormulaParser"),
-                                                UNO_QUERY_THROW);
-  const Reference<beans::XPropertySet> settings(parser, UNO_QUERY_THROW);
-  settings->setPropertyValue("OpCodeMap", uno::Any(mapper->getAvailableMappings(
-                                              sheet::FormulaLanguage::XL_ENGLISH, sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
-  settings->setPropertyValue("FormulaConvention", uno::Any(sheet::AddressConvention::XL_A1));
-  return parser;
+    const Reference<lang::XMultiServiceFactory> factory(document, UNO_QUERY_THROW);
+    const Reference<sheet::XFormulaOpCodeMapper> mapper(
+        factory->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"), UNO_QUERY_THROW);
+    const Reference<sheet::XFormulaParser> parser(
+        factory->createInstance("com.sun.star.sheet.FormulaParser"), UNO_QUERY_THROW);
+    const Reference<beans::XPropertySet> settings(parser, UNO_QUERY_THROW);
+    settings->setPropertyValue("OpCodeMap", uno::Any(mapper->getAvailableMappings(
+                                                sheet::FormulaLanguage::XL_ENGLISH,
+                                                sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
+    settings->setPropertyValue("FormulaConvention", uno::Any(sheet::AddressConvention::XL_A1));
+    return parser;
 }
 
 }  // namespace office

@@ -13,14 +13,14 @@ namespace office {
 
 // A failure of the office engine or of one of its operations; the message is UTF-8.
 class Error : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // A fixed-point decimal with four decimal places (1.5 is 15000).
 struct Fixed {
-  std::int64_t tenThousandths = 0;
-  bool operator==(const Fixed&) const = default;
+    std::int64_t tenThousandths = 0;
+    bool operator==(const Fixed&) const = default;
 };
 
 // Null, a text, an integer, a boolean, a fixed-point decimal or (read only) a plain number.
@@ -28,81 +28,82 @@ using CellValue = std::variant<std::monostate, std::string, std::int32_t, bool, 
 
 // The locale number formats are written in, such as pl-PL.
 struct Locale {
-  std::string language;
-  std::string country;
+    std::string language;
+    std::string country;
 };
 
 enum class HorizontalAlignment { General = 1, Left = -4131, Center = -4108, Right = -4152 };
 
 class Range {
- public:
-  virtual ~Range() = default;
-  virtual void setValue(const CellValue& value) = 0;
-  // The value of the first cell; an empty cell gives null.
-  virtual CellValue value() const = 0;
-  // A formula in Excel's English grammar, such as =IF(A1="",1,2).
-  virtual void setFormula(const std::string& formula) = 0;
-  virtual void setNumberFormat(const std::string& format, const Locale& locale) = 0;
-  virtual void setHorizontalAlignment(HorizontalAlignment alignment) = 0;
-  virtual void setBold(bool bold) = 0;
-  virtual void setItalic(bool italic) = 0;
-  // An entry of Excel's default 56-colour palette, 1 to 56.
-  virtual void setColorIndex(int index) = 0;
-  virtual void setLocked(bool locked) = 0;
-  virtual void setEntireColumnHidden(bool hidden) = 0;
+  public:
+    virtual ~Range() = default;
+    virtual void setValue(const CellValue& value) = 0;
+    // The value of the first cell; an empty cell gives null.
+    virtual CellValue value() const = 0;
+    // A formula in Excel's English grammar, such as =IF(A1="",1,2).
+    virtual void setFormula(const std::string& formula) = 0;
+    virtual void setNumberFormat(const std::string& format, const Locale& locale) = 0;
+    virtual void setHorizontalAlignment(HorizontalAlignment alignment) = 0;
+    virtual void setBold(bool bold) = 0;
+    virtual void setItalic(bool italic) = 0;
+    // An entry of Excel's default 56-colour palette, 1 to 56.
+    virtual void setColorIndex(int index) = 0;
+    virtual void setLocked(bool locked) = 0;
+    virtual void setEntireColumnHidden(bool hidden) = 0;
 };
 
 class Worksheet {
- public:
-  virtual ~Worksheet() = default;
-  virtual std::unique_ptr<Range> range(const std::string& cell) = 0;
-  virtual std::unique_ptr<Range> range(const std::string& firstCell, const std::string& lastCell) = 0;
+  public:
+    virtual ~Worksheet() = default;
+    virtual std::unique_ptr<Range> range(const std::string& cell) = 0;
+    virtual std::unique_ptr<Range> range(const std::string& firstCell,
+                                         const std::string& lastCell) = 0;
 };
 
 class Workbook {
- public:
-  virtual ~Workbook() = default;
-  virtual std::unique_ptr<Worksheet> worksheet(const std::string& name) = 0;
-  // Saves in the Excel 97 format under the file name (when saveChanges) and closes.
-  virtual void close(bool saveChanges, const std::string& fileName) = 0;
+  public:
+    virtual ~Workbook() = default;
+    virtual std::unique_ptr<Worksheet> worksheet(const std::string& name) = 0;
+    // Saves in the Excel 97 format under the file name (when saveChanges) and closes.
+    virtual void close(bool saveChanges, const std::string& fileName) = 0;
 };
 
 // A connection to the office engine; destroying it disconnects without
 // closing the workbooks that are still open.
 class Application {
- public:
-  virtual ~Application() = default;
-  virtual void setDisplayAlerts(bool display) = 0;
-  virtual void openWorkbook(const std::string& fileName) = 0;
-  // A new workbook based on the template; it becomes the active workbook.
-  virtual std::unique_ptr<Workbook> addWorkbook(const std::string& templateFileName) = 0;
-  // Runs "workbook!macro" of an open workbook on the active workbook.
-  virtual void run(const std::string& macroReference, const CellValue& argument) = 0;
+  public:
+    virtual ~Application() = default;
+    virtual void setDisplayAlerts(bool display) = 0;
+    virtual void openWorkbook(const std::string& fileName) = 0;
+    // A new workbook based on the template; it becomes the active workbook.
+    virtual std::unique_ptr<Workbook> addWorkbook(const std::string& templateFileName) = 0;
+    // Runs "workbook!macro" of an open workbook on the active workbook.
+    virtual void run(const std::string& macroReference, const CellValue& argument) = 0;
 };
 
 // Gives connections to an office engine.
 class Connector {
- public:
-  virtual ~Connector() = default;
-  virtual std::unique_ptr<Application> connect() = 0;
+  public:
+    virtual ~Connector() = default;
+    virtual std::unique_ptr<Application> connect() = 0;
 };
 
 // The office engine of one run: an instance already listening on the pipe
 // named by TABULIS_OFFICE_PIPE (default tabulis2), otherwise one started on
 // first use with a private profile and shut down when the engine is destroyed.
 class Engine : public Connector {
- public:
-  Engine();
-  ~Engine() override;
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
+  public:
+    Engine();
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
-  std::unique_ptr<Application> connect() override;
+    std::unique_ptr<Application> connect() override;
 
-  struct State;
+    struct State;
 
- private:
-  std::unique_ptr<State> state_;
+  private:
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace office

@@ -8,22 +8,22 @@
 namespace office {
 
 class OfficeProcess {
- public:
-  // Starts "soffice" (found through PATH) in a process group of its own.
-  explicit OfficeProcess(const std::string& pipeName);
-  // Waits for the process to end, ends its group when it does not, and removes the profile.
-  ~OfficeProcess();
-  OfficeProcess(const OfficeProcess&) = delete;
-  OfficeProcess& operator=(const OfficeProcess&) = delete;
+  public:
+    // Starts "soffice" (found through PATH) in a process group of its own.
+    explicit OfficeProcess(const std::string& pipeName);
+    // Waits for the process to end, ends its group when it does not, and removes the profile.
+    ~OfficeProcess();
+    OfficeProcess(const OfficeProcess&) = delete;
+    OfficeProcess& operator=(const OfficeProcess&) = delete;
 
-  bool running();
+    bool running();
 
- private:
-  bool waitForExit(int milliseconds);
+  private:
+    bool waitForExit(int milliseconds);
 
-  std::filesystem::path profile_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
+    std::filesystem::path profile_;
+    pid_t pid_ = -1;
+    bool exited_ = false;
 };
 
 }  // namespace office

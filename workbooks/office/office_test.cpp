@@ -13,7 +13,8 @@ namespace {
 using inspect::SavedWorkbook;
 using testing::OfficeEnvironment;
 
-const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new OfficeEnvironment);
+const ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new OfficeEnvironment);
 
 const std::string toolDir = TOOL_DIR;
 const std::string workbookTemplate = toolDir + "/protXLS_.xlt";
@@ -21,20 +22,21 @@ const std::string macroWorkbook = toolDir + "/formXLS.xls";
 const Locale polish{"pl", "PL"};
 
 class OfficeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("office-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(directory_);
-    application_ = OfficeEnvironment::engine().connect();
-    application_->setDisplayAlerts(false);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
+  protected:
+    void SetUp() override {
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("office-test-" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(directory_);
+        application_ = OfficeEnvironment::engine().connect();
+        application_->setDisplayAlerts(false);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory_); }
 
-  std::string saved(const std::string& name) const { return (directory_ / name).string(); }
+    std::string saved(const std::string& name) const { return (directory_ / name).string(); }
 
-  std::filesystem::path directory_;
-  std::unique_ptr<Application> application_;
+    std::filesystem::path directory_;
+    std::unique_ptr<Application> application_;
 };
 
 const std::string gradeText =
@@ -42,108 +44,108 @@ const std::string gradeText =
     "IF(VLOOKUP(J10,skala,1+2,FALSE)=0, \"nie ma\", VLOOKUP(J10,skala,1+2,FALSE))))";
 
 TEST_F(OfficeTest, ValuesFormulasAndFormatsSurviveTheExcel97File) {
-  auto workbook = application_->addWorkbook(workbookTemplate);
-  auto sheet = workbook->worksheet("Arkusz1");
-  sheet->range("B10")->setValue(std::string("\xA3\xF3\x64\x9F"));  // Łódź
-  sheet->range("A10")->setValue(std::int32_t{7});
-  sheet->range("A2")->setValue(true);
-  sheet->range("J10")->setValue(Fixed{35000});
-  sheet->range("J11")->setValue(std::int32_t{2});
-  sheet->range("C10")->setValue(std::string("x"));
-  sheet->range("C10")->setValue(std::monostate());
-  sheet->range("K10")->setFormula(gradeText);
-  sheet->range("M10")->setValue(std::int32_t{12});
-  sheet->range("A8")->setFormula("=\"S:\" & M10");
-  sheet->range("J10")->setNumberFormat("0,0;-0,0;0,0", polish);
-  sheet->range("D10", "H10")->setHorizontalAlignment(HorizontalAlignment::Center);
-  sheet->range("A10", "E10")->setBold(true);
-  sheet->range("A10", "E10")->setItalic(true);
-  sheet->range("J10")->setColorIndex(35);
-  sheet->range("J10", "K10")->setLocked(false);
-  sheet->range("L1")->setEntireColumnHidden(true);
-  workbook->close(true, saved("values.xls"));
+    auto workbook = application_->addWorkbook(workbookTemplate);
+    auto sheet = workbook->worksheet("Arkusz1");
+    sheet->range("B10")->setValue(std::string("\xA3\xF3\x64\x9F"));  // Łódź
+    sheet->range("A10")->setValue(std::int32_t{7});
+    sheet->range("A2")->setValue(true);
+    sheet->range("J10")->setValue(Fixed{35000});
+    sheet->range("J11")->setValue(std::int32_t{2});
+    sheet->range("C10")->setValue(std::string("x"));
+    sheet->range("C10")->setValue(std::monostate());
+    sheet->range("K10")->setFormula(gradeText);
+    sheet->range("M10")->setValue(std::int32_t{12});
+    sheet->range("A8")->setFormula("=\"S:\" & M10");
+    sheet->range("J10")->setNumberFormat("0,0;-0,0;0,0", polish);
+    sheet->range("D10", "H10")->setHorizontalAlignment(HorizontalAlignment::Center);
+    sheet->range("A10", "E10")->setBold(true);
+    sheet->range("A10", "E10")->setItalic(true);
+    sheet->range("J10")->setColorIndex(35);
+    sheet->range("J10", "K10")->setLocked(false);
+    sheet->range("L1")->setEntireColumnHidden(true);
+    workbook->close(true, saved("values.xls"));
 
-  const SavedWorkbook read(saved("values.xls"));
-  EXPECT_EQ(read.text("B10"), "Łódź");
-  EXPECT_EQ(read.number("A10"), 7);
-  EXPECT_EQ(read.text("A2"), "TRUE");
-  EXPECT_EQ(read.number("J10"), 3.5);
-  EXPECT_TRUE(read.isEmpty("C10"));
-  EXPECT_EQ(read.formula("K10"), readBackForm(gradeText));
-  EXPECT_EQ(read.text("K10"), "B+");
-  EXPECT_EQ(read.formula("A8"), "=\"S:\"&M10");
-  EXPECT_EQ(read.text("A8"), "S:12");
-  EXPECT_EQ(read.text("J10"), "3,5");
-  EXPECT_EQ(read.formula("J10"), "");
-  EXPECT_TRUE(read.centred("D10"));
-  EXPECT_TRUE(read.centred("H10"));
-  EXPECT_FALSE(read.centred("I10"));
-  EXPECT_TRUE(read.bold("E10") && read.italic("E10"));
-  EXPECT_FALSE(read.bold("F10") || read.italic("F10"));
-  EXPECT_EQ(read.backColor("J10"), 0xCCFFCC);
-  EXPECT_FALSE(read.locked("J10"));
-  EXPECT_FALSE(read.locked("K10"));
-  EXPECT_TRUE(read.locked("L10"));
-  EXPECT_TRUE(read.columnHidden("L1"));
-  EXPECT_FALSE(read.columnHidden("K1"));
+    const SavedWorkbook read(saved("values.xls"));
+    EXPECT_EQ(read.text("B10"), "Łódź");
+    EXPECT_EQ(read.number("A10"), 7);
+    EXPECT_EQ(read.text("A2"), "TRUE");
+    EXPECT_EQ(read.number("J10"), 3.5);
+    EXPECT_TRUE(read.isEmpty("C10"));
+    EXPECT_EQ(read.formula("K10"), readBackForm(gradeText));
+    EXPECT_EQ(read.text("K10"), "B+");
+    EXPECT_EQ(read.formula("A8"), "=\"S:\"&M10");
+    EXPECT_EQ(read.text("A8"), "S:12");
+    EXPECT_EQ(read.text("J10"), "3,5");
+    EXPECT_EQ(read.formula("J10"), "");
+    EXPECT_TRUE(read.centred("D10"));
+    EXPECT_TRUE(read.centred("H10"));
+    EXPECT_FALSE(read.centred("I10"));
+    EXPECT_TRUE(read.bold("E10") && read.italic("E10"));
+    EXPECT_FALSE(read.bold("F10") || read.italic("F10"));
+    EXPECT_EQ(read.backColor("J10"), 0xCCFFCC);
+    EXPECT_FALSE(read.locked("J10"));
+    EXPECT_FALSE(read.locked("K10"));
+    EXPECT_TRUE(read.locked("L10"));
+    EXPECT_TRUE(read.columnHidden("L1"));
+    EXPECT_FALSE(read.columnHidden("K1"));
 }
 
 TEST_F(OfficeTest, ValuesReadBackWithTheirKinds) {
-  auto workbook = application_->addWorkbook(workbookTemplate);
-  auto sheet = workbook->worksheet("Arkusz1");
-  sheet->range("A3")->setValue(true);
-  sheet->range("B3")->setValue(false);
-  sheet->range("C3")->setValue(std::string("\xB3\xF3\x64\xBC"));
-  sheet->range("D3")->setValue(std::int32_t{-2});
-  sheet->range("F3")->setValue(std::string("0012"));
-  sheet->range("G3")->setValue(std::int32_t{5});
-  sheet->range("G3")->setFormula("=1+1");
-  sheet->range("H3")->setValue(std::string("x"));
-  sheet->range("H3")->setValue(std::monostate());
-  sheet->range("A5", "B6")->setValue(Fixed{-5000});
-  EXPECT_EQ(sheet->range("A3")->value(), CellValue(true));
-  EXPECT_EQ(sheet->range("B3")->value(), CellValue(false));
-  EXPECT_EQ(sheet->range("C3")->value(), CellValue(std::string("\xB3\xF3\x64\xBC")));
-  EXPECT_EQ(sheet->range("D3")->value(), CellValue(-2.0));
-  EXPECT_EQ(sheet->range("E3")->value(), CellValue());
-  EXPECT_EQ(sheet->range("F3")->value(), CellValue(std::string("0012")));
-  EXPECT_EQ(sheet->range("G3")->value(), CellValue(2.0));
-  EXPECT_EQ(sheet->range("H3")->value(), CellValue());
-  EXPECT_EQ(sheet->range("B6")->value(), CellValue(-0.5));
-  workbook->close(false, "");
+    auto workbook = application_->addWorkbook(workbookTemplate);
+    auto sheet = workbook->worksheet("Arkusz1");
+    sheet->range("A3")->setValue(true);
+    sheet->range("B3")->setValue(false);
+    sheet->range("C3")->setValue(std::string("\xB3\xF3\x64\xBC"));
+    sheet->range("D3")->setValue(std::int32_t{-2});
+    sheet->range("F3")->setValue(std::string("0012"));
+    sheet->range("G3")->setValue(std::int32_t{5});
+    sheet->range("G3")->setFormula("=1+1");
+    sheet->range("H3")->setValue(std::string("x"));
+    sheet->range("H3")->setValue(std::monostate());
+    sheet->range("A5", "B6")->setValue(Fixed{-5000});
+    EXPECT_EQ(sheet->range("A3")->value(), CellValue(true));
+    EXPECT_EQ(sheet->range("B3")->value(), CellValue(false));
+    EXPECT_EQ(sheet->range("C3")->value(), CellValue(std::string("\xB3\xF3\x64\xBC")));
+    EXPECT_EQ(sheet->range("D3")->value(), CellValue(-2.0));
+    EXPECT_EQ(sheet->range("E3")->value(), CellValue());
+    EXPECT_EQ(sheet->range("F3")->value(), CellValue(std::string("0012")));
+    EXPECT_EQ(sheet->range("G3")->value(), CellValue(2.0));
+    EXPECT_EQ(sheet->range("H3")->value(), CellValue());
+    EXPECT_EQ(sheet->range("B6")->value(), CellValue(-0.5));
+    workbook->close(false, "");
 }
 
 TEST_F(OfficeTest, MacrosRunOnTheActiveWorkbook) {
-  application_->openWorkbook(macroWorkbook);
-  auto workbook = application_->addWorkbook(workbookTemplate);
-  auto sheet = workbook->worksheet("Arkusz1");
-  sheet->range("A3")->setValue(true);
-  application_->run("formXLS.xls!gen_naglowek", std::string("DRUGI TERMIN"));
-  application_->run("formXLS.xls!gen_obramowanie", std::int32_t{2});
-  EXPECT_EQ(sheet->range("A3")->value(), CellValue(true));
-  workbook->close(true, saved("macros.xls"));
+    application_->openWorkbook(macroWorkbook);
+    auto workbook = application_->addWorkbook(workbookTemplate);
+    auto sheet = workbook->worksheet("Arkusz1");
+    sheet->range("A3")->setValue(true);
+    application_->run("formXLS.xls!gen_naglowek", std::string("DRUGI TERMIN"));
+    application_->run("formXLS.xls!gen_obramowanie", std::int32_t{2});
+    EXPECT_EQ(sheet->range("A3")->value(), CellValue(true));
+    workbook->close(true, saved("macros.xls"));
 
-  const SavedWorkbook read(saved("macros.xls"));
-  EXPECT_EQ(read.text("D2"), "Egzamin: DRUGI TERMIN");
-  EXPECT_EQ(read.text("I9"), "Termin");
-  EXPECT_EQ(read.text("K9"), "Ocena słownie");
-  EXPECT_TRUE(read.hasBorders("A9"));
-  EXPECT_TRUE(read.hasBorders("K11"));
-  EXPECT_FALSE(read.hasBorders("A12"));
-  EXPECT_FALSE(read.hasBorders("L11"));
+    const SavedWorkbook read(saved("macros.xls"));
+    EXPECT_EQ(read.text("D2"), "Egzamin: DRUGI TERMIN");
+    EXPECT_EQ(read.text("I9"), "Termin");
+    EXPECT_EQ(read.text("K9"), "Ocena słownie");
+    EXPECT_TRUE(read.hasBorders("A9"));
+    EXPECT_TRUE(read.hasBorders("K11"));
+    EXPECT_FALSE(read.hasBorders("A12"));
+    EXPECT_FALSE(read.hasBorders("L11"));
 }
 
 TEST_F(OfficeTest, FailuresAreOfficeErrors) {
-  EXPECT_THROW(application_->addWorkbook(saved("missing.xlt")), Error);
-  EXPECT_THROW(application_->openWorkbook(saved("missing.xls")), Error);
-  EXPECT_THROW(application_->run("formXLS.xls!gen_naglowek", std::monostate()), Error);
-  application_->openWorkbook(macroWorkbook);
-  auto workbook = application_->addWorkbook(workbookTemplate);
-  EXPECT_THROW(workbook->worksheet("Arkusz9"), Error);
-  EXPECT_THROW(application_->run("gen_naglowek", std::monostate()), Error);
-  EXPECT_THROW(application_->run("formXLS.xls!brak_makra", std::monostate()), Error);
-  EXPECT_THROW(workbook->worksheet("Arkusz1")->range("A1")->setColorIndex(99), Error);
-  workbook->close(false, "");
+    EXPECT_THROW(application_->addWorkbook(saved("missing.xlt")), Error);
+    EXPECT_THROW(application_->openWorkbook(saved("missing.xls")), Error);
+    EXPECT_THROW(application_->run("formXLS.xls!gen_naglowek", std::monostate()), Error);
+    application_->openWorkbook(macroWorkbook);
+    auto workbook = application_->addWorkbook(workbookTemplate);
+    EXPECT_THROW(workbook->worksheet("Arkusz9"), Error);
+    EXPECT_THROW(application_->run("gen_naglowek", std::monostate()), Error);
+    EXPECT_THROW(application_->run("formXLS.xls!brak_makra", std::monostate()), Error);
+    EXPECT_THROW(workbook->worksheet("Arkusz1")->range("A1")->setColorIndex(99), Error);
+    workbook->close(false, "");
 }
 
 }  // namespace

@@ -15,23 +15,23 @@
 namespace office::testing {
 
 class OfficeEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const std::string pipe = "tabulis2-test-" + std::to_string(getpid());
-    setenv("TABULIS_OFFICE_PIPE", pipe.c_str(), 1);
-  }
-  void TearDown() override { engine_.reset(); }
-
-  static Engine& engine() {
-    if (!engine_) {
-      engine_ = std::make_unique<Engine>();
-      engine_->connect();
+  public:
+    void SetUp() override {
+        const std::string pipe = "tabulis2-test-" + std::to_string(getpid());
+        setenv("TABULIS_OFFICE_PIPE", pipe.c_str(), 1);
     }
-    return *engine_;
-  }
+    void TearDown() override { engine_.reset(); }
 
- private:
-  static inline std::unique_ptr<Engine> engine_;
+    static Engine& engine() {
+        if (!engine_) {
+            engine_ = std::make_unique<Engine>();
+            engine_->connect();
+        }
+        return *engine_;
+    }
+
+  private:
+    static inline std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace office::testing

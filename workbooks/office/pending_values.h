@@ -15,27 +15,28 @@
 namespace office {
 
 class PendingValues {
- public:
-  void put(const com::sun::star::uno::Reference<com::sun::star::table::XCellRange>& sheet, sal_Int16 sheetIndex,
-           CellPosition cell, const com::sun::star::uno::Any& value);
-  // Drops the values of cells that are about to be overwritten.
-  void forget(sal_Int16 sheetIndex, CellPosition first, CellPosition last);
-  void flush();
+  public:
+    void put(const com::sun::star::uno::Reference<com::sun::star::table::XCellRange>& sheet,
+             sal_Int16 sheetIndex, CellPosition cell, const com::sun::star::uno::Any& value);
+    // Drops the values of cells that are about to be overwritten.
+    void forget(sal_Int16 sheetIndex, CellPosition first, CellPosition last);
+    void flush();
 
- private:
-  struct Block {
-    sal_Int16 sheet;
-    int firstRow;
-    int lastRow;
-    int firstColumn;
-    int lastColumn;
-    std::vector<std::vector<com::sun::star::uno::Any>> rows;
-  };
+  private:
+    struct Block {
+        sal_Int16 sheet;
+        int firstRow;
+        int lastRow;
+        int firstColumn;
+        int lastColumn;
+        std::vector<std::vector<com::sun::star::uno::Any>> rows;
+    };
 
-  std::vector<Block> blocks() const;
+    std::vector<Block> blocks() const;
 
-  std::map<sal_Int16, com::sun::star::uno::Reference<com::sun::star::table::XCellRange>> sheets_;
-  std::map<std::tuple<sal_Int16, int, int>, com::sun::star::uno::Any> values_;  // sheet, row, column
+    std::map<sal_Int16, com::sun::star::uno::Reference<com::sun::star::table::XCellRange>> sheets_;
+    std::map<std::tuple<sal_Int16, int, int>, com::sun::star::uno::Any>
+        values_;  // sheet, row, column
 };
 
 }  // namespace office

@@ -17,80 +17,91 @@ namespace {
 
 // Workbooks opened by name are only read (and so never locked); templates are copied.
 css::uno::Sequence<css::beans::PropertyValue> loadArguments(bool asTemplate) {
-  css::uno::Sequence<css::beans::PropertyValue> arguments(4);
-  auto* argument = arguments.getArray();
-  argument[0].Name = "Hidden";
-  argument[0].Value <<= true;
-  argument[1].Name = "AsTemplate";
-  argument[1].Value <<= asTemplate;
-  argument[2].Name = "MacroExecutionMode";
-  argument[2].Value <<= css::document::MacroExecMode::ALWAYS_EXECUTE_NO_WARN;
-  argument[3].Name = "ReadOnly";
-  argument[3].Value <<= !asTemplate;
-  return arguments;
+    css::uno::Sequence<css::beans::PropertyValue> arguments(4);
+    auto* argument = arguments.getArray();
+    argument[0].Name = "Hidden";
+    argument[0].Value <<= true;
+    argument[1].Name = "AsTemplate";
+    argument[1].Value <<= asTemplate;
+    argument[2].Name = "MacroExecutionMode";
+    argument[2].Value <<= css::document::MacroExecMode::ALWAYS_EXECUTE_NO_WARN;
+    argument[3].Name = "ReadOnly";
+    argument[3].Value <<= !asTemplate;
+    return arguments;
 }
 
 std::string lowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
 
-std::string fileNamePart(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string fileNamePart(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 }  // namespace
 
 UnoApplication::UnoApplication(const Reference<css::uno::XComponentContext>& context)
-    : desktop_(guarded("open the office desktop", [&] { return css::frame::Desktop::create(context); })) {}
+    : desktop_(guarded("open the office desktop",
+                       [&] { return css::frame::Desktop::create(context); })) {}
 
 // The headless engine never asks for confirmation, and saving always overwrites.
 void UnoApplication::setDisplayAlerts(bool) {}
 
 void UnoApplication::openWorkbook(const std::string& fileName) {
-  const Reference<css::frame::XModel> document = guarded("open workbook", [&] {
-    return Reference<css::frame::XModel>(
-        desktop_->loadComponentFromURL(fileUrl(fileName), "_blank", 0, loadArguments(false)), UNO_QUERY_THROW);
-  });
-  openWorkbooks_[lowerAscii(fileNamePart(fileName))] = document;
+    const Reference<css::frame::XModel> document = guarded("open workbook", [&] {
+        return Reference<css::frame::XModel>(
+            desktop_->loadComponentFromURL(fileUrl(fileName), "_blank", 0, loadArguments(false)),
+            UNO_QUERY_THROW);
+    });
+    openWorkbooks_[lowerAscii(fileNamePart(fileName))] = document;
 }
 
 std::unique_ptr<Workbook> UnoApplication::addWorkbook(const std::string& templateFileName) {
-  active_ = std::make_shared<DocumentServices>(guarded("add workbook", [&] {
-    return Reference<css::frame::XModel>(
-        desktop_->loadComponentFromURL(fileUrl(templateFileName), "_blank", 0, loadArguments(true)),
-        UNO_QUERY_THROW);
-  }));
-  return std::make_unique<UnoWorkbook>(active_);
+    active_ = std::make_shared<DocumentServices>(guarded("add workbook", [&] {
+        return Reference<css::frame::XModel>(
+            desktop_->loadComponentFromURL(fileUrl(templateFileName), "_blank", 0,
+                                           loadArguments(true)),
+            UNO_QUERY_THROW);
+    }));
+    return std::make_unique<UnoWorkbook>(active_);
 }
 
 void UnoApplication::run(const std::string& macroReference, const CellValue& argument) {
-  const std::size_t separator = macroReference.find('!');
-  if (separator == std::string::npos) throw Error("macro reference without a workbook: " + macroReference);
-  const Reference<css::frame::XModel> macros = openWorkbookNamed(macroReference.substr(0, separator));
-  const std::string macroName = macroReference.substr(separator + 1);
-  guarded("run macro", [&] {
-    activateActiveWorkbook();
-    css::uno::Sequence<css::uno::Any> arguments(1);
-    arguments.getArray()[0] = toAny(argument);
-    css::uno::Sequence<sal_Int16> outIndexes;
-    css::uno::Sequence<css::uno::Any> outArguments;
-    basicMacro(macros, macroName)->invoke(arguments, outIndexes, outArguments);
-  });
+    const std::size_t separator = macroReference.find('!');
+    if (separator == std::string::npos)
+        throw Error("macro reference without a workbook: " + macroReference);
+    const Reference<css::frame::XModel> macros =
+        openWorkbookNamed(macroReference.substr(0, separator));
+    const std::string macroName = macroReference.substr(separator + 1);
+    guarded("run macro", [&] {
+        activateActiveWorkbook();
+        css::uno::Sequence<css::uno::Any> arguments(1);
+        arguments.getArray()[0] = toAny(argument);
+        css::uno::Sequence<sal_Int16> outIndexes;
+        css::uno::Sequence<css::uno::Any> outArguments;
+        basicMacro(macros, macroName)->invoke(arguments, outIndexes, outArguments);
+    });
 }
 
 Reference<css::frame::XModel> UnoApplication::openWorkbookNamed(const std::string& name) const {
-  const auto found = openWorkbooks_.find(lowerAscii(name));
-  if (found == openWorkbooks_.end()) throw Error("workbook not open: " + name);
-  return found->second;
+    const auto found = openWorkbooks_.find(lowerAscii(name));
+    if (found == openWorkbooks_.end())
+        throw Error("workbook not open: " + name);
+    return found->second;
 }
 
 // The macro acts on the current component, which sees every value written so far.
 void UnoApplication::activateActiveWorkbook() const {
-  if (!active_) throw Error("no active workbook");
-  active_->pendingValues().flush();
-  const Reference<css::frame::XFrame> frame = active_->document()->getCurrentController()->getFrame();
-  frame->activate();
-  desktop_->setActiveFrame(frame);
+    if (!active_)
+        throw Error("no active workbook");
+    active_->pendingValues().flush();
+    const Reference<css::frame::XFrame> frame =
+        active_->document()->getCurrentController()->getFrame();
+    frame->activate();
+    desktop_->setActiveFrame(frame);
 }
 
 }  // namespace office

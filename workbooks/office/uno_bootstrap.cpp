@@ -16,35 +16,38 @@ using uno::Reference;
 namespace {
 
 // The URE of the installed office: its fundamental ini names the type libraries.
-constexpr const char* ureBootstrap = "vnd.sun.star.pathname:" LIBREOFFICE_PROGRAM_DIR "/fundamentalrc";
+constexpr const char* ureBootstrap =
+    "vnd.sun.star.pathname:" LIBREOFFICE_PROGRAM_DIR "/fundamentalrc";
 
 }  // namespace
 
 std::string officePipeName() {
-  const char* name = std::getenv("TABULIS_OFFICE_PIPE");
-  return name != nullptr && *name != '\0' ? name : "tabulis2";
+    const char* name = std::getenv("TABULIS_OFFICE_PIPE");
+    return name != nullptr && *name != '\0' ? name : "tabulis2";
 }
 
 Reference<uno::XComponentContext> localContext() {
-  static const Reference<uno::XComponentContext> context = [] {
-    setenv("URE_BOOTSTRAP", ureBootstrap, 0);
-    return guarded("UNO bootstrap", [] { return cppu::defaultBootstrap_InitialComponentContext(); });
-  }();
-  return context;
+    static const Reference<uno::XComponentContext> context = [] {
+        setenv("URE_BOOTSTRAP", ureBootstrap, 0);
+        return guarded("UNO bootstrap",
+                       [] { return cppu::defaultBootstrap_InitialComponentContext(); });
+    }();
+    return context;
 }
 
 Reference<uno::XComponentContext> tryConnect(const std::string& pipeName) {
-  const Reference<uno::XComponentContext> local = localContext();
-  return guarded("connect to the office engine", [&] {
-    const Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local);
-    try {
-      return Reference<uno::XComponentContext>(
-          resolver->resolve("uno:pipe,name=" + fromUtf8(pipeName) + ";urp;StarOffice.ComponentContext"),
-          uno::UNO_QUERY_THROW);
-    } catch (const connection::NoConnectException&) {
-      return Reference<uno::XComponentContext>();
-    }
-  });
+    const Reference<uno::XComponentContext> local = localContext();
+    return guarded("connect to the office engine", [&] {
+        const Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local);
+        try {
+            return Reference<uno::XComponentContext>(
+                resolver->resolve("uno:pipe,name=" + fromUtf8(pipeName) +
+                                  ";urp;StarOffice.ComponentContext"),
+                uno::UNO_QUERY_THROW);
+        } catch (const connection::NoConnectException&) {
+            return Reference<uno::XComponentContext>();
+        }
+    });
 }
 
 }  // namespace office

@@ -15,6 +15,7 @@ std::string officePipeName();
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> localContext();
 
 // The office's component context on the pipe, or an empty reference when nothing listens there.
-com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> tryConnect(const std::string& pipeName);
+com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> tryConnect(
+    const std::string& pipeName);
 
 }  // namespace office

@@ -13,11 +13,11 @@ namespace office {
 
 template <class Operation>
 decltype(auto) guarded(const char* what, Operation&& operation) {
-  try {
-    return std::forward<Operation>(operation)();
-  } catch (const com::sun::star::uno::Exception& e) {
-    throw Error(std::string(what) + ": " + toUtf8(e.Message));
-  }
+    try {
+        return std::forward<Operation>(operation)();
+    } catch (const com::sun::star::uno::Exception& e) {
+        throw Error(std::string(what) + ": " + toUtf8(e.Message));
+    }
 }
 
 }  // namespace office

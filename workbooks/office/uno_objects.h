@@ -25,82 +25,83 @@ namespace css = com::sun::star;
 // Per-document services the ranges share: the Excel-English formula parser
 // and the number formats with the keys already looked up.
 class DocumentServices {
- public:
-  explicit DocumentServices(const css::uno::Reference<css::frame::XModel>& document);
+  public:
+    explicit DocumentServices(const css::uno::Reference<css::frame::XModel>& document);
 
-  const css::uno::Reference<css::frame::XModel>& document() const { return document_; }
-  css::uno::Reference<css::sheet::XFormulaParser> formulaParser();
-  sal_Int32 numberFormatKey(const std::string& format, const Locale& locale);
-  sal_Int32 booleanFormatKey();
-  bool isBooleanFormat(sal_Int32 key);
-  PendingValues& pendingValues() { return pending_; }
+    const css::uno::Reference<css::frame::XModel>& document() const { return document_; }
+    css::uno::Reference<css::sheet::XFormulaParser> formulaParser();
+    sal_Int32 numberFormatKey(const std::string& format, const Locale& locale);
+    sal_Int32 booleanFormatKey();
+    bool isBooleanFormat(sal_Int32 key);
+    PendingValues& pendingValues() { return pending_; }
 
- private:
-  css::uno::Reference<css::frame::XModel> document_;
-  css::uno::Reference<css::sheet::XFormulaParser> parser_;
-  css::uno::Reference<css::util::XNumberFormats> formats_;
-  std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
-  PendingValues pending_;
+  private:
+    css::uno::Reference<css::frame::XModel> document_;
+    css::uno::Reference<css::sheet::XFormulaParser> parser_;
+    css::uno::Reference<css::util::XNumberFormats> formats_;
+    std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
+    PendingValues pending_;
 };
 
 // The cells between two positions of a sheet. Single cells are reached
 // directly, so most operations take one or two calls to the engine.
 class UnoRange : public Range {
- public:
-  UnoRange(std::shared_ptr<DocumentServices> services, css::uno::Reference<css::table::XCellRange> sheet,
-           sal_Int16 sheetIndex, CellPosition first, CellPosition last);
+  public:
+    UnoRange(std::shared_ptr<DocumentServices> services,
+             css::uno::Reference<css::table::XCellRange> sheet, sal_Int16 sheetIndex,
+             CellPosition first, CellPosition last);
 
-  void setValue(const CellValue& value) override;
-  CellValue value() const override;
-  void setFormula(const std::string& formula) override;
-  void setNumberFormat(const std::string& format, const Locale& locale) override;
-  void setHorizontalAlignment(HorizontalAlignment alignment) override;
-  void setBold(bool bold) override;
-  void setItalic(bool italic) override;
-  void setColorIndex(int index) override;
-  void setLocked(bool locked) override;
-  void setEntireColumnHidden(bool hidden) override;
+    void setValue(const CellValue& value) override;
+    CellValue value() const override;
+    void setFormula(const std::string& formula) override;
+    void setNumberFormat(const std::string& format, const Locale& locale) override;
+    void setHorizontalAlignment(HorizontalAlignment alignment) override;
+    void setBold(bool bold) override;
+    void setItalic(bool italic) override;
+    void setColorIndex(int index) override;
+    void setLocked(bool locked) override;
+    void setEntireColumnHidden(bool hidden) override;
 
- private:
-  template <class Visit>
-  void forEachCell(Visit&& visit) const;
-  css::uno::Reference<css::uno::XInterface> cells() const;
-  void setProperty(const char* name, const css::uno::Any& value);
+  private:
+    template <class Visit>
+    void forEachCell(Visit&& visit) const;
+    css::uno::Reference<css::uno::XInterface> cells() const;
+    void setProperty(const char* name, const css::uno::Any& value);
 
-  std::shared_ptr<DocumentServices> services_;
-  css::uno::Reference<css::table::XCellRange> sheet_;
-  sal_Int16 sheetIndex_;
-  CellPosition first_;
-  CellPosition last_;
+    std::shared_ptr<DocumentServices> services_;
+    css::uno::Reference<css::table::XCellRange> sheet_;
+    sal_Int16 sheetIndex_;
+    CellPosition first_;
+    CellPosition last_;
 };
 
 class UnoWorkbook : public Workbook {
- public:
-  explicit UnoWorkbook(std::shared_ptr<DocumentServices> services);
+  public:
+    explicit UnoWorkbook(std::shared_ptr<DocumentServices> services);
 
-  std::unique_ptr<Worksheet> worksheet(const std::string& name) override;
-  void close(bool saveChanges, const std::string& fileName) override;
+    std::unique_ptr<Worksheet> worksheet(const std::string& name) override;
+    void close(bool saveChanges, const std::string& fileName) override;
 
- private:
-  std::shared_ptr<DocumentServices> services_;
+  private:
+    std::shared_ptr<DocumentServices> services_;
 };
 
 class UnoApplication : public Application {
- public:
-  explicit UnoApplication(const css::uno::Reference<css::uno::XComponentContext>& context);
+  public:
+    explicit UnoApplication(const css::uno::Reference<css::uno::XComponentContext>& context);
 
-  void setDisplayAlerts(bool display) override;
-  void openWorkbook(const std::string& fileName) override;
-  std::unique_ptr<Workbook> addWorkbook(const std::string& templateFileName) override;
-  void run(const std::string& macroReference, const CellValue& argument) override;
+    void setDisplayAlerts(bool display) override;
+    void openWorkbook(const std::string& fileName) override;
+    std::unique_ptr<Workbook> addWorkbook(const std::string& templateFileName) override;
+    void run(const std::string& macroReference, const CellValue& argument) override;
 
- private:
-  css::uno::Reference<css::frame::XModel> openWorkbookNamed(const std::string& name) const;
-  void activateActiveWorkbook() const;
+  private:
+    css::uno::Reference<css::frame::XModel> openWorkbookNamed(const std::string& name) const;
+    void activateActiveWorkbook() const;
 
-  css::uno::Reference<css::frame::XDesktop2> desktop_;
-  std::map<std::string, css::uno::Reference<css::frame::XModel>> openWorkbooks_;
-  std::shared_ptr<DocumentServices> active_;
+    css::uno::Reference<css::frame::XDesktop2> desktop_;
+    std::map<std::string, css::uno::Reference<css::frame::XModel>> openWorkbooks_;
+    std::shared_ptr<DocumentServices> active_;
 };
 
 css::uno::Any toAny(const CellValue& value);

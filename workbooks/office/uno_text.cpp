@@ -7,42 +7,43 @@
 namespace office {
 
 rtl::OUString fromCp1250(std::string_view bytes) {
-  const std::u16string text = decodeCp1250(bytes);
-  const std::basic_string<sal_Unicode> units(text.begin(), text.end());
-  return rtl::OUString(units.data(), static_cast<sal_Int32>(units.size()));
+    const std::u16string text = decodeCp1250(bytes);
+    const std::basic_string<sal_Unicode> units(text.begin(), text.end());
+    return rtl::OUString(units.data(), static_cast<sal_Int32>(units.size()));
 }
 
 std::string toCp1250(const rtl::OUString& text) {
-  const std::u16string units(text.getStr(), text.getStr() + text.getLength());
-  return encodeCp1250(units);
+    const std::u16string units(text.getStr(), text.getStr() + text.getLength());
+    return encodeCp1250(units);
 }
 
 std::string toUtf8(const rtl::OUString& text) {
-  const rtl::OString bytes = rtl::OUStringToOString(text, RTL_TEXTENCODING_UTF8);
-  return std::string(bytes.getStr(), static_cast<std::size_t>(bytes.getLength()));
+    const rtl::OString bytes = rtl::OUStringToOString(text, RTL_TEXTENCODING_UTF8);
+    return std::string(bytes.getStr(), static_cast<std::size_t>(bytes.getLength()));
 }
 
 rtl::OUString fromUtf8(std::string_view text) {
-  return rtl::OStringToOUString(rtl::OString(text.data(), static_cast<sal_Int32>(text.size())),
-                                RTL_TEXTENCODING_UTF8);
+    return rtl::OStringToOUString(rtl::OString(text.data(), static_cast<sal_Int32>(text.size())),
+                                  RTL_TEXTENCODING_UTF8);
 }
 
 rtl::OUString fileUrl(const std::string& path) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (const char c : std::filesystem::absolute(path).string()) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                       byte == '/' || byte == '-' || byte == '_' || byte == '.' || byte == '~';
-    if (plain) {
-      url += c;
-    } else {
-      url += '%';
-      url += hex[byte >> 4];
-      url += hex[byte & 0x0F];
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                           (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' ||
+                           byte == '_' || byte == '.' || byte == '~';
+        if (plain) {
+            url += c;
+        } else {
+            url += '%';
+            url += hex[byte >> 4];
+            url += hex[byte & 0x0F];
+        }
     }
-  }
-  return fromUtf8(url);
+    return fromUtf8(url);
 }
 
 }  // namespace office

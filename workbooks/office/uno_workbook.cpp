@@ -18,67 +18,78 @@ namespace {
 constexpr const char* excel97Filter = "MS Excel 97";
 
 class UnoWorksheet : public Worksheet {
- public:
-  UnoWorksheet(std::shared_ptr<DocumentServices> services, Reference<css::table::XCellRange> sheet)
-      : services_(std::move(services)),
-        sheet_(std::move(sheet)),
-        index_(guarded("worksheet", [&] {
-          return Reference<css::sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-        })) {}
+  public:
+    UnoWorksheet(std::shared_ptr<DocumentServices> services,
+                 Reference<css::table::XCellRange> sheet)
+        : services_(std::move(services)),
+          sheet_(std::move(sheet)),
+          index_(guarded("worksheet", [&] {
+              return Reference<css::sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)
+                  ->getRangeAddress()
+                  .Sheet;
+          })) {}
 
-  std::unique_ptr<Range> range(const std::string& cell) override { return range(cell, cell); }
-  std::unique_ptr<Range> range(const std::string& firstCell, const std::string& lastCell) override {
-    const CellPosition first = cellPosition(firstCell);
-    const CellPosition last = cellPosition(lastCell);
-    if (last.column < first.column || last.row < first.row) throw Error("not a range: " + firstCell + ":" + lastCell);
-    return std::make_unique<UnoRange>(services_, sheet_, index_, first, last);
-  }
+    std::unique_ptr<Range> range(const std::string& cell) override { return range(cell, cell); }
+    std::unique_ptr<Range> range(const std::string& firstCell,
+                                 const std::string& lastCell) override {
+        const CellPosition first = cellPosition(firstCell);
+        const CellPosition last = cellPosition(lastCell);
+        if (last.column < first.column || last.row < first.row)
+            throw Error("not a range: " + firstCell + ":" + lastCell);
+        return std::make_unique<UnoRange>(services_, sheet_, index_, first, last);
+    }
 
- private:
-  std::shared_ptr<DocumentServices> services_;
-  Reference<css::table::XCellRange> sheet_;
-  sal_Int16 index_;
+  private:
+    std::shared_ptr<DocumentServices> services_;
+    Reference<css::table::XCellRange> sheet_;
+    sal_Int16 index_;
 };
 
 css::uno::Sequence<css::beans::PropertyValue> excel97Arguments() {
-  css::uno::Sequence<css::beans::PropertyValue> arguments(2);
-  auto* argument = arguments.getArray();
-  argument[0].Name = "FilterName";
-  argument[0].Value <<= rtl::OUString::createFromAscii(excel97Filter);
-  argument[1].Name = "Overwrite";
-  argument[1].Value <<= true;
-  return arguments;
+    css::uno::Sequence<css::beans::PropertyValue> arguments(2);
+    auto* argument = arguments.getArray();
+    argument[0].Name = "FilterName";
+    argument[0].Value <<= rtl::OUString::createFromAscii(excel97Filter);
+    argument[1].Name = "Overwrite";
+    argument[1].Value <<= true;
+    return arguments;
 }
 
 }  // namespace
 
 // Formulas are computed once, when the workbook is saved, not after every cell written.
-UnoWorkbook::UnoWorkbook(std::shared_ptr<DocumentServices> services) : services_(std::move(services)) {
-  guarded("prepare workbook", [&] {
-    Reference<css::sheet::XCalculatable>(services_->document(), UNO_QUERY_THROW)->enableAutomaticCalculation(false);
-    services_->document()->lockControllers();
-  });
+UnoWorkbook::UnoWorkbook(std::shared_ptr<DocumentServices> services)
+    : services_(std::move(services)) {
+    guarded("prepare workbook", [&] {
+        Reference<css::sheet::XCalculatable>(services_->document(), UNO_QUERY_THROW)
+            ->enableAutomaticCalculation(false);
+        services_->document()->lockControllers();
+    });
 }
 
 std::unique_ptr<Worksheet> UnoWorkbook::worksheet(const std::string& name) {
-  return std::make_unique<UnoWorksheet>(services_, guarded("worksheet", [&] {
-    const Reference<css::sheet::XSpreadsheetDocument> document(services_->document(), UNO_QUERY_THROW);
-    return Reference<css::table::XCellRange>(document->getSheets()->getByName(fromCp1250(name)), UNO_QUERY_THROW);
-  }));
+    return std::make_unique<UnoWorksheet>(
+        services_, guarded("worksheet", [&] {
+            const Reference<css::sheet::XSpreadsheetDocument> document(services_->document(),
+                                                                       UNO_QUERY_THROW);
+            return Reference<css::table::XCellRange>(
+                document->getSheets()->getByName(fromCp1250(name)), UNO_QUERY_THROW);
+        }));
 }
 
 void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
-  guarded("close workbook", [&] {
-    services_->pendingValues().flush();
-    const Reference<css::sheet::XCalculatable> calculation(services_->document(), UNO_QUERY_THROW);
-    calculation->enableAutomaticCalculation(true);
-    calculation->calculateAll();
-    services_->document()->unlockControllers();
-    if (saveChanges)
-      Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW)
-          ->storeToURL(fileUrl(fileName), excel97Arguments());
-    Reference<css::util::XCloseable>(services_->document(), UNO_QUERY_THROW)->close(true);
-  });
+    guarded("close workbook", [&] {
+        services_->pendingValues().flush();
+        const Reference<css::sheet::XCalculatable> calculation(services_->document(),
+                                                               UNO_QUERY_THROW);
+        calculation->enableAutomaticCalculation(true);
+        calculation->calculateAll();
+        services_->document()->unlockControllers();
+        if (saveChanges)
+            Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW)
+                ->storeToURL(fileUrl(fileName), excel97Arguments());
+        Reference<css::util::XCloseable>(services_->document(), UNO_QUERY_THROW)->close(true);
+    });
 }
 
 }  // namespace office

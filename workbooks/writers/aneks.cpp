@@ -7,43 +7,47 @@
 
 namespace {
 
-void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std::string& plik, int& pominiete) {
-  TProtokol& protokol = *lista.Protokol(0);
-  const office::Locale lokalizacja = office::userDefaultLocale();
-  OtworzMakra(excel, lista.Katalog);
-  TOtwartyArkusz arkusz = UtworzZSzablonu(excel, lista.Katalog);
-  const std::string przedmiot = PrzedmiotWiersza(protokol, 0);
-  ZapiszNaglowek(excel, arkusz, protokol, protokol.PobierzPole(0, "numerProtokolu") + "/A", &przedmiot);
-  arkusz.n = -1;
-  for (int m = 1; m < lista.Count(); ++m) {
-    TProtokol& lista_m = *lista.Protokol(m);
-    lista_m.KolumnaKontrolna = protokol.KolumnaKontrolna;
-    lista_m.KolumnaSumy = protokol.KolumnaSumy;
-    lista_m.Studenci.Posortuj();
-    UkryjKolumnySum(arkusz, lista_m);
-    for (int r = 0; r < lista_m.Studenci.Count(); ++r) {
-      try {
-        ZapiszWierszStudenta(arkusz, lista_m, r, lokalizacja, false);
-      } catch (...) {
-        ++pominiete;
-        ZglosPominietyWiersz(lista, lista_m.NazwaPliku, r + 1, OpisBledu(std::current_exception()));
-      }
+void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std::string& plik,
+                 int& pominiete) {
+    TProtokol& protokol = *lista.Protokol(0);
+    const office::Locale lokalizacja = office::userDefaultLocale();
+    OtworzMakra(excel, lista.Katalog);
+    TOtwartyArkusz arkusz = UtworzZSzablonu(excel, lista.Katalog);
+    const std::string przedmiot = PrzedmiotWiersza(protokol, 0);
+    ZapiszNaglowek(excel, arkusz, protokol, protokol.PobierzPole(0, "numerProtokolu") + "/A",
+                   &przedmiot);
+    arkusz.n = -1;
+    for (int m = 1; m < lista.Count(); ++m) {
+        TProtokol& lista_m = *lista.Protokol(m);
+        lista_m.KolumnaKontrolna = protokol.KolumnaKontrolna;
+        lista_m.KolumnaSumy = protokol.KolumnaSumy;
+        lista_m.Studenci.Posortuj();
+        UkryjKolumnySum(arkusz, lista_m);
+        for (int r = 0; r < lista_m.Studenci.Count(); ++r) {
+            try {
+                ZapiszWierszStudenta(arkusz, lista_m, r, lokalizacja, false);
+            } catch (...) {
+                ++pominiete;
+                ZglosPominietyWiersz(lista, lista_m.NazwaPliku, r + 1,
+                                     OpisBledu(std::current_exception()));
+            }
+        }
+        if (m == lista.Count() - 1)
+            ZakonczArkusz(excel, arkusz, protokol, plik);
     }
-    if (m == lista.Count() - 1) ZakonczArkusz(excel, arkusz, protokol, plik);
-  }
 }
 
 }  // namespace
 
 bool UtworzAneks(TListaProtokolow& lista, office::Connector& polaczenie, int& pominiete) {
-  try {
-    const std::string plik = NazwaAneksu(lista);
-    const std::unique_ptr<office::Application> excel = polaczenie.connect();
-    excel->setDisplayAlerts(false);
-    ZapiszListy(lista, *excel, plik, pominiete);
-  } catch (...) {
-    ZglosBladKrytyczny(lista, OpisBledu(std::current_exception()));
-    return false;
-  }
-  return true;
+    try {
+        const std::string plik = NazwaAneksu(lista);
+        const std::unique_ptr<office::Application> excel = polaczenie.connect();
+        excel->setDisplayAlerts(false);
+        ZapiszListy(lista, *excel, plik, pominiete);
+    } catch (...) {
+        ZglosBladKrytyczny(lista, OpisBledu(std::current_exception()));
+        return false;
+    }
+    return true;
 }

@@ -13,36 +13,36 @@
 namespace fake {
 
 struct Cell {
-  office::CellValue value;
-  std::string formula;
-  std::string numberFormat;
-  office::Locale formatLocale;
-  bool centred = false;
-  bool bold = false;
-  bool italic = false;
-  int colorIndex = 0;
-  bool locked = true;
+    office::CellValue value;
+    std::string formula;
+    std::string numberFormat;
+    office::Locale formatLocale;
+    bool centred = false;
+    bool bold = false;
+    bool italic = false;
+    int colorIndex = 0;
+    bool locked = true;
 };
 
 struct Sheet {
-  std::map<std::string, Cell> cells;
-  std::set<std::string> hiddenColumns;
+    std::map<std::string, Cell> cells;
+    std::set<std::string> hiddenColumns;
 
-  const Cell& at(const std::string& name) const;
-  bool has(const std::string& name) const { return cells.count(name) != 0; }
+    const Cell& at(const std::string& name) const;
+    bool has(const std::string& name) const { return cells.count(name) != 0; }
 };
 
 struct Office : office::Connector {
-  std::unique_ptr<office::Application> connect() override;
+    std::unique_ptr<office::Application> connect() override;
 
-  // Set to fail: connecting, writing this text into a cell, or saving this file.
-  bool refuseConnection = false;
-  std::string failingText;
-  std::string failingFile;
+    // Set to fail: connecting, writing this text into a cell, or saving this file.
+    bool refuseConnection = false;
+    std::string failingText;
+    std::string failingFile;
 
-  std::vector<std::string> calls;         // "open", "add", "run macro(argument)", "close file"
-  std::map<std::string, Sheet> saved;     // file name -> the sheet as saved
-  std::vector<std::string> savedInOrder;  // file names, in saving order
+    std::vector<std::string> calls;         // "open", "add", "run macro(argument)", "close file"
+    std::map<std::string, Sheet> saved;     // file name -> the sheet as saved
+    std::vector<std::string> savedInOrder;  // file names, in saving order
 };
 
 }  // namespace fake

@@ -9,8 +9,8 @@
 // A protocol number that cannot be part of a file name (it holds "/" or a NUL);
 // the message is in the output charset.
 class TNumerNieDoNazwy : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // The file name with its extension (from the last "." of the file-name part)
@@ -22,5 +22,6 @@ std::string ZamienRozszerzenie(const std::string& nazwaPliku, const std::string&
 // Throws TNumerNieDoNazwy, as NazwaAneksu does.
 std::string NazwaArkusza(const TListaProtokolow& lista, int wiersz);
 
-// The annex file of the first non-empty protocol number: egz.txt with 1234 gives egz_1234_aneks.xls.
+// The annex file of the first non-empty protocol number: egz.txt with 1234 gives
+// egz_1234_aneks.xls.
 std::string NazwaAneksu(const TListaProtokolow& lista);

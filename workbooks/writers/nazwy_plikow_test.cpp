@@ -9,66 +9,81 @@
 namespace {
 
 TEST(ZamienRozszerzenie, ReplacesTheExtensionOfTheFileNamePart) {
-  const std::string katalog = std::filesystem::current_path().string();
-  const std::pair<std::string, std::string> przypadki[] = {
-      {"/dane/egz.txt", "/dane/egz_1234.xls"},
-      {"/dane/egz", "/dane/egz_1234.xls"},
-      {"/dane.old/egz", "/dane.old/egz_1234.xls"},
-      {"/dane/egz.2026.txt", "/dane/egz.2026_1234.xls"},
-      {"egz.txt", katalog + "/egz_1234.xls"},
-  };
-  for (const auto& [nazwa, wynik] : przypadki) EXPECT_EQ(ZamienRozszerzenie(nazwa, "_1234.xls"), wynik) << nazwa;
+    const std::string katalog = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"/dane/egz.txt", "/dane/egz_1234.xls"},
+        {"/dane/egz", "/dane/egz_1234.xls"},
+        {"/dane.old/egz", "/dane.old/egz_1234.xls"},
+        {"/dane/egz.2026.txt", "/dane/egz.2026_1234.xls"},
+        {"egz.txt", katalog + "/egz_1234.xls"},
+    };
+    for (const auto& [nazwa, wynik] : przypadki)
+        EXPECT_EQ(ZamienRozszerzenie(nazwa, "_1234.xls"), wynik) << nazwa;
 }
 
 class NazwyPlikow : public ::testing::Test {
- protected:
-  std::ostringstream wyjscie_;
-  TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
+  protected:
+    std::ostringstream wyjscie_;
+    TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
 
-  static void Wczytaj(TListaProtokolow& lista, const std::vector<std::string>& wiersze) {
-    auto protokol = std::make_unique<TProtokol>("/dane/egz.txt");
-    protokol->WczytajTekst(testowe::Protokol(testowe::Naglowek, wiersze));
-    lista.Dodaj("/dane/egz.txt", std::move(protokol));
-  }
-  void Wczytaj(const std::vector<std::string>& wiersze) { Wczytaj(lista_, wiersze); }
+    static void Wczytaj(TListaProtokolow& lista, const std::vector<std::string>& wiersze) {
+        auto protokol = std::make_unique<TProtokol>("/dane/egz.txt");
+        protokol->WczytajTekst(testowe::Protokol(testowe::Naglowek, wiersze));
+        lista.Dodaj("/dane/egz.txt", std::move(protokol));
+    }
+    void Wczytaj(const std::vector<std::string>& wiersze) { Wczytaj(lista_, wiersze); }
 };
 
 // The numbers of rows 0 and 1 name the grade sheets of those rows; the first
 // non-empty one names the annex. Polish letters come in the output charset.
 struct Nazwy {
-  std::string kodowanie;
-  std::string numer0;
-  std::string numer1;
-  std::string arkusz0;
-  std::string arkusz1;
-  std::string aneks;
+    std::string kodowanie;
+    std::string numer0;
+    std::string numer1;
+    std::string arkusz0;
+    std::string arkusz1;
+    std::string aneks;
 };
 
 class NazwyPlikowTest : public NazwyPlikow, public ::testing::WithParamInterface<Nazwy> {};
 
 TEST_P(NazwyPlikowTest, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
-  const Nazwy& nazwy = GetParam();
-  std::ostringstream wyjscie;
-  TListaProtokolow lista{TWyjscie(wyjscie, nazwy.kodowanie)};
-  Wczytaj(lista, {nazwy.numer0 + ";M;Mat;1;1;A;B;1;S;G;N;1;db;1", nazwy.numer1 + ";M;Mat;2;2;C;D;1;S;G;N;1;db;1"});
-  EXPECT_EQ(NazwaArkusza(lista, 0), nazwy.arkusz0);
-  EXPECT_EQ(NazwaArkusza(lista, 1), nazwy.arkusz1);
-  EXPECT_EQ(NazwaAneksu(lista), nazwy.aneks);
+    const Nazwy& nazwy = GetParam();
+    std::ostringstream wyjscie;
+    TListaProtokolow lista{TWyjscie(wyjscie, nazwy.kodowanie)};
+    Wczytaj(lista, {nazwy.numer0 + ";M;Mat;1;1;A;B;1;S;G;N;1;db;1",
+                    nazwy.numer1 + ";M;Mat;2;2;C;D;1;S;G;N;1;db;1"});
+    EXPECT_EQ(NazwaArkusza(lista, 0), nazwy.arkusz0);
+    EXPECT_EQ(NazwaArkusza(lista, 1), nazwy.arkusz1);
+    EXPECT_EQ(NazwaAneksu(lista), nazwy.aneks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, NazwyPlikowTest,
-    ::testing::Values(Nazwy{"UTF-8", "", "1234", "/dane/egz_.xls", "/dane/egz_1234.xls", "/dane/egz_1234_aneks.xls"},
-                      Nazwy{"UTF-8", "\" 7 \"", "8", "/dane/egz_ 7 .xls", "/dane/egz_8.xls", "/dane/egz_7_aneks.xls"},
-                      Nazwy{"UTF-8", "Z\xB9" "b", "\xA3\xF3" "d\x9F", "/dane/egz_Ząb.xls", "/dane/egz_Łódź.xls",
-                            "/dane/egz_Ząb_aneks.xls"},
-                      Nazwy{"ISO-8859-2", "Z\xB9" "b", "%s", "/dane/egz_Z\xB1" "b.xls", "/dane/egz_%s.xls",
-                            "/dane/egz_Z\xB1" "b_aneks.xls"}));
+INSTANTIATE_TEST_SUITE_P(Tabela, NazwyPlikowTest,
+                         ::testing::Values(Nazwy{"UTF-8", "", "1234", "/dane/egz_.xls",
+                                                 "/dane/egz_1234.xls", "/dane/egz_1234_aneks.xls"},
+                                           Nazwy{"UTF-8", "\" 7 \"", "8", "/dane/egz_ 7 .xls",
+                                                 "/dane/egz_8.xls", "/dane/egz_7_aneks.xls"},
+                                           Nazwy{"UTF-8",
+                                                 "Z\xB9"
+                                                 "b",
+                                                 "\xA3\xF3"
+                                                 "d\x9F",
+                                                 "/dane/egz_Ząb.xls", "/dane/egz_Łódź.xls",
+                                                 "/dane/egz_Ząb_aneks.xls"},
+                                           Nazwy{"ISO-8859-2",
+                                                 "Z\xB9"
+                                                 "b",
+                                                 "%s",
+                                                 "/dane/egz_Z\xB1"
+                                                 "b.xls",
+                                                 "/dane/egz_%s.xls",
+                                                 "/dane/egz_Z\xB1"
+                                                 "b_aneks.xls"}));
 
 TEST_F(NazwyPlikow, AProtocolNumberCannotLeadOutOfTheDirectory) {
-  Wczytaj({"../../tmp/x;M;Mat;1;1;A;B;1;S;G;N;1;db;1"});
-  EXPECT_THROW(NazwaArkusza(lista_, 0), TNumerNieDoNazwy);
-  EXPECT_THROW(NazwaAneksu(lista_), TNumerNieDoNazwy);
+    Wczytaj({"../../tmp/x;M;Mat;1;1;A;B;1;S;G;N;1;db;1"});
+    EXPECT_THROW(NazwaArkusza(lista_, 0), TNumerNieDoNazwy);
+    EXPECT_THROW(NazwaAneksu(lista_), TNumerNieDoNazwy);
 }
 
 }  // namespace

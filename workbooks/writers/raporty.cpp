@@ -3,31 +3,35 @@
 #include "wyjscie.h"
 
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis) {
-  lista.Wyjscie.Linia(
-      Sformatuj(lista.Wyjscie.Przekoduj("Wyst\xB9pi\xB3 b\xB3\xB9" "d krytyczny!\r%s"), {opis}));
+    lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Wyst\xB9pi\xB3 b\xB3\xB9"
+                                                          "d krytyczny!\r%s"),
+                                  {opis}));
 }
 
-void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja, const std::string& opis) {
-  lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano wiersza: %s(lp: %d): %s"),
-                                {plik, std::to_string(pozycja), opis}));
+void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja,
+                          const std::string& opis) {
+    lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano wiersza: %s(lp: %d): %s"),
+                                  {plik, std::to_string(pozycja), opis}));
 }
 
-void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
-                            const std::string& powod) {
-  lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano arkusza protoko\xB3u %s(%s): %s"),
-                                {lista.Wyjscie.Przekoduj(numer), lista.Wyjscie.Przekoduj(kodPrzedmiotu), powod}));
+void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,
+                            const std::string& kodPrzedmiotu, const std::string& powod) {
+    lista.Wyjscie.Linia(
+        Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano arkusza protoko\xB3u %s(%s): %s"),
+                  {lista.Wyjscie.Przekoduj(numer), lista.Wyjscie.Przekoduj(kodPrzedmiotu), powod}));
 }
 
 std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik) {
-  return Sformatuj(lista.Wyjscie.Przekoduj("plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"), {plik});
+    return Sformatuj(lista.Wyjscie.Przekoduj("plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"),
+                     {plik});
 }
 
 std::string OpisBledu(std::exception_ptr blad) {
-  try {
-    std::rethrow_exception(blad);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "?";
-  }
+    try {
+        std::rethrow_exception(blad);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "?";
+    }
 }

@@ -9,12 +9,14 @@
 // "Wystąpił błąd krytyczny!\r%s": an error that ended the writing.
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis);
 
-// A student row left out of its workbook: the file it comes from, its position (from 1) and the error.
-void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja, const std::string& opis);
+// A student row left out of its workbook: the file it comes from, its position (from 1) and the
+// error.
+void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja,
+                          const std::string& opis);
 
 // A protocol whose workbook was not saved, with the reason (in the output charset).
-void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer, const std::string& kodPrzedmiotu,
-                            const std::string& powod);
+void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,
+                            const std::string& kodPrzedmiotu, const std::string& powod);
 
 // The reason for a workbook file already written for another protocol of the run.
 std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik);

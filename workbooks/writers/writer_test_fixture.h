@@ -10,27 +10,27 @@
 #include "protokol_testowy.h"
 
 class WriterTest : public ::testing::Test {
- protected:
-  void SetUp() override { lista_.UstawKatalog("/narzedzia/"); }
+  protected:
+    void SetUp() override { lista_.UstawKatalog("/narzedzia/"); }
 
-  // Adds a protocol file (or list) named /dane/<name> with the rows.
-  void Dodaj(const std::string& nazwa, const std::vector<std::string>& wiersze,
-             const std::vector<std::string>& naglowek = testowe::Naglowek) {
-    const std::string plik = "/dane/" + nazwa;
-    auto protokol = std::make_unique<TProtokol>(plik);
-    protokol->WczytajTekst(testowe::Protokol(naglowek, wiersze));
-    lista_.Dodaj(plik, std::move(protokol));
-  }
+    // Adds a protocol file (or list) named /dane/<name> with the rows.
+    void Dodaj(const std::string& nazwa, const std::vector<std::string>& wiersze,
+               const std::vector<std::string>& naglowek = testowe::Naglowek) {
+        const std::string plik = "/dane/" + nazwa;
+        auto protokol = std::make_unique<TProtokol>(plik);
+        protokol->WczytajTekst(testowe::Protokol(naglowek, wiersze));
+        lista_.Dodaj(plik, std::move(protokol));
+    }
 
-  static std::vector<std::string> Z(std::vector<std::string> naglowek, const std::string& linia) {
-    naglowek.insert(naglowek.begin(), linia);
-    return naglowek;
-  }
+    static std::vector<std::string> Z(std::vector<std::string> naglowek, const std::string& linia) {
+        naglowek.insert(naglowek.begin(), linia);
+        return naglowek;
+    }
 
-  std::string Wyjscie() const { return wyjscie_.str(); }
+    std::string Wyjscie() const { return wyjscie_.str(); }
 
-  std::ostringstream wyjscie_;
-  TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
-  fake::Office excel_;
-  int pominiete_ = 0;
+    std::ostringstream wyjscie_;
+    TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
+    fake::Office excel_;
+    int pominiete_ = 0;
 };

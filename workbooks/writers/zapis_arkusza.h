@@ -9,10 +9,10 @@
 
 // The workbook being written: its sheet, layout and student count.
 struct TOtwartyArkusz {
-  std::unique_ptr<office::Workbook> Skoroszyt;
-  std::unique_ptr<office::Worksheet> Arkusz;
-  bool KolumnaTerminu = false;
-  int n = -1;  // the last student written, from 0
+    std::unique_ptr<office::Workbook> Skoroszyt;
+    std::unique_ptr<office::Worksheet> Arkusz;
+    bool KolumnaTerminu = false;
+    int n = -1;  // the last student written, from 0
 };
 
 inline constexpr const char* PlikSzablonuMakr = "formXLS.xls";
@@ -38,8 +38,8 @@ std::string PrzedmiotWiersza(const TProtokol& protokol, int wiersz);
 
 // Counts the student and writes row r of the protocol at sheet row n + 10.
 // B5 is rewritten from the row when zPrzedmiotem is set.
-void ZapiszWierszStudenta(TOtwartyArkusz& arkusz, const TProtokol& protokol, int r, const office::Locale& lokalizacja,
-                          bool zPrzedmiotem);
+void ZapiszWierszStudenta(TOtwartyArkusz& arkusz, const TProtokol& protokol, int r,
+                          const office::Locale& lokalizacja, bool zPrzedmiotem);
 
 // The control total, the border macro, and saving under the file name.
 void ZakonczArkusz(office::Application& excel, TOtwartyArkusz& arkusz, const TProtokol& protokol,

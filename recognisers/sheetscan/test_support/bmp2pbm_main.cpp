@@ -5,18 +5,18 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: bmp2pbm IN.bmp OUT.pbm\n";
-    return 2;
-  }
-  try {
-    convertBmpToPbm(argv[1], argv[2]);
-  } catch (const std::exception& error) {
-    std::cerr << "bmp2pbm: " << error.what() << "\n";
-    return 1;
-  } catch (const std::string& text) {
-    std::cerr << "bmp2pbm: " << text << "\n";
-    return 1;
-  }
-  return 0;
+    if (argc != 3) {
+        std::cerr << "usage: bmp2pbm IN.bmp OUT.pbm\n";
+        return 2;
+    }
+    try {
+        convertBmpToPbm(argv[1], argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << "bmp2pbm: " << error.what() << "\n";
+        return 1;
+    } catch (const std::string& text) {
+        std::cerr << "bmp2pbm: " << text << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -15,47 +15,54 @@ constexpr int silenceLimitMs = 10000;
 enum class Reading { Data, Closed, Silent };
 
 Reading readSome(int terminal, std::string& output) {
-  pollfd ready{terminal, POLLIN, 0};
-  if (poll(&ready, 1, silenceLimitMs) <= 0) return Reading::Silent;
-  char buffer[4096];
-  const ssize_t count = read(terminal, buffer, sizeof buffer);
-  if (count <= 0) return Reading::Closed;  // EIO once the program has closed the terminal
-  output.append(buffer, static_cast<std::size_t>(count));
-  return Reading::Data;
+    pollfd ready{terminal, POLLIN, 0};
+    if (poll(&ready, 1, silenceLimitMs) <= 0)
+        return Reading::Silent;
+    char buffer[4096];
+    const ssize_t count = read(terminal, buffer, sizeof buffer);
+    if (count <= 0)
+        return Reading::Closed;  // EIO once the program has closed the terminal
+    output.append(buffer, static_cast<std::size_t>(count));
+    return Reading::Data;
 }
 
 }  // namespace
 
 ProgramRun runOnTerminal(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir, const std::vector<EnvironmentSetting>& environment,
+                         const std::filesystem::path& workDir,
+                         const std::vector<EnvironmentSetting>& environment,
                          const std::vector<TerminalExchange>& exchanges) {
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (child < 0) throw std::runtime_error("forkpty failed");
-  if (child == 0) becomeProgram(program, args, workDir, environment);
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0)
+        throw std::runtime_error("forkpty failed");
+    if (child == 0)
+        becomeProgram(program, args, workDir, environment);
 
-  ProgramRun run;
-  std::size_t searchFrom = 0;
-  auto exchange = exchanges.begin();
-  Reading reading = Reading::Data;
-  while (reading == Reading::Data) {
-    if (exchange != exchanges.end()) {
-      const std::size_t at = run.out.find(exchange->prompt, searchFrom);
-      if (at != std::string::npos) {
-        searchFrom = at + exchange->prompt.size();
-        const std::string typed = exchange->answer(run.out);
-        if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
-          throw std::runtime_error("cannot type on the terminal");
-        ++exchange;
-        continue;
-      }
+    ProgramRun run;
+    std::size_t searchFrom = 0;
+    auto exchange = exchanges.begin();
+    Reading reading = Reading::Data;
+    while (reading == Reading::Data) {
+        if (exchange != exchanges.end()) {
+            const std::size_t at = run.out.find(exchange->prompt, searchFrom);
+            if (at != std::string::npos) {
+                searchFrom = at + exchange->prompt.size();
+                const std::string typed = exchange->answer(run.out);
+                if (write(terminal, typed.data(), typed.size()) !=
+                    static_cast<ssize_t>(typed.size()))
+                    throw std::runtime_error("cannot type on the terminal");
+                ++exchange;
+                continue;
+            }
+        }
+        reading = readSome(terminal, run.out);
     }
-    reading = readSome(terminal, run.out);
-  }
-  if (reading == Reading::Silent) kill(child, SIGKILL);
-  int wstatus = 0;
-  waitpid(child, &wstatus, 0);
-  close(terminal);
-  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  return run;
+    if (reading == Reading::Silent)
+        kill(child, SIGKILL);
+    int wstatus = 0;
+    waitpid(child, &wstatus, 0);
+    close(terminal);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return run;
 }

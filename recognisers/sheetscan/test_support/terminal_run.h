@@ -10,8 +10,8 @@
 // output (after the previous exchange's prompt), `answer` is typed; it gets
 // the output so far.
 struct TerminalExchange {
-  std::string prompt;
-  std::function<std::string(const std::string& output)> answer;
+    std::string prompt;
+    std::function<std::string(const std::string& output)> answer;
 };
 
 // Runs the program with a pseudo-terminal as its standard input, output and
@@ -19,5 +19,6 @@ struct TerminalExchange {
 // terminal output, typed echoes included, lands in `out`. A program that
 // stays silent for ten seconds is killed (status -1).
 ProgramRun runOnTerminal(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir, const std::vector<EnvironmentSetting>& environment,
+                         const std::filesystem::path& workDir,
+                         const std::vector<EnvironmentSetting>& environment,
                          const std::vector<TerminalExchange>& exchanges);

@@ -1,6 +1,5 @@
 #include "saved_workbook.h"
 
-
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -36,183 +35,206 @@ using office::fromUtf8;
 using office::toUtf8;
 
 struct SavedWorkbook::Document {
-  Reference<css::frame::XModel> model;
+    Reference<css::frame::XModel> model;
 
-  Reference<css::table::XCell> cell(const std::string& name) const {
-    const std::size_t dot = name.find('.');
-    const std::string sheet = dot == std::string::npos ? "Arkusz1" : name.substr(0, dot);
-    const std::string address = dot == std::string::npos ? name : name.substr(dot + 1);
-    const Reference<css::table::XCellRange> cells(
-        Reference<css::sheet::XSpreadsheetDocument>(model, UNO_QUERY_THROW)->getSheets()->getByName(fromUtf8(sheet)),
-        UNO_QUERY_THROW);
-    return cells->getCellRangeByName(fromUtf8(address))->getCellByPosition(0, 0);
-  }
+    Reference<css::table::XCell> cell(const std::string& name) const {
+        const std::size_t dot = name.find('.');
+        const std::string sheet = dot == std::string::npos ? "Arkusz1" : name.substr(0, dot);
+        const std::string address = dot == std::string::npos ? name : name.substr(dot + 1);
+        const Reference<css::table::XCellRange> cells(
+            Reference<css::sheet::XSpreadsheetDocument>(model, UNO_QUERY_THROW)
+                ->getSheets()
+                ->getByName(fromUtf8(sheet)),
+            UNO_QUERY_THROW);
+        return cells->getCellRangeByName(fromUtf8(address))->getCellByPosition(0, 0);
+    }
 
-  Any property(const std::string& name, const char* property) const {
-    return Reference<css::beans::XPropertySet>(cell(name), UNO_QUERY_THROW)
-        ->getPropertyValue(rtl::OUString::createFromAscii(property));
-  }
+    Any property(const std::string& name, const char* property) const {
+        return Reference<css::beans::XPropertySet>(cell(name), UNO_QUERY_THROW)
+            ->getPropertyValue(rtl::OUString::createFromAscii(property));
+    }
 
-  template <class T>
-  T get(const std::string& name, const char* propertyName) const {
-    T value{};
-    property(name, propertyName) >>= value;
-    return value;
-  }
+    template <class T>
+    T get(const std::string& name, const char* propertyName) const {
+        T value{};
+        property(name, propertyName) >>= value;
+        return value;
+    }
 };
 
 namespace {
 
 css::uno::Sequence<css::beans::PropertyValue> readOnlyArguments() {
-  css::uno::Sequence<css::beans::PropertyValue> arguments(2);
-  arguments.getArray()[0].Name = "Hidden";
-  arguments.getArray()[0].Value <<= true;
-  arguments.getArray()[1].Name = "ReadOnly";
-  arguments.getArray()[1].Value <<= true;
-  return arguments;
+    css::uno::Sequence<css::beans::PropertyValue> arguments(2);
+    arguments.getArray()[0].Name = "Hidden";
+    arguments.getArray()[0].Value <<= true;
+    arguments.getArray()[1].Name = "ReadOnly";
+    arguments.getArray()[1].Value <<= true;
+    return arguments;
 }
 
-bool hasLine(const css::table::BorderLine2& line) { return line.OuterLineWidth + line.InnerLineWidth > 0; }
+bool hasLine(const css::table::BorderLine2& line) {
+    return line.OuterLineWidth + line.InnerLineWidth > 0;
+}
 
 }  // namespace
 
 SavedWorkbook::SavedWorkbook(const std::string& path) : document_(std::make_unique<Document>()) {
-  const Reference<css::uno::XComponentContext> context = tryConnect(office::officePipeName());
-  if (!context.is()) throw Error("no office engine on the pipe " + office::officePipeName());
-  document_->model = guarded("open saved workbook", [&] {
-    return Reference<css::frame::XModel>(
-        css::frame::Desktop::create(context)->loadComponentFromURL(fileUrl(path), "_blank", 0, readOnlyArguments()),
-        UNO_QUERY_THROW);
-  });
+    const Reference<css::uno::XComponentContext> context = tryConnect(office::officePipeName());
+    if (!context.is())
+        throw Error("no office engine on the pipe " + office::officePipeName());
+    document_->model = guarded("open saved workbook", [&] {
+        return Reference<css::frame::XModel>(
+            css::frame::Desktop::create(context)->loadComponentFromURL(fileUrl(path), "_blank", 0,
+                                                                       readOnlyArguments()),
+            UNO_QUERY_THROW);
+    });
 }
 
 SavedWorkbook::~SavedWorkbook() {
-  try {
-    Reference<css::util::XCloseable>(document_->model, UNO_QUERY_THROW)->close(true);
-  } catch (const css::uno::Exception&) {
-    // Nothing to keep: the engine drops the document with the connection.
-  }
+    try {
+        Reference<css::util::XCloseable>(document_->model, UNO_QUERY_THROW)->close(true);
+    } catch (const css::uno::Exception&) {
+        // Nothing to keep: the engine drops the document with the connection.
+    }
 }
 
 std::vector<std::string> SavedWorkbook::sheetNames() const {
-  return guarded("sheet names", [&] {
-    std::vector<std::string> names;
-    for (const rtl::OUString& name :
-         Reference<css::sheet::XSpreadsheetDocument>(document_->model, UNO_QUERY_THROW)->getSheets()->getElementNames())
-      names.push_back(toUtf8(name));
-    return names;
-  });
+    return guarded("sheet names", [&] {
+        std::vector<std::string> names;
+        for (const rtl::OUString& name :
+             Reference<css::sheet::XSpreadsheetDocument>(document_->model, UNO_QUERY_THROW)
+                 ->getSheets()
+                 ->getElementNames())
+            names.push_back(toUtf8(name));
+        return names;
+    });
 }
 
 bool SavedWorkbook::hasName(const std::string& name) const {
-  return guarded("workbook names", [&] {
-    const Reference<css::beans::XPropertySet> properties(document_->model, UNO_QUERY_THROW);
-    const Reference<css::container::XNameAccess> names(properties->getPropertyValue("NamedRanges"), UNO_QUERY_THROW);
-    return bool(names->hasByName(fromUtf8(name)));
-  });
+    return guarded("workbook names", [&] {
+        const Reference<css::beans::XPropertySet> properties(document_->model, UNO_QUERY_THROW);
+        const Reference<css::container::XNameAccess> names(
+            properties->getPropertyValue("NamedRanges"), UNO_QUERY_THROW);
+        return bool(names->hasByName(fromUtf8(name)));
+    });
 }
 
 std::vector<std::string> SavedWorkbook::basicMacroModules() const {
-  return guarded("Basic modules", [&] {
-    std::vector<std::string> modules;
-    const Reference<css::container::XNameAccess> libraries(
-        Reference<css::document::XEmbeddedScripts>(document_->model, UNO_QUERY_THROW)->getBasicLibraries(),
-        UNO_QUERY_THROW);
-    if (!libraries->hasByName("Standard")) return modules;
-    const Reference<css::container::XNameAccess> standard(libraries->getByName("Standard"), UNO_QUERY_THROW);
-    for (const rtl::OUString& module : standard->getElementNames()) {
-      rtl::OUString source;
-      standard->getByName(module) >>= source;
-      modules.push_back(toUtf8(source));
-    }
-    return modules;
-  });
+    return guarded("Basic modules", [&] {
+        std::vector<std::string> modules;
+        const Reference<css::container::XNameAccess> libraries(
+            Reference<css::document::XEmbeddedScripts>(document_->model, UNO_QUERY_THROW)
+                ->getBasicLibraries(),
+            UNO_QUERY_THROW);
+        if (!libraries->hasByName("Standard"))
+            return modules;
+        const Reference<css::container::XNameAccess> standard(libraries->getByName("Standard"),
+                                                              UNO_QUERY_THROW);
+        for (const rtl::OUString& module : standard->getElementNames()) {
+            rtl::OUString source;
+            standard->getByName(module) >>= source;
+            modules.push_back(toUtf8(source));
+        }
+        return modules;
+    });
 }
 
 std::string SavedWorkbook::formula(const std::string& cell) const {
-  return guarded("read formula", [&]() -> std::string {
-    const Reference<css::table::XCell> target = document_->cell(cell);
-    if (target->getType() != css::table::CellContentType_FORMULA) return "";
-    const Reference<css::sheet::XFormulaParser> parser = office::excelEnglishParser(document_->model);
-    std::string text = "=";
-    text += toUtf8(parser->printFormula(
-        Reference<css::sheet::XFormulaTokens>(target, UNO_QUERY_THROW)->getTokens(),
-        Reference<css::sheet::XCellAddressable>(target, UNO_QUERY_THROW)->getCellAddress()));
-    return text;
-  });
+    return guarded("read formula", [&]() -> std::string {
+        const Reference<css::table::XCell> target = document_->cell(cell);
+        if (target->getType() != css::table::CellContentType_FORMULA)
+            return "";
+        const Reference<css::sheet::XFormulaParser> parser =
+            office::excelEnglishParser(document_->model);
+        std::string text = "=";
+        text += toUtf8(parser->printFormula(
+            Reference<css::sheet::XFormulaTokens>(target, UNO_QUERY_THROW)->getTokens(),
+            Reference<css::sheet::XCellAddressable>(target, UNO_QUERY_THROW)->getCellAddress()));
+        return text;
+    });
 }
 
 std::string SavedWorkbook::text(const std::string& cell) const {
-  return guarded("read text", [&] {
-    return toUtf8(Reference<css::text::XText>(document_->cell(cell), UNO_QUERY_THROW)->getString());
-  });
+    return guarded("read text", [&] {
+        return toUtf8(
+            Reference<css::text::XText>(document_->cell(cell), UNO_QUERY_THROW)->getString());
+    });
 }
 
 double SavedWorkbook::number(const std::string& cell) const {
-  return guarded("read number", [&] { return document_->cell(cell)->getValue(); });
+    return guarded("read number", [&] { return document_->cell(cell)->getValue(); });
 }
 
 bool SavedWorkbook::isEmpty(const std::string& cell) const {
-  return guarded("read type", [&] { return document_->cell(cell)->getType() == css::table::CellContentType_EMPTY; });
+    return guarded("read type", [&] {
+        return document_->cell(cell)->getType() == css::table::CellContentType_EMPTY;
+    });
 }
 
 std::string SavedWorkbook::numberFormat(const std::string& cell) const {
-  return guarded("read number format", [&] {
-    const sal_Int32 key = document_->get<sal_Int32>(cell, "NumberFormat");
-    const Reference<css::beans::XPropertySet> format(
-        Reference<css::util::XNumberFormatsSupplier>(document_->model, UNO_QUERY_THROW)->getNumberFormats()->getByKey(key),
-        UNO_QUERY_THROW);
-    rtl::OUString code;
-    format->getPropertyValue("FormatString") >>= code;
-    return toUtf8(code);
-  });
+    return guarded("read number format", [&] {
+        const sal_Int32 key = document_->get<sal_Int32>(cell, "NumberFormat");
+        const Reference<css::beans::XPropertySet> format(
+            Reference<css::util::XNumberFormatsSupplier>(document_->model, UNO_QUERY_THROW)
+                ->getNumberFormats()
+                ->getByKey(key),
+            UNO_QUERY_THROW);
+        rtl::OUString code;
+        format->getPropertyValue("FormatString") >>= code;
+        return toUtf8(code);
+    });
 }
 
 bool SavedWorkbook::centred(const std::string& cell) const {
-  return guarded("read alignment", [&] {
-    css::table::CellHoriJustify justify = css::table::CellHoriJustify_STANDARD;
-    document_->property(cell, "HoriJustify") >>= justify;
-    return justify == css::table::CellHoriJustify_CENTER;
-  });
+    return guarded("read alignment", [&] {
+        css::table::CellHoriJustify justify = css::table::CellHoriJustify_STANDARD;
+        document_->property(cell, "HoriJustify") >>= justify;
+        return justify == css::table::CellHoriJustify_CENTER;
+    });
 }
 
 bool SavedWorkbook::bold(const std::string& cell) const {
-  return guarded("read weight",
-                 [&] { return document_->get<float>(cell, "CharWeight") >= css::awt::FontWeight::BOLD; });
+    return guarded("read weight", [&] {
+        return document_->get<float>(cell, "CharWeight") >= css::awt::FontWeight::BOLD;
+    });
 }
 
 bool SavedWorkbook::italic(const std::string& cell) const {
-  return guarded("read posture", [&] {
-    css::awt::FontSlant slant = css::awt::FontSlant_NONE;
-    document_->property(cell, "CharPosture") >>= slant;
-    return slant == css::awt::FontSlant_ITALIC;
-  });
+    return guarded("read posture", [&] {
+        css::awt::FontSlant slant = css::awt::FontSlant_NONE;
+        document_->property(cell, "CharPosture") >>= slant;
+        return slant == css::awt::FontSlant_ITALIC;
+    });
 }
 
 int SavedWorkbook::backColor(const std::string& cell) const {
-  return guarded("read colour", [&] { return document_->get<sal_Int32>(cell, "CellBackColor"); });
+    return guarded("read colour", [&] { return document_->get<sal_Int32>(cell, "CellBackColor"); });
 }
 
 bool SavedWorkbook::locked(const std::string& cell) const {
-  return guarded("read protection",
-                 [&] { return document_->get<css::util::CellProtection>(cell, "CellProtection").IsLocked != 0; });
+    return guarded("read protection", [&] {
+        return document_->get<css::util::CellProtection>(cell, "CellProtection").IsLocked != 0;
+    });
 }
 
 bool SavedWorkbook::hasBorders(const std::string& cell) const {
-  return guarded("read borders", [&] {
-    for (const char* side : {"TopBorder", "BottomBorder", "LeftBorder", "RightBorder"})
-      if (!hasLine(document_->get<css::table::BorderLine2>(cell, side))) return false;
-    return true;
-  });
+    return guarded("read borders", [&] {
+        for (const char* side : {"TopBorder", "BottomBorder", "LeftBorder", "RightBorder"})
+            if (!hasLine(document_->get<css::table::BorderLine2>(cell, side)))
+                return false;
+        return true;
+    });
 }
 
 bool SavedWorkbook::columnHidden(const std::string& cell) const {
-  return guarded("read column", [&] {
-    const Reference<css::table::XColumnRowRange> range(document_->cell(cell), UNO_QUERY_THROW);
-    bool visible = true;
-    Reference<css::beans::XPropertySet>(range->getColumns(), UNO_QUERY_THROW)->getPropertyValue("IsVisible") >>= visible;
-    return !visible;
-  });
+    return guarded("read column", [&] {
+        const Reference<css::table::XColumnRowRange> range(document_->cell(cell), UNO_QUERY_THROW);
+        bool visible = true;
+        Reference<css::beans::XPropertySet>(range->getColumns(), UNO_QUERY_THROW)
+            ->getPropertyValue("IsVisible") >>= visible;
+        return !visible;
+    });
 }
 
 }  // namespace office::inspect
