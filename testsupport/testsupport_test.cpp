@@ -1,0 +1,88 @@
+#include "files.h"
+#include "program_run.h"
+#include "temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+using testsupport::Environment;
+using testsupport::ProgramResult;
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::TemporaryDirectory;
+using testsupport::writeFile;
+
+TEST(TemporaryDirectoryTest, IsRemovedWithItsFilesAndLeavesTheWorkingDirectoryAlone) {
+    const fs::path before = fs::current_path();
+    fs::path made;
+    {
+        const TemporaryDirectory dir;
+        made = dir.path();
+        writeFile(dir.file("a.txt"), "x");
+        EXPECT_TRUE(fs::is_directory(made));
+        EXPECT_EQ(fs::current_path(), before);
+    }
+    EXPECT_FALSE(fs::exists(made));
+}
+
+TEST(TemporaryDirectoryTest, EnteredIsTheWorkingDirectoryUntilItGoes) {
+    const fs::path before = fs::current_path();
+    {
+        const TemporaryDirectory dir(TemporaryDirectory::Enter::yes);
+        EXPECT_EQ(fs::current_path(), dir.path());
+    }
+    EXPECT_EQ(fs::current_path(), before);
+}
+
+TEST(FilesTest, WhatIsWrittenIsReadBackByteForByte) {
+    const TemporaryDirectory dir;
+    const std::string bytes("a\0b\r\n\xff", 6);
+    writeFile(dir.file("f"), bytes);
+    EXPECT_EQ(readFile(dir.file("f")), bytes);
+    EXPECT_EQ(readFile(dir.file("missing")), "");
+    EXPECT_THROW(writeFile(dir.file("no/such/dir"), "x"), std::runtime_error);
+}
+
+TEST(RunProgramTest, ReturnsStatusOutputAndErrorApart) {
+    const ProgramResult run = runProgram("/bin/sh", {"-c", "echo out; echo err >&2; exit 3"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "out\n");
+    EXPECT_EQ(run.err, "err\n");
+}
+
+TEST(RunProgramTest, RunsInTheDirectoryWithTheInputAndTheChangedEnvironment) {
+    const TemporaryDirectory dir;
+    ::setenv("TESTSUPPORT_REMOVED", "still here", 1);
+    const ProgramResult run = runProgram(
+        "/bin/sh", {"-c", "pwd; cat; echo \"[$TESTSUPPORT_ADDED][${TESTSUPPORT_REMOVED-unset}]\""},
+        dir.path(), Environment{{"TESTSUPPORT_ADDED", "a b"}, {"TESTSUPPORT_REMOVED", ""}},
+        "typed\n");
+    ::unsetenv("TESTSUPPORT_REMOVED");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, fs::canonical(dir.path()).string() + "\ntyped\n[a b][unset]\n");
+}
+
+TEST(RunProgramTest, OutputLargerThanAPipeAndAnUnreadInputDoNotBlock) {
+    const std::string input(1 << 20, 'i');
+    const ProgramResult run =
+        runProgram("/bin/sh", {"-c", "head -c 300000 /dev/zero"}, {}, {}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.size(), 300000u);
+}
+
+TEST(RunProgramTest, AProgramLeftRunningByTheChildDoesNotHoldTheRunUp) {
+    const ProgramResult run = runProgram("/bin/sh", {"-c", "echo started; sleep 3 & exit 0"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "started\n");
+}
+
+TEST(RunProgramTest, AProgramKilledBySignalHasStatusMinusOne) {
+    EXPECT_EQ(runProgram("/bin/sh", {"-c", "kill -9 $$"}).status, -1);
+}
+
+TEST(RunProgramTest, AMissingProgramCannotBeStarted) {
+    EXPECT_THROW(runProgram("/no/such/program", {}), std::runtime_error);
+}
