@@ -12,9 +12,9 @@ work=$PWD/demo-run
 rm -rf "$work" && mkdir -p "$work/sheets" "$work/protocols"
 
 echo "=== sheetread ==="
-bash tools/demo_recognisers.sh "$tool_dir" "$work/sheets"
+bash scripts/demo_sheetread.sh "$tool_dir" "$work/sheets"
 echo "=== sheetscan ==="
-bash recognisers/sheetscan/demo_sheetscan.sh "$tool_dir" "$work/sheets"
+bash scripts/demo_sheetscan.sh "$tool_dir" "$work/sheets"
 echo "=== tabulis2 ==="
-bash workbooks/templates/demo_tabulis.sh "$tool_dir" "$work/protocols"
+bash scripts/demo_tabulis2.sh "$tool_dir" "$work/protocols"
 echo "demo: all output is in $work"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes a sample Windows-1250 exam protocol and an additional student list
 # into the work directory and runs tabulis2 on them.
-# Usage: demo_tabulis.sh <tool-dir> <work-dir>
+# Usage: demo_tabulis2.sh <tool-dir> <work-dir>
 set -euo pipefail
 
 if (($# != 2)); then

@@ -2,7 +2,7 @@
 # Demo of the batch recogniser: draws a template and a small batch of sample
 # sheets (bitmap, PNG and TIFF, two that cannot be aligned, one number without
 # an image) into WORK_DIR, runs sheetread there and shows records.txt.
-# usage: demo_recognisers.sh TOOL_DIR WORK_DIR
+# usage: demo_sheetread.sh TOOL_DIR WORK_DIR
 set -euo pipefail
 if [ $# -ne 2 ]; then
   echo "usage: $0 TOOL_DIR WORK_DIR" >&2
