@@ -37,10 +37,15 @@ function(add_e2e_test name)
   gtest_discover_tests(${name} PROPERTIES LABELS e2e DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# add_fuzz_target(name SOURCES ... [LIBS ...] [SEEDS dir])
-# A libFuzzer target, run for FUZZ_SECONDS inside ctest (sanitizer build with clang).
+# add_fuzz_target(name SOURCES ... [LIBS ...] SEEDS dir)
+# A libFuzzer target, run for FUZZ_SECONDS inside ctest (sanitizer build with clang). It starts
+# from its seed files: without them a target rarely gets past a file format's header check.
 function(add_fuzz_target name)
   cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  file(GLOB seeds "${ARG_SEEDS}/*")
+  if(NOT ARG_SEEDS OR NOT seeds)
+    message(FATAL_ERROR "fuzz target ${name} needs a SEEDS folder with seed files")
+  endif()
   if(NOT BUILD_FUZZERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
@@ -53,7 +58,8 @@ function(add_fuzz_target name)
   add_test(NAME ${name}
            COMMAND $<TARGET_FILE:${name}> -max_total_time=${FUZZ_SECONDS} -rss_limit_mb=2048
                    -print_final_stats=1 ${corpus} ${ARG_SEEDS})
-  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+  math(EXPR timeout "${FUZZ_SECONDS} + 300")
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${timeout})
 endfunction()
 
 # add_benchmark_program(name SOURCES ... [LIBS ...])

@@ -1,0 +1,14 @@
+// Feeds arbitrary bytes to the PNG reader as a file; only the reader's own errors may come out.
+#include <cstdint>
+#include <stdexcept>
+
+#include "fuzz_input_file.h"
+#include "png_image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        readPng(fuzzInputFile(data, size)).cardinality();
+    } catch (const std::runtime_error&) {
+    }
+    return 0;
+}
