@@ -186,7 +186,8 @@ TEST_F(Tabulis2Test, TwoProtocolsWithOneWorkbookFileKeepTheFirst) {
 
 TEST_F(Tabulis2Test, TheDemoScriptWritesTheSampleWorkbooks) {
     Biuro();
-    const auto wynik = testowe::Uruchom("/bin/bash", {DEMO_SCRIPT, TOOL_DIR, Sciezka("demo")});
+    const auto wynik = testowe::Uruchom(
+        "/bin/bash", {SOURCE_ROOT_DIR "/scripts/demo_tabulis2.sh", TOOL_DIR, Sciezka("demo")});
     EXPECT_EQ(wynik.KodWyjscia, 0) << wynik.Wyjscie;
     const SavedWorkbook arkusz(Sciezka("demo/egzamin_2026101.xls"));
     EXPECT_EQ(arkusz.text("B6"), "dr hab. Józef Żółtowski");
