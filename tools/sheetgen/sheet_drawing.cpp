@@ -2,6 +2,7 @@
 
 #include "sheet_painter.h"
 
+#include <algorithm>
 #include <random>
 
 namespace sheetgen {
@@ -70,11 +71,28 @@ bool clearOfMarks(const std::vector<Point>& scanCentres, double x, double y) {
     return true;
 }
 
-void paintSpecks(SheetPainter& painter, const Placement& placement, const Distortion& distortion) {
+std::vector<Point> scanCentresOfMarks(const Placement& placement) {
     std::vector<Point> scanCentres;
     for (const Mark& mark : allMarks()) {
         scanCentres.push_back(placement.toScan(mark.centre));
     }
+    return scanCentres;
+}
+
+// A turned sheet can bring a mark onto the line's place; the line is then left out.
+bool lineClearOfMarks(const std::vector<Point>& scanCentres) {
+    for (const Point& c : scanCentres) {
+        const double dx = std::max({lineX - c.x, 0.0, c.x - (lineX + lineThickness - 1)});
+        const double dy = std::max({lineFromY - c.y, 0.0, c.y - lineToY});
+        if (dx * dx + dy * dy < speckClearance * speckClearance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void paintSpecks(SheetPainter& painter, const std::vector<Point>& scanCentres,
+                 const Distortion& distortion) {
     std::mt19937 rng(distortion.speckSeed);
     std::uniform_int_distribution<int> x(0, pageWidth - 3);
     std::uniform_int_distribution<int> y(0, pageHeight - 3);
@@ -103,8 +121,9 @@ BitRaster drawSheet(const SheetContent& content, const Distortion& distortion, D
     if (defect == Defect::Blot) {
         painter.paint(blotCentre, blotShape);
     }
-    paintSpecks(painter, placement, distortion);
-    if (distortion.line) {
+    const std::vector<Point> scanCentres = scanCentresOfMarks(placement);
+    paintSpecks(painter, scanCentres, distortion);
+    if (distortion.line && lineClearOfMarks(scanCentres)) {
         painter.verticalLine(lineX, lineFromY, lineToY, lineThickness);
     }
     return raster;

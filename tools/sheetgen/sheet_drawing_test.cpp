@@ -148,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
     Scans, DistortedSheet,
     ::testing::Values(DistortedCase{"clean", Distortion::none()},
                       DistortedCase{"turnedLeftShrunk", {30, -30, 0.6, 0.985, 300, true, 5}},
-                      DistortedCase{"turnedRightGrown", {-30, 30, -0.6, 1.015, 300, true, 9}}),
+                      DistortedCase{"turnedRightGrown", {-30, 30, -0.6, 1.015, 300, true, 9}},
+                      DistortedCase{"turnedFiveDegreesLeft", {0, 0, 5, 1, 300, false, 3}},
+                      DistortedCase{"turnedFiveDegreesRight", {0, 0, -5, 1, 300, false, 4}},
+                      DistortedCase{"upsideDown", {20, -20, 180, 1, 300, true, 5}},
+                      DistortedCase{"upsideDownTurned", {0, 0, 182, 1, 300, false, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DefectiveSheet, MissingMarkerLeavesThreeMarkers) {
@@ -180,6 +184,16 @@ TEST(DistortedSheetLine, IsALongThinBarUntouchedBySpecks) {
     EXPECT_EQ(line->count, 5005);
     EXPECT_EQ(line->xExt(), 4);
     EXPECT_EQ(line->yExt(), 1000);
+}
+
+// Upside down, the scanner line would run through the marks of x 1080; it is left out.
+TEST(DistortedSheetLine, IsLeftOutWhereATurnedSheetPutsMarks) {
+    Distortion distortion;
+    distortion.line = true;
+    distortion.angleDegrees = 180;
+    const auto all = testing::components(drawSheet(SheetContent{}, distortion));
+    EXPECT_TRUE(
+        std::none_of(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; }));
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ void run(const sheetgen::Options& options) {
     }
     std::mt19937 rng(options.seed);
     const sheetgen::SheetContent content = contentFor(options, rng);
-    const auto distortion =
+    auto distortion =
         options.clean ? sheetgen::Distortion::none() : sheetgen::Distortion::random(rng);
+    distortion.angleDegrees += options.turn;
     sheetgen::writeImage(sheetgen::drawSheet(content, distortion, options.defect), options.file,
                          options.palette);
     if (options.defect == sheetgen::Defect::None) {

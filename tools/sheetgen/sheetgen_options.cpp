@@ -1,5 +1,6 @@
 #include "sheetgen_options.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -8,11 +9,13 @@ namespace sheetgen {
 const char* const usage =
     "usage: sheetgen template FILE\n"
     "       sheetgen sheet FILE [--seed N] [--answers 250x0|1] [--numbers A,B,C,D]\n"
-    "                           [--clean] [--defect blot|missing-marker] [--black-first]\n"
+    "                           [--clean] [--turn DEGREES] [--defect blot|missing-marker]\n"
+    "                           [--black-first]\n"
     "FILE ends in .bmp, .png or .tif. A sheet without --answers/--numbers gets\n"
     "random ones from the seed; without --clean it is shifted, turned, scaled and\n"
-    "specked as a scanner would. A sheet without a defect prints the recognition\n"
-    "result it must give.\n";
+    "specked as a scanner would. --turn turns it further, counter-clockwise about\n"
+    "the page centre (180: fed upside down). A sheet without a defect prints the\n"
+    "recognition result it must give.\n";
 
 namespace {
 
@@ -23,6 +26,20 @@ unsigned parseSeed(const std::string& text) {
         throw std::invalid_argument("bad seed: " + text);
     }
     return static_cast<unsigned>(value);
+}
+
+double parseTurn(const std::string& text) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::logic_error&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || !std::isfinite(value)) {
+        throw std::invalid_argument("bad turn: " + text);
+    }
+    return value;
 }
 
 std::array<int, numberCount> parseNumbers(const std::string& text) {
@@ -69,6 +86,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option or missing value: " + flag);
         } else if (flag == "--seed") {
             options.seed = parseSeed(args[++i]);
+        } else if (flag == "--turn") {
+            options.turn = parseTurn(args[++i]);
         } else if (flag == "--answers") {
             options.answers = args[++i];
         } else if (flag == "--numbers") {

@@ -18,6 +18,9 @@ struct Options {
     std::array<int, numberCount> numbers{};
     bool numbersGiven = false;
     bool clean = false;
+    // Degrees counter-clockwise about the page centre, on top of the scanner's turn (180: fed
+    // upside down).
+    double turn = 0;
     Defect defect = Defect::None;
     BmpPalette palette = BmpPalette::WhiteFirst;
 };

@@ -13,9 +13,9 @@ TEST(SheetgenOptions, TemplateTakesOnlyTheFile) {
 
 TEST(SheetgenOptions, SheetWithEveryOption) {
     const std::string answers(answerCount, '1');
-    const Options options =
-        parseOptions({"sheet", "s.png", "--seed", "42", "--answers", answers, "--numbers",
-                      "1,2,3,4", "--clean", "--defect", "missing-marker", "--black-first"});
+    const Options options = parseOptions({"sheet", "s.png", "--seed", "42", "--answers", answers,
+                                          "--numbers", "1,2,3,4", "--clean", "--turn", "-182.5",
+                                          "--defect", "missing-marker", "--black-first"});
     EXPECT_FALSE(options.makeTemplate);
     EXPECT_EQ(options.file, "s.png");
     EXPECT_EQ(options.seed, 42u);
@@ -23,6 +23,7 @@ TEST(SheetgenOptions, SheetWithEveryOption) {
     EXPECT_TRUE(options.numbersGiven);
     EXPECT_EQ(options.numbers, (std::array<int, numberCount>{1, 2, 3, 4}));
     EXPECT_TRUE(options.clean);
+    EXPECT_EQ(options.turn, -182.5);
     EXPECT_EQ(options.defect, Defect::MissingMarker);
     EXPECT_EQ(options.palette, BmpPalette::BlackFirst);
 }
@@ -33,6 +34,7 @@ TEST(SheetgenOptions, SheetDefaults) {
     EXPECT_FALSE(options.answers);
     EXPECT_FALSE(options.numbersGiven);
     EXPECT_FALSE(options.clean);
+    EXPECT_EQ(options.turn, 0);
     EXPECT_EQ(options.defect, Defect::None);
     EXPECT_EQ(options.palette, BmpPalette::WhiteFirst);
 }
@@ -55,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"unknownOption", {"sheet", "a.bmp", "--fast"}},
                       BadCommandLine{"missingValue", {"sheet", "a.bmp", "--seed"}},
                       BadCommandLine{"badSeed", {"sheet", "a.bmp", "--seed", "7x"}},
+                      BadCommandLine{"turnNotANumber", {"sheet", "a.bmp", "--turn", "left"}},
+                      BadCommandLine{"turnWithUnit", {"sheet", "a.bmp", "--turn", "5deg"}},
+                      BadCommandLine{"turnInfinite", {"sheet", "a.bmp", "--turn", "inf"}},
                       BadCommandLine{"threeNumbers", {"sheet", "a.bmp", "--numbers", "1,2,3"}},
                       BadCommandLine{"fiveNumbers", {"sheet", "a.bmp", "--numbers", "1,2,3,4,5"}},
                       BadCommandLine{"unknownDefect", {"sheet", "a.bmp", "--defect", "coffee"}}),
