@@ -5,33 +5,40 @@
 
 #include "field_cutout.h"
 #include "mark_decision.h"
-#include "recognition_result.h"
 #include "rounding.h"
+#include "sheet_reading.h"
 #include "template_layout.h"
 #include "test_img.h"
 
-std::string TestImg::extractFields(int answerCount) const {
+SheetReading TestImg::readSheet() const {
     if (fields.size() < templateMarkCount)
         throw std::logic_error("TestImg::setup must run before a sheet is recognised");
+    SheetReading reading;
     Set scratch(*this);
-    std::vector<Pair> markers;
-    extractMarkers(scratch, markers);
+    reading.survey = surveyMarkers(scratch);
+    if (reading.refused())
+        return reading;
 
+    const std::vector<Pair>& markers = reading.survey.markers;
     const MarkerFrame frame(markers[0], markers[1], markers[2]);
-    std::vector<int> verdicts;
-    verdicts.reserve(fields.size());
+    reading.fields.resize(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const double u = fields[i].x;
         const double v = fields[i].y;
         if (u > 0 || v > 0) {
-            const int x = rounded(frame.o.x + u * frame.a.x + v * frame.b.x);
-            const int y = rounded(frame.o.y + u * frame.a.y + v * frame.b.y);
-            verdicts.push_back(extractField(static_cast<int>(i), x, y));
-        } else {
-            verdicts.push_back(0);
+            FieldReading& f = reading.fields[i];
+            f.x = rounded(frame.o.x + u * frame.a.x + v * frame.b.x);
+            f.y = rounded(frame.o.y + u * frame.a.y + v * frame.b.y);
+            f.verdict = extractField(static_cast<int>(i), f.x, f.y);
         }
     }
-    return recognitionResult(verdicts, answerCount);
+    return reading;
+}
+
+std::string TestImg::extractFields(int answerCount) const {
+    const SheetReading reading = readSheet();
+    announceSurvey(reading.survey);
+    return reading.resultText(answerCount);
 }
 
 int TestImg::extractField(int index, int x, int y) const {

@@ -1,12 +1,8 @@
 // The corner markers of a sheet, and the refusal of sheets that cannot be aligned.
-#include <iostream>
-#include <string>
 
 #include "component_survey.h"
-#include "log_stream.h"
 #include "rounding.h"
-#include "scan_exception.h"
-#include "string_append.h"
+#include "sheet_reading.h"
 #include "test_img.h"
 
 namespace {
@@ -22,24 +18,13 @@ MarkerMeasures markerMeasures() {
     return {rounded(2.0 * size * size), rounded(size * 0.75 * size), rounded(size * 1.2)};
 }
 
-std::string blotReport(const ComponentStats& c, int limit, double weight, double thinness) {
-    std::string text;
-    text << "  Big component found: " << c.n << ".\n"
-         << "  xSize is " << c.xExt() << " ySize is " << c.yExt() << ".\n"
-         << "  Enclosing box is [" << c.minX << "," << c.maxX << "]x[" << c.minY << "," << c.maxY
-         << "].\n"
-         << "  Limit is: " << limit << ".\n"
-         << "  Weight is: " << weight << ".\n"
-         << "  Thinnes is: " << thinness << ".\n";
-    return text;
-}
-
 }  // namespace
 
-void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const {
+MarkerSurvey TestImg::surveyMarkers(Set& markerImage) const {
     const MarkerMeasures measures = markerMeasures();
     markerImage.clearAll();
-    int markerCount = 0;
+    MarkerSurvey result;
+    std::vector<Pair>& markers = result.markers;
     const Space2d& grid = space();
 
     ComponentSurvey survey(*this);
@@ -51,15 +36,13 @@ void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const
             const double thinness = static_cast<double>(c.xExt()) / static_cast<double>(c.yExt());
             if (c.xExt() < grid.paddedBitWidth[0] / 2 && c.yExt() < grid.paddedBitWidth[1] / 2 &&
                 weight > 0.3) {
-                std::string report = blotReport(c, measures.bigComponentLimit, weight, thinness);
+                const BigComponent big{c, measures.bigComponentLimit, weight, thinness,
+                                       static_cast<int>(markers.size())};
                 if (thinness < 0.02 || thinness > 50) {
-                    report << "  Line suspected. Processing with fingers crossed. " << markerCount;
-                    out << report << std::endl;
+                    result.suspectedLines.push_back(big);
                 } else {
-                    report << "  Wrong image. Skipping scan nr " << markerCount;
-                    std::cout << report << std::endl;
-                    out << report << std::endl;
-                    throw ScanException(report);
+                    result.refusal = wrongImageRefusal(big);
+                    return result;
                 }
             }
         }
@@ -69,14 +52,18 @@ void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const
             (centreY <= lowerYMarkerLimit || centreY >= upperYMarkerLimit)) {
             markerImage += survey.visited();
             markers.push_back(Pair{c.centroidX(), centreY});
-            ++markerCount;
         }
     }
     if (markers.size() != 4) {
-        std::string text;
-        text << "Incorrect number of markers: required 4 markers, found " << markerCount;
-        std::cout << text << std::endl;
-        throw ScanException(text);
+        result.refusal = markerCountRefusal(static_cast<int>(markers.size()));
+        return result;
     }
     QuickSort<Pair>().sort(markers);
+    return result;
+}
+
+void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const {
+    const MarkerSurvey survey = surveyMarkers(markerImage);
+    markers.insert(markers.end(), survey.markers.begin(), survey.markers.end());
+    announceSurvey(survey);
 }

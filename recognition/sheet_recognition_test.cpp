@@ -1,7 +1,10 @@
 // Whole generated sheets: template set-up, recognition results and refused sheets.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "log_stream.h"
 #include "scan_exception.h"
 #include "sheet_drawing.h"
+#include "sheet_reading.h"
 #include "test_support.h"
 
 namespace {
@@ -127,3 +131,105 @@ TEST_F(SheetRecognitionTest, MissingMarkerRefusesTheSheet) {
               "Incorrect number of markers: required 4 markers, found 3\n");
     EXPECT_EQ(log(), "");
 }
+
+TEST_F(SheetRecognitionTest, ReadingGivesTheRecordTextAndPlacesEveryFieldOnItsMark) {
+    std::mt19937 rng(77);
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
+        sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
+        distortion.line = sheet == 2;
+        const TestImg image = scanned(sheetgen::drawSheet(content, distortion));
+        testing::internal::CaptureStdout();
+        const SheetReading reading = image.readSheet();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ASSERT_FALSE(reading.refused()) << "sheet " << sheet;
+        EXPECT_EQ(reading.resultText(250), sheetgen::expectedResult(content)) << "sheet " << sheet;
+        EXPECT_EQ(reading.survey.suspectedLines.size(), distortion.line ? 1u : 0u);
+        ASSERT_EQ(reading.fields.size(), 279u);
+        const sheetgen::Placement placement(distortion);
+        for (int i = 0; i < sheetgen::answerCount; ++i) {
+            const sheetgen::Point mark =
+                placement.toScan(sheetgen::answerMark(i / sheetgen::optionsPerQuestion,
+                                                      i % sheetgen::optionsPerQuestion)
+                                     .centre);
+            const FieldReading& field = reading.fields[22 + i];
+            EXPECT_NEAR(field.x, mark.x, 3) << "sheet " << sheet << " answer " << i;
+            EXPECT_NEAR(field.y, mark.y, 3) << "sheet " << sheet << " answer " << i;
+            EXPECT_EQ(field.verdict, content.answers[i] ? 1 : 0);
+        }
+        for (int placeholder : {18, 19, 20, 21, 278})
+            EXPECT_FALSE(reading.fields[placeholder].verdict.has_value());
+    }
+    EXPECT_EQ(log(), "");
+}
+
+namespace {
+
+struct RefusalCase {
+    const char* name;
+    sheetgen::Defect defect;
+    RefusalKind kind;
+    int markersFound;
+    std::string text;
+    std::optional<ComponentStats> blot;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+ComponentStats box(int n, int minX, int maxX, int minY, int maxY) {
+    ComponentStats s;
+    s.n = n;
+    s.minX = minX;
+    s.maxX = maxX;
+    s.minY = minY;
+    s.maxY = maxY;
+    return s;
+}
+
+const RefusalCase refusalCases[] = {
+    {"BlotIsAWrongImageWithItsBox", sheetgen::Defect::Blot, RefusalKind::wrongImage, 2,
+     "  Big component found: 10000.\n  xSize is 99 ySize is 99.\n"
+     "  Enclosing box is [1050,1149]x[1650,1749].\n  Limit is: 4608.\n"
+     "  Weight is: 1.0203.\n  Thinnes is: 1.\n  Wrong image. Skipping scan nr 2",
+     box(10000, 1050, 1149, 1650, 1749)},
+    {"MissingMarkerIsAMarkerCount", sheetgen::Defect::MissingMarker, RefusalKind::markerCount, 3,
+     "Incorrect number of markers: required 4 markers, found 3", std::nullopt},
+};
+
+class SheetRefusalTest : public SheetRecognitionTest,
+                         public testing::WithParamInterface<RefusalCase> {};
+
+}  // namespace
+
+TEST_P(SheetRefusalTest, ReadingNamesTheFailureAndReportsNothing) {
+    const RefusalCase& c = GetParam();
+    const TestImg image = scanned(sheetgen::drawSheet({}, sheetgen::Distortion::none(), c.defect));
+    testing::internal::CaptureStdout();
+    const SheetReading reading = image.readSheet();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(log(), "");
+    ASSERT_TRUE(reading.refused());
+    const Refusal& refusal = *reading.survey.refusal;
+    EXPECT_EQ(refusal.kind, c.kind);
+    EXPECT_EQ(refusal.markersFound, c.markersFound);
+    EXPECT_EQ(reading.survey.markers.size(), static_cast<std::size_t>(c.markersFound));
+    EXPECT_EQ(refusal.text, c.text);
+    EXPECT_TRUE(reading.fields.empty());
+    ASSERT_EQ(refusal.blot.has_value(), c.blot.has_value());
+    if (c.blot) {
+        const ComponentStats& s = refusal.blot->stats;
+        EXPECT_EQ(s.n, c.blot->n);
+        EXPECT_EQ(s.minX, c.blot->minX);
+        EXPECT_EQ(s.maxX, c.blot->maxX);
+        EXPECT_EQ(s.minY, c.blot->minY);
+        EXPECT_EQ(s.maxY, c.blot->maxY);
+    }
+    EXPECT_THROW(reading.resultText(250), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defects, SheetRefusalTest, testing::ValuesIn(refusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -8,6 +8,7 @@
 #include "cref.h"
 #include "euclidean_space.h"
 #include "nbset.h"
+#include "sheet_reading.h"
 #include "sorter.h"
 
 class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
@@ -58,11 +59,17 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     // Surveys this image as a template and appends its 279 field positions to table.
     void measureFields(std::vector<Pair>& table) const;
 
-    // Finds the four corner markers, sorted; throws ScanException for a sheet that cannot be
-    // aligned.
+    // Surveys the sheet for its corner markers without reporting anything; markerImage gets
+    // the pixels of the accepted markers.
+    MarkerSurvey surveyMarkers(Set& markerImage) const;
+    // Finds the four corner markers, sorted, and reports as announceSurvey does; throws
+    // ScanException for a sheet that cannot be aligned.
     void extractMarkers(Set& markerImage, std::vector<Pair>& markers) const;
 
-    // The recognition result: four numbers, then the answer values.
+    // Markers, field places and verdicts, or the refusal; reports nothing.
+    SheetReading readSheet() const;
+    // The recognition result: four numbers, then the answer values; reports and throws like
+    // extractMarkers for a refused sheet.
     std::string extractFields(int answerCount) const;
     // The verdict (1, 0 or -1) of the field of table entry index centred on sheet pixel (x, y).
     int extractField(int index, int x, int y) const;
