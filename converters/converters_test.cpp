@@ -2,17 +2,33 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "bmp.h"
+#include "case_name.h"
 #include "euclidean_space.h"
+#include "files.h"
+#include "program_run.h"
+#include "temporary_directory.h"
 #include "test_pictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ProgramResult;
+using testsupport::readFile;
+using testsupport::writeFile;
+using TempDir = testsupport::TemporaryDirectory;
+
+// Runs a converter of the tool directory in `dir`.
+ProgramResult runConverter(const fs::path& dir, const std::string& program,
+                           const std::vector<std::string>& args) {
+    return testsupport::runProgram(fs::path(TOOL_DIR) / program, args, dir);
+}
 
 const Picture picture = testPicture(37, 23);
 
@@ -46,6 +62,10 @@ struct TiffCase {
     uint16_t photometric;
 };
 
+void PrintTo(const TiffCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Tiff2PngTest : public testing::TestWithParam<TiffCase> {};
 
 TEST_P(Tiff2PngTest, WritesThePngUnderTheBaseNameInTheWorkingDirectory) {
@@ -53,7 +73,7 @@ TEST_P(Tiff2PngTest, WritesThePngUnderTheBaseNameInTheWorkingDirectory) {
     fs::create_directory(dir.path() / "in");
     writeTiff(dir.file("in/skaner0007.tif"), picture, GetParam().compression,
               GetParam().photometric);
-    const RunResult run = runTool(dir.path(), "tiff2png", {"in/skaner0007.tif"});
+    const ProgramResult run = runConverter(dir.path(), "tiff2png", {"in/skaner0007.tif"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "tiff2png: in/skaner0007.tif -> skaner0007.png (37 x 23)\n");
@@ -68,14 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TiffCase{"PackBitsMinIsBlack", COMPRESSION_PACKBITS, PHOTOMETRIC_MINISBLACK},
                     TiffCase{"Group4MinIsWhite", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISWHITE},
                     TiffCase{"Group4MinIsBlack", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISBLACK}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 class Png2BmpTest : public testing::TestWithParam<bool> {};
 
 TEST_P(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels) {
     const TempDir dir;
     writePng1Bit(dir.file("in.png"), picture, GetParam());
-    const RunResult run = runTool(dir.path(), "png2bmp", {"-Q", "-O", "scanned.bmp", "in.png"});
+    const ProgramResult run =
+        runConverter(dir.path(), "png2bmp", {"-Q", "-O", "scanned.bmp", "in.png"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out + run.err, "");
     Space2d::Set image;
@@ -113,15 +134,15 @@ void expectPngOfSet(const std::string& pngPath, const Space2d::Set& image) {
 TEST(Bmp2PngTest, RoundTripKeepsEveryPixel) {
     const TempDir dir;
     const Space2d::Set image = sampleSet();
-    image.writeBmp(dir.file("scanned.bmp").c_str(), 19778);
+    image.writeBmp(dir.file("scanned.bmp").c_str(), BmpHeader<uint32_t, 2>::bitmapType);
 
-    const RunResult toPng =
-        runTool(dir.path(), "bmp2png", {"-Q", "-O", "skaner0001.png", "scanned.bmp"});
+    const ProgramResult toPng =
+        runConverter(dir.path(), "bmp2png", {"-Q", "-O", "skaner0001.png", "scanned.bmp"});
     ASSERT_EQ(toPng.status, 0) << toPng.err;
     expectPngOfSet(dir.file("skaner0001.png"), image);
 
-    const RunResult back =
-        runTool(dir.path(), "png2bmp", {"-Q", "-O", "back.bmp", "skaner0001.png"});
+    const ProgramResult back =
+        runConverter(dir.path(), "png2bmp", {"-Q", "-O", "back.bmp", "skaner0001.png"});
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_EQ(readFile(dir.file("back.bmp")), readFile(dir.file("scanned.bmp")));
 }
@@ -131,7 +152,7 @@ TEST(Bmp2PngTest, RoundTripKeepsEveryPixel) {
 TEST(Bmp2PngTest, BlackFirstColourTableGivesTheSameBlackPixels) {
     const TempDir dir;
     const Space2d::Set image = sampleSet();
-    image.writeBmp(dir.file("white_first.bmp").c_str(), 19778);
+    image.writeBmp(dir.file("white_first.bmp").c_str(), BmpHeader<uint32_t, 2>::bitmapType);
     std::string bytes = readFile(dir.file("white_first.bmp"));
     constexpr std::size_t paletteStart = 54;
     constexpr std::size_t rowsStart = 62;
@@ -141,8 +162,8 @@ TEST(Bmp2PngTest, BlackFirstColourTableGivesTheSameBlackPixels) {
                    [](char byte) { return static_cast<char>(~byte); });
     writeFile(dir.file("black_first.bmp"), bytes);
 
-    const RunResult run =
-        runTool(dir.path(), "bmp2png", {"-Q", "-O", "out.png", "black_first.bmp"});
+    const ProgramResult run =
+        runConverter(dir.path(), "bmp2png", {"-Q", "-O", "out.png", "black_first.bmp"});
     ASSERT_EQ(run.status, 0) << run.err;
     expectPngOfSet(dir.file("out.png"), image);
 }
@@ -156,6 +177,10 @@ struct FailureCase {
     std::string message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ConverterFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ConverterFailureTest, ReportsOneLineAndWritesNothing) {
@@ -166,7 +191,7 @@ TEST_P(ConverterFailureTest, ReportsOneLineAndWritesNothing) {
     writeFile(dir.file("out.png"), "old");
     const std::vector<std::string> before = filesIn(dir);
 
-    const RunResult run = runTool(dir.path(), c.program, c.args);
+    const ProgramResult run = runConverter(dir.path(), c.program, c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -199,7 +224,8 @@ const auto tiffGroup4 = [](const std::string& path) {
 };
 const auto bmp1Bit = [](const std::string& path) {
     const int size[2] = {400, 300};
-    Space2d::Set(CRef<Space2d>(new Space2d(size)), true).writeBmp(path.c_str(), 19778);
+    Space2d::Set(CRef<Space2d>(new Space2d(size)), true)
+        .writeBmp(path.c_str(), BmpHeader<uint32_t, 2>::bitmapType);
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,6 +306,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-X", "in.bmp"},
                     2,
                     "usage: bmp2png [-Q] [-O output.png] input"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace

@@ -1,19 +1,13 @@
-// Test pictures written and read with libpng and libtiff directly, and running the converters.
+// Test pictures written and read with libpng and libtiff directly.
 #pragma once
 
 #include <png.h>
 #include <tiffio.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "test_files.h"
 
 // A picture as rows from the top, true = black.
 using Picture = std::vector<std::vector<bool>>;
@@ -109,38 +103,4 @@ inline void writeTiff(const std::string& path, const Picture& picture, uint16_t 
         TIFFWriteScanline(tiff, bytes.data(), static_cast<uint32_t>(y), 0);
     }
     TIFFClose(tiff);
-}
-
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs a program of the tool directory in `workDir` with the given arguments.
-inline RunResult runTool(const std::string& workDir, const std::string& program,
-                         const std::vector<std::string>& args) {
-    const std::string outPath = workDir + "/.stdout";
-    const std::string errPath = workDir + "/.stderr";
-    const std::string tool = std::string(TOOL_DIR) + "/" + program;
-    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (chdir(workDir.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            _exit(126);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath),
-                     readFile(errPath)};
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
-    return result;
 }

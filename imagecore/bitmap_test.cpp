@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "case_name.h"
 
 namespace {
 
@@ -39,9 +42,14 @@ TEST(BitmapTest, EmptyBitmapAllocatesNothing) {
 }
 
 struct TooLongCase {
+    const char* name;
     int length;
     const char* text;
 };
+
+void PrintTo(const TooLongCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BitmapTooLongTest : public testing::TestWithParam<TooLongCase> {};
 
@@ -56,12 +64,13 @@ TEST_P(BitmapTooLongTest, ThrowsRuntimeErrorWithLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, BitmapTooLongTest,
-    testing::Values(TooLongCase{1073741824,
+    testing::Values(TooLongCase{"OneWordPastTheLimit", 1073741824,
                                 "Requested bitmap length of 1073741824 words exceeds the size of "
                                 "long (when counted in bytes)"},
-                    TooLongCase{-1,
+                    TooLongCase{"MinusOneReadAsUnsigned", -1,
                                 "Requested bitmap length of 4294967295 words exceeds the size of "
-                                "long (when counted in bytes)"}));
+                                "long (when counted in bytes)"}),
+    testsupport::CaseName());
 
 #if defined(__SANITIZE_ADDRESS__)
 #define UNDER_ASAN 1
@@ -102,6 +111,10 @@ struct AlgebraCase {
     std::vector<uint32_t> expected;
 };
 
+void PrintTo(const AlgebraCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BitmapAlgebraTest : public testing::TestWithParam<AlgebraCase> {};
 
 TEST_P(BitmapAlgebraTest, CombinesWordByWord) {
@@ -119,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlgebraCase{"intersection", [](Bitmap& a, const Bitmap& b) { a *= b; }, {0b1000, 0}},
         AlgebraCase{
             "difference", [](Bitmap& a, const Bitmap& b) { a -= b; }, {0b0100, 0xFFFFFFFFu}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(BitmapTest, OperatorsReturnTheBitmapForChaining) {
     Bitmap a = bitmapOf({1});

@@ -2,18 +2,24 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "euclidean_space.h"
-#include "test_files.h"
+#include "files.h"
+#include "temporary_directory.h"
 #include "test_images.h"
 
 namespace {
 
 using Set = Space2d::Set;
+using Header = BmpHeader<uint32_t, 2>;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 constexpr uint32_t white = 0xFFFFFF;
 constexpr uint32_t black = 0;
@@ -60,8 +66,10 @@ std::string rows(int width, int height, const Pixels& blackPixels, bool blackVal
 
 class BmpTest : public testing::Test {
   protected:
-    std::string path(const std::string& name = "image.bmp") const { return dir.file(name); }
-    TempDir dir;
+    std::string path(const std::string& name = "image.bmp") const {
+        return dir.file(name).string();
+    }
+    testsupport::TemporaryDirectory dir;
 };
 
 const Pixels picture = {{0, 0}, {9, 0}, {32, 0}, {31, 1}, {32, 1}};
@@ -74,6 +82,10 @@ struct PaletteCase {
     bool paddingValue;  // value of the row padding bits in the file
     int paddingPoints;  // padding bits that end up as set points
 };
+
+void PrintTo(const PaletteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BmpPaletteTest : public BmpTest, public testing::WithParamInterface<PaletteCase> {};
 
@@ -97,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaletteCase{"WhiteThenBlack", white, black, true, false, 0},
                     PaletteCase{"WhiteThenBlackKeepsPaddingAsRead", white, black, true, true, 62},
                     PaletteCase{"EqualEntriesTakeValueOne", 5, 5, true, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(BmpTest, FileRowsMapOntoSetWordsByteForByte) {
     // Width 33: 8 bytes a row. Pixel 32 of row 1 is the top bit of byte 12 and lands in bit 0 of
@@ -116,7 +128,7 @@ TEST_F(BmpTest, FileRowsMapOntoSetWordsByteForByte) {
 TEST_F(BmpTest, WrittenFileReadsBackWithTheSameGridAndPoints) {
     const Pixels points = {{0, 0}, {49, 0}, {17, 3}, {31, 6}, {32, 6}, {49, 6}};
     const Set original = makeImage(50, 7, points);
-    original.writeBmp(path().c_str(), 19778);
+    original.writeBmp(path().c_str(), Header::bitmapType);
 
     const std::string bytes = readFile(path());
     ASSERT_EQ(bytes.size(), 62u + 4 * 14);
@@ -152,7 +164,7 @@ TEST_F(BmpTest, WidthZeroGivesASetWithoutWords) {
 
 TEST_F(BmpTest, WriteWithoutGridThrowsDomainErrorAfterCreatingTheFile) {
     const Set noGrid;
-    EXPECT_THROW(noGrid.writeBmp(path().c_str(), 19778), std::domain_error);
+    EXPECT_THROW(noGrid.writeBmp(path().c_str(), Header::bitmapType), std::domain_error);
     EXPECT_TRUE(std::filesystem::exists(path()));
     EXPECT_EQ(std::filesystem::file_size(path()), 0u);
 }
@@ -160,7 +172,7 @@ TEST_F(BmpTest, WriteWithoutGridThrowsDomainErrorAfterCreatingTheFile) {
 TEST_F(BmpTest, WriteToAnUnwritablePlaceThrowsRuntimeError) {
     const std::string target = path("missing-dir/image.bmp");
     try {
-        makeImage(8, 1, {}).writeBmp(target.c_str(), 19778);
+        makeImage(8, 1, {}).writeBmp(target.c_str(), Header::bitmapType);
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(e.what(), "File " + target + " could not be written\n");
@@ -183,6 +195,10 @@ struct BadFileCase {
     std::string bytes;
     std::string text;  // "%s" stands for the file's path
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BmpBadFileTest : public BmpTest, public testing::WithParamInterface<BadFileCase> {};
 
@@ -227,6 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{
             "HugeHeaderOnShortFile", header(32000, 30000, white, black),
             "File %s is truncated or corrupt: it holds 62 bytes, its image needs 120000062\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "euclidean_space.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "test_images.h"
 
 namespace {
@@ -10,10 +13,15 @@ using Set = Space2d::Set;
 using Point = Space2d::Point;
 
 struct WidthCase {
+    const char* name;
     int width;
     int paddedWidth;
     int wordsPerRow;
 };
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GridWidthTest : public testing::TestWithParam<WidthCase> {};
 
@@ -32,9 +40,12 @@ TEST_P(GridWidthTest, RowsArePaddedToWholeWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, GridWidthTest,
-                         testing::Values(WidthCase{0, 0, 0}, WidthCase{1, 32, 1},
-                                         WidthCase{32, 32, 1}, WidthCase{33, 64, 2},
-                                         WidthCase{96, 96, 3}));
+                         testing::Values(WidthCase{"Empty", 0, 0, 0},
+                                         WidthCase{"OnePixel", 1, 32, 1},
+                                         WidthCase{"OneWord", 32, 32, 1},
+                                         WidthCase{"OneWordAndAPixel", 33, 64, 2},
+                                         WidthCase{"ThreeWords", 96, 96, 3}),
+                         testsupport::CaseName());
 
 TEST(GridTest, PointIndexAndCoordinates) {
     const int size[2] = {33, 2};
@@ -54,10 +65,15 @@ TEST(GridTest, PointIndexAndCoordinates) {
 }
 
 struct OversizeCase {
+    const char* name;
     int width;
     int rows;
     const char* text;
 };
+
+void PrintTo(const OversizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GridOversizeTest : public testing::TestWithParam<OversizeCase> {};
 
@@ -75,21 +91,22 @@ TEST_P(GridOversizeTest, WordLengthThatDoesNotFitThrows) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, GridOversizeTest,
     testing::Values(
-        OversizeCase{4194304, 1 << 21,
+        OversizeCase{"WideAndTall", 4194304, 1 << 21,
                      "Size of unsigned long int is to small to contain the length of the bitmap:\n"
                      "  paddedBitWidth[1]=2097152 length=131072\n"},
-        OversizeCase{131072, 1 << 20,
+        OversizeCase{"WordsTimesRowsOverflow", 131072, 1 << 20,
                      "Size of unsigned long int is to small to contain the length of the bitmap:\n"
                      "  paddedBitWidth[1]=1048576 length=4096\n"},
-        OversizeCase{-1, 2,
+        OversizeCase{"NegativeWidth", -1, 2,
                      "Size of unsigned long int is to small to contain the length of the bitmap:\n"
                      "  paddedBitWidth[1]=2 length=134217728\n"},
-        OversizeCase{2147483647, 1,
+        OversizeCase{"LargestIntWidth", 2147483647, 1,
                      "Size of unsigned long int is to small to contain the length of the bitmap:\n"
                      "  paddedBitWidth[1]=1 length=67108864\n"},
-        OversizeCase{1, -2,
+        OversizeCase{"NegativeRows", 1, -2,
                      "Size of unsigned long int is to small to contain the length of the bitmap:\n"
-                     "  paddedBitWidth[1]=4294967294 length=1\n"}));
+                     "  paddedBitWidth[1]=4294967294 length=1\n"}),
+    testsupport::CaseName());
 
 TEST(SetTest, DefaultSetHasNoWordsAndNoGrid) {
     const Set set;

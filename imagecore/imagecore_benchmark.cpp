@@ -5,9 +5,10 @@
 #include <random>
 #include <string>
 
+#include "bmp.h"
 #include "euclidean_space.h"
 #include "nbset.h"
-#include "test_files.h"
+#include "temporary_directory.h"
 
 namespace {
 
@@ -25,18 +26,18 @@ Set sheet(uint32_t seed) {
 }
 
 void BM_WriteBmp(benchmark::State& state) {
-    const TempDir dir;
-    const std::string path = dir.file("sheet.bmp");
+    const testsupport::TemporaryDirectory dir;
+    const std::string path = dir.file("sheet.bmp").string();
     const Set image = sheet(1);
     for (auto _ : state)
-        image.writeBmp(path.c_str(), 19778);
+        image.writeBmp(path.c_str(), BmpHeader<uint32_t, 2>::bitmapType);
 }
 BENCHMARK(BM_WriteBmp)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBmp(benchmark::State& state) {
-    const TempDir dir;
-    const std::string path = dir.file("sheet.bmp");
-    sheet(1).writeBmp(path.c_str(), 19778);
+    const testsupport::TemporaryDirectory dir;
+    const std::string path = dir.file("sheet.bmp").string();
+    sheet(1).writeBmp(path.c_str(), BmpHeader<uint32_t, 2>::bitmapType);
     Set image;
     for (auto _ : state) {
         image.readBmp(path.c_str());

@@ -1,10 +1,12 @@
 #include "nbset.h"
 
+#include <ostream>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "test_images.h"
 
 namespace {
@@ -53,6 +55,10 @@ struct CountCase {
     int invComponents;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NbSetCountTest : public testing::TestWithParam<CountCase> {};
 
 TEST_P(NbSetCountTest, CountsComponentsOfTheSetAndItsComplementWithoutChangingIt) {
@@ -80,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"OneRow", 40, 1, {{0, 0}, {1, 0}, {3, 0}, {39, 0}}, 1, 3, 2},
         // Column 31 cuts off column 32; the padding columns 33 to 63 do not join it.
         CountCase{"PaddingStaysOutOfTheComplement", 33, 3, block(31, 0, 31, 2), 4, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 enum class Operation { erode, dilate };
 
@@ -94,6 +100,10 @@ struct MorphologyCase {
     int threshold;
     Pixels expected;
 };
+
+void PrintTo(const MorphologyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NbSetMorphologyTest : public testing::TestWithParam<MorphologyCase> {};
 
@@ -180,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         MorphologyCase{
             "ZeroIterationsDilateNothing", 12, 12, {{5, 5}}, Operation::dilate, 0, 1, {{5, 5}}},
         MorphologyCase{"EmptySetStaysEmpty", 12, 12, {}, Operation::dilate, 1, 1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(NbSetExtractTest, MovesComponentsInTheOrderOfTheirLowestPoints) {
     NbSet2d image = makeImage<NbSet2d>(10, 5, {{0, 3}, {5, 0}, {6, 0}, {6, 1}, {6, 2}});

@@ -1,10 +1,13 @@
 #include "sorter.h"
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "case_name.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ struct SortCase {
     Pairs expected;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QuickSortTest : public testing::TestWithParam<SortCase> {};
 
 TEST_P(QuickSortTest, GivesReadingOrder) {
@@ -47,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"ExactlyFortyIsOneRow", {{20, 0}, {10, 40}}, {{10, 40}, {20, 0}}},
                     SortCase{
                         "FortyAndAHalfAreTwoRows", {{10, 40.5}, {20, 0}}, {{20, 0}, {10, 40.5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(QuickSortTest, FourCornersInEveryOrder) {
     const Pairs corners = {{100, 100}, {2000, 110}, {90, 3300}, {2010, 3310}};

@@ -1,12 +1,15 @@
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "file_exists.h"
+#include "files.h"
 #include "scan_exception.h"
 #include "string_append.h"
-#include "test_files.h"
+#include "temporary_directory.h"
 
 namespace {
 
@@ -15,6 +18,10 @@ struct AppendCase {
     std::function<void(std::string&)> append;
     const char* expected;
 };
+
+void PrintTo(const AppendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StringAppendTest : public testing::TestWithParam<AppendCase> {};
 
@@ -42,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"DoubleHalf", [](std::string& s) { s << 2.5; }, "2.5"},
         AppendCase{"DoubleHundredThousand", [](std::string& s) { s << 100000.0; }, "100000"},
         AppendCase{"DoubleMillion", [](std::string& s) { s << 1000000.0; }, "1e+06"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(StringAppendTest, ReturnsTheStringForChaining) {
     std::string text;
@@ -59,12 +66,12 @@ TEST(ScanExceptionTest, IsALogicErrorCarryingItsMessage) {
 }
 
 TEST(FileExistsTest, TellsWhetherAPathCanBeReached) {
-    const TempDir dir;
-    writeFile(dir.file("present.txt"), "x");
+    const testsupport::TemporaryDirectory dir;
+    testsupport::writeFile(dir.file("present.txt"), "x");
     EXPECT_TRUE(FileExists(dir.path().string()));
-    EXPECT_TRUE(FileExists(dir.file("present.txt")));
-    EXPECT_FALSE(FileExists(dir.file("absent.txt")));
-    EXPECT_FALSE(FileExists(dir.file("present.txt/below")));
+    EXPECT_TRUE(FileExists(dir.file("present.txt").string()));
+    EXPECT_FALSE(FileExists(dir.file("absent.txt").string()));
+    EXPECT_FALSE(FileExists(dir.file("present.txt/below").string()));
     EXPECT_FALSE(FileExists(""));
 }
 

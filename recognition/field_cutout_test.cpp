@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include "case_name.h"
 #include "field_cutout.h"
 #include "test_support.h"
+
+#include <ostream>
 
 namespace {
 
@@ -60,6 +61,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldCutOutTest,
                                          CutOutCase{"BeyondRightAndTop", 45, 30},
                                          CutOutCase{"FarBeyondEveryEdge", -1000, 900},
                                          CutOutCase{"OverlapsTheRowPadding", 50, 20}),
-                         [](const testing::TestParamInfo<CutOutCase>& info) {
-                             return info.param.name;
-                         });
+                         testsupport::CaseName());

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "acyclic_configs.h"
+#include "case_name.h"
 #include "window.h"
 #include "test_support.h"
 
@@ -207,6 +208,4 @@ const OperatorCase operatorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldOperatorCaseTest, testing::ValuesIn(operatorCases),
-                         [](const testing::TestParamInfo<OperatorCase>& info) {
-                             return info.param.name;
-                         });
+                         testsupport::CaseName());

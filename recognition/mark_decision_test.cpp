@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "mark_decision.h"
 #include "test_support.h"
 
@@ -93,4 +94,4 @@ INSTANTIATE_TEST_SUITE_P(
                          return f;
                      },
                      diamondArea(20) - diamondArea(17), 1}),
-    [](const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });
+    testsupport::CaseName());

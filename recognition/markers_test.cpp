@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
+#include "files.h"
 #include "log_stream.h"
 #include "scan_exception.h"
 #include "test_support.h"
@@ -145,10 +147,10 @@ class ExtractMarkersTest : public testing::TestWithParam<MarkerCase> {
     }
     std::string log() {
         out.close();
-        return readFile(logFile.file("log.txt"));
+        return testsupport::readFile(logFile.file("log.txt"));
     }
 
-    TempDir logFile;
+    testsupport::TemporaryDirectory logFile;
 };
 
 }  // namespace
@@ -194,9 +196,7 @@ TEST_P(ExtractMarkersTest, AcceptsFourMarkersOrRefusesTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, ExtractMarkersTest, testing::ValuesIn(markerCases),
-                         [](const testing::TestParamInfo<MarkerCase>& info) {
-                             return info.param.name;
-                         });
+                         testsupport::CaseName());
 
 TEST(ExtractMarkersOrderTest, LowerMarkersMoreThan40ApartSortByRow) {
     setMeasures(300);

@@ -7,19 +7,16 @@
 #include "image_writers.h"
 #include "raster_set.h"
 #include "sheet_drawing.h"
-#include "test_files.h"
+#include "temporary_directory.h"
 #include "test_img.h"
 
 namespace {
 
 // Runs setup(300) on a generated template in a directory of its own.
 void setupFromGeneratedTemplate() {
-    const TempDir dir;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    const testsupport::TemporaryDirectory dir(testsupport::TemporaryDirectory::Enter::yes);
     sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
     TestImg::setup(300);
-    std::filesystem::current_path(previous);
 }
 
 void extractFieldsOfASheet(benchmark::State& state) {

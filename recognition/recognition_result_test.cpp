@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "recognition_result.h"
 
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{22, 1}, {23, 1}},
                    1,
                    "0;0;0;0;" + answers({{0, "1"}})}),
-    [](const testing::TestParamInfo<ResultCase>& info) { return info.param.name; });
+    testsupport::CaseName());
 
 TEST(RecognitionResultTest, GroupWithMinusOneReadsWithDoubleDash) {
     std::vector<int> verdicts(279, 0);

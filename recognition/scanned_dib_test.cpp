@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "case_name.h"
 #include "test_support.h"
 
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaletteCase{"BlackFirst", black, white, false},
                     // 0xFF000000 is negative as a signed entry, so it is the smaller one.
                     PaletteCase{"EntriesComparedAsSigned", 0xFF000000, white, false}),
-    [](const testing::TestParamInfo<PaletteCase>& info) { return info.param.name; });
+    testsupport::CaseName());
 
 TEST(ScannedDibRefusalTest, RefusesAGreyBitmap) {
     const std::vector<unsigned char> block = dib(8, 2, 8, white, black, {}, true);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files.h"
 #include "image_writers.h"
 #include "log_stream.h"
 #include "scan_exception.h"
@@ -27,7 +28,7 @@ TestImg scanned(const sheetgen::BitRaster& raster) {
 class SheetRecognitionTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        workDir = new ScopedWorkDir;
+        workDir = new testsupport::TemporaryDirectory(testsupport::TemporaryDirectory::Enter::yes);
         sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
         TestImg::fields.clear();
         TestImg::setup(300);
@@ -43,13 +44,13 @@ class SheetRecognitionTest : public testing::Test {
     }
     static std::string log() {
         out.close();
-        return readFile("log.txt");
+        return testsupport::readFile("log.txt");
     }
 
-    static ScopedWorkDir* workDir;
+    static testsupport::TemporaryDirectory* workDir;
 };
 
-ScopedWorkDir* SheetRecognitionTest::workDir = nullptr;
+testsupport::TemporaryDirectory* SheetRecognitionTest::workDir = nullptr;
 
 std::string recognise(const sheetgen::BitRaster& raster) {
     const TestImg sheet = scanned(raster);

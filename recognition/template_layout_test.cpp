@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "case_name.h"
 #include "template_layout.h"
 #include "test_support.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"MarkerAnywhere", mark(1500, 47, 47, 3400), true},
                     MarkCase{"MarkerExtentsDifferByThree", mark(2000, 50, 47, 3400), false},
                     MarkCase{"TooSmallForAMarker", mark(1499, 60, 60), false}),
-    [](const testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+    testsupport::CaseName());
 
 TEST(MarkerFrameTest, FrameCoordinatesReproduceThePoint) {
     const MarkerFrame frame(Pair{100, 200}, Pair{2100, 230}, Pair{70, 3200});

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SetupTest, WithoutTemplateThrowsItsTextAndLeavesTheFieldTableEmpty) {
     TestImg::fields.clear();
-    ScopedWorkDir empty;
+    const testsupport::TemporaryDirectory empty(testsupport::TemporaryDirectory::Enter::yes);
     try {
         TestImg::setup(300);
         FAIL() << "setup succeeded without a template";

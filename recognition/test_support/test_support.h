@@ -11,31 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "test_files.h"
+#include "temporary_directory.h"
 #include "test_images.h"
 #include "test_img.h"
-
-// A temporary directory that is the working directory while the object lives.
-class ScopedWorkDir {
-  public:
-    ScopedWorkDir() : previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir.path());
-    }
-    ~ScopedWorkDir() { std::filesystem::current_path(previous); }
-    ScopedWorkDir(const ScopedWorkDir&) = delete;
-    ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
-
-    std::string file(const std::string& name) const { return dir.file(name); }
-
-  private:
-    TempDir dir;
-    std::filesystem::path previous;
-};
 
 // Sets the class-wide measures and the field grid for dpi: setup() in a directory without
 // a template, which stops right after them.
 inline void setMeasures(int dpi) {
-    ScopedWorkDir empty;
+    const testsupport::TemporaryDirectory empty(testsupport::TemporaryDirectory::Enter::yes);
     try {
         TestImg::setup(dpi);
     } catch (const std::string&) {
