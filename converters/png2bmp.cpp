@@ -2,6 +2,20 @@
 #include "bmp_image.h"
 #include "run_converter.h"
 
+namespace {
+
+constexpr program_info::Program program{
+    "png2bmp",
+    "Usage: png2bmp [-Q] [-O OUTPUT.bmp] INPUT.png\n"
+    "Writes a black-and-white PNG image as a 1-bit BMP file, by default named after\n"
+    "INPUT with .bmp, in the current directory.\n"
+    "-Q is quiet. An image that is not black and white is refused (status 1); a\n"
+    "wrong command line gives status 2.\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    return runConverter(argc, argv, Conversion{".bmp", readPng, writeBmpFile});
+    return runConverter(argc, argv, Conversion{program, ".bmp", readPng, writeBmpFile});
 }

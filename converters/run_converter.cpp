@@ -26,6 +26,8 @@ int report(const std::string& program, const std::string& text, int status) {
 }  // namespace
 
 int runConverter(int argc, const char* const* argv, const Conversion& conversion) {
+    if (program_info::answerInfoRequest(argc, argv, conversion.program))
+        return 0;
     const std::string program =
         std::filesystem::path(argc > 0 ? argv[0] : "converter").filename().string();
     try {

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "euclidean_space.h"
+#include "program_info.h"
 
 struct Conversion {
+    program_info::Program program;  // name and --help text
     const char* outputExtension;
     Space2d::Set (*read)(const std::string& path);
     void (*write)(const Space2d::Set& image, const std::string& path);
 };
 
-// The whole program: options, reading, writing under a temporary name, renaming. Errors go to
-// standard error as one line; the exit status is 0 on success, 1 on failure, 2 on a usage error.
+// The whole program: a lone --help or --version answered, options, reading, writing under a
+// temporary name, renaming. Errors go to standard error as one line; the exit status is 0 on
+// success, 1 on failure, 2 on a usage error.
 int runConverter(int argc, const char* const* argv, const Conversion& conversion);

@@ -5,7 +5,23 @@
 #include <fstream>
 #include <iostream>
 
+#include "program_info.h"
+
+namespace {
+
+constexpr program_info::Program opis{
+    "tabulis_load.exe",
+    "Usage: tabulis_load.exe PROTOCOL_FILE WORKBOOK_FILE USER_ID PROTOCOL_NUMBER\n"
+    "A stand-in for the site's loader: writes its arguments, one a line, to the file\n"
+    "named by TABULIS_LOAD_RECORD, or to standard output when that is not set.\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (program_info::answerInfoRequest(argc, argv, opis))
+        return 0;
     const char* zapis = std::getenv("TABULIS_LOAD_RECORD");
     std::ofstream plik;
     if (zapis != nullptr)

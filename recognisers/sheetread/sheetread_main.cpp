@@ -1,13 +1,30 @@
 // sheetread: recognises the numbered sheet images of the working directory.
 #include "entry_protocol.h"
 #include "log_file.h"
+#include "program_info.h"
 #include "sheetread_driver.h"
 #include "test_img.h"
 
 #include <iostream>
 #include <stdexcept>
 
+namespace {
+
+constexpr program_info::Program info{
+    "sheetread",
+    "Usage: sheetread TOOL_DIR\n"
+    "Recognises the answer sheets skaner0001.bmp|png|tif up to the number in\n"
+    "lastRecordNumber.txt, in the current directory, against the template wzorzec.bmp,\n"
+    "and appends one record per sheet to records.txt; the run is logged in log.txt.\n"
+    "TOOL_DIR is the directory of the converters tiff2png and png2bmp.\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (program_info::answerInfoRequest(argc, argv, info))
+        return 0;
     recognisers::openLog();
     recognisers::installHandlers();
     return recognisers::runGuarded([&] {

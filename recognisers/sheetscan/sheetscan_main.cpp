@@ -1,6 +1,7 @@
 #include "entry_protocol.h"
 #include "log_file.h"
 #include "log_stream.h"
+#include "program_info.h"
 #include "scan_driver.h"
 #include "test_img.h"
 #include "twain_sane.h"
@@ -13,6 +14,19 @@ namespace {
 constexpr unsigned blackAndWhite = TWPT_BW_MASK;
 constexpr int answerCount = 250;
 constexpr int numberLimit = 1000000;
+
+constexpr program_info::Program info{
+    "sheetscan",
+    "Usage: sheetscan TOOL_DIR\n"
+    "Scans answer sheets through SANE, numbers them after lastRecordNumber.txt, keeps\n"
+    "a PNG copy skanerNNNN.png of each and recognises it against the template\n"
+    "wzorzec.bmp, all in the current directory; appends the records to records.txt\n"
+    "and logs the run in log.txt. TOOL_DIR (all arguments joined by blanks) is the\n"
+    "directory of the converter bmp2png.\n"
+    "Environment: SHEETSCAN_DEVICE names the SANE device; SHEETSCAN_OPTIONS sets\n"
+    "device options as name=value;name=value; SANE_CONFIG_DIR is read by SANE.\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
 
 // The command tail: the arguments joined by single blanks.
 std::string commandTail(int argc, char** argv) {
@@ -28,6 +42,8 @@ std::string commandTail(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (program_info::answerInfoRequest(argc, argv, info))
+        return 0;
     recognisers::openLog();
     recognisers::installHandlers();
     messageLog = &out;

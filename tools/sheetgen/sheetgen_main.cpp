@@ -1,5 +1,6 @@
 // sheetgen: draws the answer-sheet template and filled-in sample sheets.
 #include "image_writers.h"
+#include "program_info.h"
 #include "sheet_drawing.h"
 #include "sheetgen_options.h"
 
@@ -39,6 +40,8 @@ void run(const sheetgen::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (program_info::answerInfoRequest(argc, argv, {"sheetgen", sheetgen::usage}))
+        return 0;
     try {
         run(sheetgen::parseOptions({argv + 1, argv + argc}));
         return 0;

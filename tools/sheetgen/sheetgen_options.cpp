@@ -11,6 +11,7 @@ const char* const usage =
     "       sheetgen sheet FILE [--seed N] [--answers 250x0|1] [--numbers A,B,C,D]\n"
     "                           [--clean] [--turn DEGREES] [--defect blot|missing-marker]\n"
     "                           [--black-first]\n"
+    "       sheetgen --help | --version\n"
     "FILE ends in .bmp, .png or .tif. A sheet without --answers/--numbers gets\n"
     "random ones from the seed; without --clean it is shifted, turned, scaled and\n"
     "specked as a scanner would. --turn turns it further, counter-clockwise about\n"
