@@ -1,21 +1,25 @@
 #include "entry_protocol.h"
+#include "case_name.h"
+#include "files.h"
 #include "log_file.h"
 #include "log_stream.h"
 #include "record_files.h"
-#include "scratch_directory_for_test.h"
+#include "temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <exception>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
 namespace recognisers {
 namespace {
 
-using testing::fileText;
-using testing::ScratchDirectory;
+using testsupport::readFile;
+using testsupport::TemporaryDirectory;
+using testsupport::writeFile;
 
 struct ThrownCase {
     const char* name;
@@ -24,9 +28,13 @@ struct ThrownCase {
     const char* message;
 };
 
+void PrintTo(const ThrownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RunGuarded : public ::testing::TestWithParam<ThrownCase> {
   protected:
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     void SetUp() override { openLog(); }
     void TearDown() override { out.close(); }
 };
@@ -39,7 +47,7 @@ TEST_P(RunGuarded, ReportsTheKindOfException) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), GetParam().message);
     EXPECT_EQ(status, GetParam().status);
     out.close();
-    EXPECT_EQ(fileText(logFile),
+    EXPECT_EQ(readFile(logFile),
               std::string(GetParam().message) + (GetParam().status == 0 ? "" : "\n"));
 }
 
@@ -57,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         ThrownCase{"cString", [] { throw "File lastRecordNumber.txt missing!"; }, 3,
                    "Caught exception(3): File lastRecordNumber.txt missing!\n"},
         ThrownCase{"other", [] { throw 42; }, 1000, "Caught an unknown exception: \n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(TerminateHandler, LogsAndEndsWithStatus1002) {
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     EXPECT_EXIT(
         {
             openLog();
@@ -68,21 +76,21 @@ TEST(TerminateHandler, LogsAndEndsWithStatus1002) {
             std::terminate();
         },
         ::testing::ExitedWithCode(statusTerminate & 0xFF), "");
-    EXPECT_EQ(fileText(logFile), "terminate() called\n");
+    EXPECT_EQ(readFile(logFile), "terminate() called\n");
 }
 
 TEST(RecogniserLog, OpeningEmptiesTheLog) {
-    ScratchDirectory dir;
-    testing::writeText(logFile, "earlier run\n");
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
+    writeFile(logFile, "earlier run\n");
     openLog();
     EXPECT_NO_THROW(requireLogWritable());
     out << "this run" << std::endl;
     out.close();
-    EXPECT_EQ(fileText(logFile), "this run\n");
+    EXPECT_EQ(readFile(logFile), "this run\n");
 }
 
 TEST(RecogniserLog, ProgressGoesToLogAndStandardOutputAlike) {
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     openLog();
     ::testing::internal::CaptureStdout();
     logAndShow("Completed reading image 7:skaner0007.png.\n Extracting: ");
@@ -90,11 +98,11 @@ TEST(RecogniserLog, ProgressGoesToLogAndStandardOutputAlike) {
     const std::string shown = ::testing::internal::GetCapturedStdout();
     out.close();
     EXPECT_EQ(shown, "Completed reading image 7:skaner0007.png.\n Extracting:  success.\n");
-    EXPECT_EQ(fileText(logFile), shown);
+    EXPECT_EQ(readFile(logFile), shown);
 }
 
 TEST(RecogniserLog, ALogThatCannotBeOpenedIsAnError) {
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     std::filesystem::create_directory(logFile);
     openLog();
     try {

@@ -1,21 +1,29 @@
 #include "record_files.h"
-#include "scratch_directory_for_test.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+
+#include "case_name.h"
+#include "files.h"
+#include "temporary_directory.h"
 
 namespace recognisers {
 namespace {
 
-using testing::fileText;
-using testing::ScratchDirectory;
-using testing::writeText;
+using testsupport::readFile;
+using testsupport::TemporaryDirectory;
+using testsupport::writeFile;
 
 struct NumberCase {
     int number;
     const char* text;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.number << " as " << c.text;
+}
 
 class NumberTextTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -27,7 +35,10 @@ TEST_P(NumberTextTest, PadsToFourDigits) {
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextTest,
                          ::testing::Values(NumberCase{1, "0001"}, NumberCase{42, "0042"},
                                            NumberCase{999, "0999"}, NumberCase{1000, "1000"},
-                                           NumberCase{10000, "10000"}, NumberCase{12345, "12345"}));
+                                           NumberCase{10000, "10000"}, NumberCase{12345, "12345"}),
+                         [](const auto& info) {
+                             return "Number" + std::to_string(info.param.number);
+                         });
 
 struct StateCase {
     const char* name;
@@ -35,12 +46,16 @@ struct StateCase {
     int expected;
 };
 
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReadLastRecordNumber : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(ReadLastRecordNumber, ReadsTheLeadingIntOrZero) {
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     if (GetParam().content != nullptr) {
-        writeText(lastRecordNumberFile, GetParam().content);
+        writeFile(lastRecordNumberFile, GetParam().content);
     }
     EXPECT_EQ(readLastRecordNumber(), GetParam().expected);
 }
@@ -51,27 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"blanksAndTrailingText", " \n 12abc", 12},
                       StateCase{"negative", "-3\n", -3}, StateCase{"noNumber", "abc\n", 0},
                       StateCase{"empty", "", 0}, StateCase{"tooBigForAnInt", "99999999999\n", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(WriteLastRecordNumber, ReplacesTheFileWithNumberAndLineEnd) {
-    ScratchDirectory dir;
-    writeText(lastRecordNumberFile, "12345678\n");
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
+    writeFile(lastRecordNumberFile, "12345678\n");
     writeLastRecordNumber(3);
-    EXPECT_EQ(fileText(lastRecordNumberFile), "3\n");
+    EXPECT_EQ(readFile(lastRecordNumberFile), "3\n");
 }
 
 TEST(AppendRecords, CreatesThenAppendsWithoutTouchingEarlierLines) {
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     appendRecords("");
     EXPECT_TRUE(std::filesystem::exists(recordsFile));
     appendRecords("a;1;x\n");
     appendRecords("a;1;x\nb;2;y\n");
-    EXPECT_EQ(fileText(recordsFile), "a;1;x\na;1;x\nb;2;y\n");
+    EXPECT_EQ(readFile(recordsFile), "a;1;x\na;1;x\nb;2;y\n");
 }
 
 // A results or state file that cannot be written must not pass in silence.
 TEST(UnwritableFiles, ThrowWithTheFileName) {
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     std::filesystem::create_directory(recordsFile);
     std::filesystem::create_directory(lastRecordNumberFile);
     try {

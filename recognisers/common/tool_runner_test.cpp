@@ -1,18 +1,19 @@
 #include "tool_runner.h"
-#include "scratch_directory_for_test.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "temporary_directory.h"
+
 namespace recognisers {
 namespace {
 
-using testing::ScratchDirectory;
+using testsupport::TemporaryDirectory;
 
 // Each argument reaches the program as it is: no shell splits or expands it.
 TEST(RunTool, PassesArgumentsVerbatimAndWaits) {
-    ScratchDirectory dir;
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     const std::string name = "a b;$(echo x)*.png";
     runTool("/bin", "sh", {"-c", "sleep 0.2; touch \"$0\"", name});
     EXPECT_TRUE(std::filesystem::exists(name));

@@ -1,6 +1,7 @@
 // End-to-end speed of sheetread over a directory of generated BMP sheets.
-#include "program_run_for_test.h"
+#include "program_run.h"
 #include "record_files.h"
+#include "temporary_directory.h"
 
 #include <image_writers.h>
 #include <sheet_drawing.h>
@@ -21,33 +22,29 @@ constexpr int sheetCount = 200;
 // Template and sheets are drawn once per process; the directory is removed at exit.
 class SheetBatch {
   public:
-    SheetBatch()
-        : dir_(fs::temp_directory_path() / ("sheetread_bench_" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-        sheetgen::writeBmp(sheetgen::drawTemplate(), (dir_ / "wzorzec.bmp").string());
+    SheetBatch() {
+        sheetgen::writeBmp(sheetgen::drawTemplate(), (dir() / "wzorzec.bmp").string());
         std::mt19937 rng(2012);
         for (int n = 1; n <= sheetCount; ++n) {
             const auto content = sheetgen::SheetContent::random(rng);
             const auto distortion = sheetgen::Distortion::random(rng);
             const std::string name = recognisers::baseName(n) + ".bmp";
-            sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), (dir_ / name).string());
+            sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), (dir() / name).string());
         }
-        std::ofstream(dir_ / "lastRecordNumber.txt") << sheetCount << '\n';
+        std::ofstream(dir() / "lastRecordNumber.txt") << sheetCount << '\n';
     }
-    ~SheetBatch() { fs::remove_all(dir_); }
-
-    const fs::path& dir() const { return dir_; }
+    const fs::path& dir() const { return dir_.path(); }
 
   private:
-    fs::path dir_;
+    testsupport::TemporaryDirectory dir_;
 };
 
 void SheetreadOverBmpSheets(benchmark::State& state) {
     static const SheetBatch batch;
     for (auto _ : state) {
         fs::remove(batch.dir() / "records.txt");
-        const auto run = sheetread_testing::runProgram(std::string(TOOL_DIR) + "/sheetread",
-                                                       {TOOL_DIR}, batch.dir());
+        const auto run =
+            testsupport::runProgram(std::string(TOOL_DIR) + "/sheetread", {TOOL_DIR}, batch.dir());
         if (run.status != 0) {
             state.SkipWithError("sheetread failed");
             break;

@@ -1,6 +1,8 @@
 #include "sheetread_driver.h"
 
-#include "scratch_directory_for_test.h"
+#include "case_name.h"
+#include "files.h"
+#include "temporary_directory.h"
 #include "test_img.h"
 
 #include <image_writers.h>
@@ -16,9 +18,9 @@
 
 namespace {
 
-using recognisers::testing::fileText;
-using recognisers::testing::ScratchDirectory;
-using recognisers::testing::writeText;
+using testsupport::readFile;
+using testsupport::TemporaryDirectory;
+using testsupport::writeFile;
 
 // Sheets are only ever bitmaps here, so no converter is started.
 const std::string noToolDir = "/nonexistent-tools";
@@ -39,7 +41,7 @@ void PrintTo(const WalkCase& walk, std::ostream* os) {
 class SheetreadWalk : public ::testing::TestWithParam<WalkCase> {
   protected:
     static void SetUpTestSuite() {
-        ScratchDirectory setupDir;
+        TemporaryDirectory setupDir{TemporaryDirectory::Enter::yes};
         sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
         TestImg::setup(300);
     }
@@ -49,8 +51,8 @@ class SheetreadWalk : public ::testing::TestWithParam<WalkCase> {
 // at a read sheet whose number reaches the limit, never at a missing one.
 TEST_P(SheetreadWalk, StopsAtTheRightNumber) {
     const WalkCase& walk = GetParam();
-    ScratchDirectory dir;
-    writeText("lastRecordNumber.txt", walk.state);
+    TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
+    writeFile("lastRecordNumber.txt", walk.state);
     std::string expectedRecords;
     for (const int number : walk.sheets) {
         std::mt19937 rng(static_cast<unsigned>(number));
@@ -66,7 +68,7 @@ TEST_P(SheetreadWalk, StopsAtTheRightNumber) {
     const int stoppedAt = sheetread(250, walk.numberLimit, noToolDir);
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(stoppedAt, walk.stoppedAt);
-    EXPECT_EQ(fileText("records.txt"), expectedRecords);
+    EXPECT_EQ(readFile("records.txt"), expectedRecords);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"limitReachedAtAReadSheet", "3\n", {1, 2, 3}, 2, 2, {1, 2}},
                       WalkCase{"limitNotCheckedForAMissingSheet", "3\n", {1, 3}, 2, 3, {1, 3}},
                       WalkCase{"limitBeyondTheLastNumber", "2\n", {1, 2}, 5, 3, {1, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace

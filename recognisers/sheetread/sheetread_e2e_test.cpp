@@ -1,6 +1,3 @@
-#include "program_run_for_test.h"
-#include "scratch_directory_for_test.h"
-
 #include <image_writers.h>
 #include <sheet_drawing.h>
 
@@ -10,28 +7,34 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "case_name.h"
+#include "files.h"
+#include "program_run.h"
+#include "temporary_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace sheetgen;
-using sheetread_testing::runProgram;
+using testsupport::ProgramResult;
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::writeFile;
 
 const std::string sheetreadProgram = std::string(TOOL_DIR) + "/sheetread";
 const std::string banner = "sheetread ver 2012-05-14 \n";
-
-using recognisers::testing::fileText;
-using recognisers::testing::writeText;
 
 void writeTemplate(const fs::path& dir) {
     writeBmp(drawTemplate(), (dir / "wzorzec.bmp").string());
 }
 
 void writeState(const fs::path& dir, const std::string& text) {
-    writeText(dir / "lastRecordNumber.txt", text);
+    writeFile(dir / "lastRecordNumber.txt", text);
 }
 
 // A sheet with content from the seed; returns the result it must give.
@@ -43,26 +46,12 @@ std::string writeSheet(const fs::path& file, unsigned seed, const Distortion& di
     return expectedResult(content);
 }
 
-// A directory of its own for each test, named after it.
-fs::path testDirectory() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    return fs::temp_directory_path() / ("sheetread_e2e_" + std::to_string(::getpid()) + "_" + name);
-}
-
 class SheetreadRun : public ::testing::Test {
   protected:
-    fs::path dir = testDirectory();
+    const testsupport::TemporaryDirectory work;
+    const fs::path dir = work.path();
 
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    sheetread_testing::ProgramRun sheetread() const {
-        return runProgram(sheetreadProgram, {TOOL_DIR}, dir);
-    }
+    ProgramResult sheetread() const { return runProgram(sheetreadProgram, {TOOL_DIR}, dir); }
 };
 
 Distortion scanned(double shiftX, double shiftY, double angle, double scale, unsigned seed) {
@@ -105,9 +94,9 @@ const std::string markerReport = "Incorrect number of markers: required 4 marker
 TEST_F(SheetreadRun, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
     writeTemplate(dir);
     writeState(dir, "8\n");
-    writeText(dir / "records.txt", "earlier;1;x\n");
+    writeFile(dir / "records.txt", "earlier;1;x\n");
     const std::string r1 = writeSheet(dir / "skaner0001.bmp", 1, scanned(25, -20, 0.5, 1.01, 1));
-    writeText(dir / "skaner0001.png", "not read: the bitmap comes first");
+    writeFile(dir / "skaner0001.png", "not read: the bitmap comes first");
     const std::string r2 = writeSheet(dir / "skaner0002.png", 2, scanned(-30, 15, -0.6, 0.99, 2));
     const std::string r3 = writeSheet(dir / "skaner0003.tif", 3, scanned(10, 30, 0.3, 1.015, 3));
     Distortion withLine = Distortion::none();
@@ -135,18 +124,18 @@ TEST_F(SheetreadRun, RecognisesBitmapPngAndTiffSheetsAndReportsTheRest) {
 
     const auto first = sheetread();
     EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(first.output, expectedOutput);
-    EXPECT_EQ(fileText(dir / "log.txt"), expectedLog);
-    EXPECT_EQ(fileText(dir / "records.txt"), "earlier;1;x\n" + records);
+    EXPECT_EQ(first.out, expectedOutput);
+    EXPECT_EQ(readFile(dir / "log.txt"), expectedLog);
+    EXPECT_EQ(readFile(dir / "records.txt"), "earlier;1;x\n" + records);
     EXPECT_TRUE(fs::exists(dir / "skaner0003.png")) << "the PNG made from the TIFF stays";
     EXPECT_FALSE(fs::exists(dir / "scanned.bmp"));
 
     // A second run appends the same records again and starts a new log.
     const auto second = sheetread();
     EXPECT_EQ(second.status, 0);
-    EXPECT_EQ(second.output, expectedOutput);
-    EXPECT_EQ(fileText(dir / "log.txt"), expectedLog);
-    EXPECT_EQ(fileText(dir / "records.txt"), "earlier;1;x\n" + records + records);
+    EXPECT_EQ(second.out, expectedOutput);
+    EXPECT_EQ(readFile(dir / "log.txt"), expectedLog);
+    EXPECT_EQ(readFile(dir / "records.txt"), "earlier;1;x\n" + records + records);
 }
 
 TEST_F(SheetreadRun, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
@@ -155,8 +144,8 @@ TEST_F(SheetreadRun, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
     const std::string result = writeSheet(dir / "skaner10000.bmp", 4, Distortion::none());
     const auto run = sheetread();
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(fileText(dir / "records.txt"), "skaner10000.bmp;10000;" + result + "\n");
-    EXPECT_NE(run.output.find(
+    EXPECT_EQ(readFile(dir / "records.txt"), "skaner10000.bmp;10000;" + result + "\n");
+    EXPECT_NE(run.out.find(
                   "Image 9999 missing. Skipping\nCompleted reading image 10000:skaner10000.bmp.\n"),
               std::string::npos);
 }
@@ -168,7 +157,7 @@ fs::path recordingToolDir(const fs::path& dir) {
     fs::create_directory(tools);
     for (const char* converter : {"tiff2png", "png2bmp"}) {
         const fs::path script = tools / converter;
-        writeText(script, "#!/bin/sh\necho \"" + std::string(converter) + " $*\" >> '" +
+        writeFile(script, "#!/bin/sh\necho \"" + std::string(converter) + " $*\" >> '" +
                               (dir / "calls.txt").string() + "'\nexec '" + TOOL_DIR + "/" +
                               converter + "' \"$@\"\n");
         fs::permissions(script, fs::perms::owner_all);
@@ -186,6 +175,10 @@ struct Lookup {
     std::string missing;  // the "missing" lines before and after the sheet
 };
 
+void PrintTo(const Lookup& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SheetreadLookup : public SheetreadRun, public ::testing::WithParamInterface<Lookup> {};
 
 // Bitmap first, then PNG, then TIFF: only the converters the found image needs run.
@@ -200,13 +193,13 @@ TEST_P(SheetreadLookup, ReadsTheFirstImageFoundAndRunsOnlyTheConvertersItNeeds) 
     const fs::path tools = recordingToolDir(dir);
     const auto run = runProgram(sheetreadProgram, {tools.string()}, dir);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(fileText(dir / "records.txt"),
+    EXPECT_EQ(readFile(dir / "records.txt"),
               lookup.shownName + ";" + std::to_string(lookup.number) + ";" + result + "\n");
-    EXPECT_EQ(fileText(dir / "calls.txt"), lookup.calls);
+    EXPECT_EQ(readFile(dir / "calls.txt"), lookup.calls);
     std::string missingLines;
-    for (std::size_t at = run.output.find("Image "); at != std::string::npos;
-         at = run.output.find("Image ", at + 1)) {
-        missingLines += run.output.substr(at, run.output.find('\n', at) + 1 - at);
+    for (std::size_t at = run.out.find("Image "); at != std::string::npos;
+         at = run.out.find("Image ", at + 1)) {
+        missingLines += run.out.substr(at, run.out.find('\n', at) + 1 - at);
     }
     EXPECT_EQ(missingLines, lookup.missing);
     EXPECT_FALSE(fs::exists(dir / "scanned.bmp"));
@@ -242,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              "png2bmp -Q -O scanned.bmp skaner0001.png\n",
                              ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 struct EarlyEnd {
     const char* name;
@@ -254,6 +247,10 @@ struct EarlyEnd {
     std::optional<std::string> records;  // nothing: records.txt must not exist
 };
 
+void PrintTo(const EarlyEnd& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SheetreadEnds : public SheetreadRun, public ::testing::WithParamInterface<EarlyEnd> {};
 
 // Files left as they were are not compared: a log or records file that is a directory.
@@ -262,14 +259,14 @@ TEST_P(SheetreadEnds, WithTheStatusAndMessageOfItsKind) {
     end.prepare(dir);
     const auto run = end.withToolDir ? sheetread() : runProgram(sheetreadProgram, {}, dir);
     EXPECT_EQ(run.status, end.status);
-    EXPECT_EQ(run.output, banner + end.output);
+    EXPECT_EQ(run.out, banner + end.output);
     if (!fs::is_directory(dir / "log.txt")) {
-        EXPECT_EQ(fileText(dir / "log.txt"), end.log);
+        EXPECT_EQ(readFile(dir / "log.txt"), end.log);
     }
     if (!end.records) {
         EXPECT_FALSE(fs::exists(dir / "records.txt"));
     } else if (!fs::is_directory(dir / "records.txt")) {
-        EXPECT_EQ(fileText(dir / "records.txt"), *end.records);
+        EXPECT_EQ(readFile(dir / "records.txt"), *end.records);
     }
     EXPECT_FALSE(fs::exists(dir / "scanned.bmp"));
 }
@@ -278,7 +275,7 @@ TEST_P(SheetreadEnds, WithTheStatusAndMessageOfItsKind) {
 void prepareRun(const fs::path& dir, const char* state) {
     writeTemplate(dir);
     writeState(dir, state);
-    writeText(dir / "records.txt", "earlier\n");
+    writeFile(dir / "records.txt", "earlier\n");
 }
 
 std::vector<EarlyEnd> earlyEnds() {
@@ -321,7 +318,7 @@ std::vector<EarlyEnd> earlyEnds() {
          [](const fs::path& dir) {
              prepareRun(dir, "1");
              writeSheet(dir / "scanned.bmp", 1, Distortion::none());
-             writeText(dir / "skaner0001.png", "not a PNG");
+             writeFile(dir / "skaner0001.png", "not a PNG");
          },
          true, 2, noScan, noScan + "\n", "earlier\n"},
         {"recordsNotWritable",
@@ -343,6 +340,6 @@ std::vector<EarlyEnd> earlyEnds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SheetreadEnds, ::testing::ValuesIn(earlyEnds()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 }  // namespace

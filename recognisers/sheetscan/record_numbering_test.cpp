@@ -1,18 +1,19 @@
 #include "record_numbering.h"
 
-#include "scratch_directory_for_test.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "files.h"
+#include "temporary_directory.h"
+
 namespace {
 
-using recognisers::testing::ScratchDirectory;
-using recognisers::testing::writeText;
+using testsupport::TemporaryDirectory;
+using testsupport::writeFile;
 
 TEST(NextUnusedRecordNumber, FollowsTheLastNumberInAnEmptyDirectory) {
-    ScratchDirectory directory;
+    TemporaryDirectory directory{TemporaryDirectory::Enter::yes};
     EXPECT_EQ(nextUnusedRecordNumber(0), 1);
     EXPECT_EQ(nextUnusedRecordNumber(41), 42);
     EXPECT_EQ(nextUnusedRecordNumber(9999), 10000);
@@ -20,20 +21,20 @@ TEST(NextUnusedRecordNumber, FollowsTheLastNumberInAnEmptyDirectory) {
 }
 
 TEST(NextUnusedRecordNumber, SkipsNumbersWhoseSheetImagesExist) {
-    ScratchDirectory directory;
-    writeText("skaner0001.png", "a");
-    writeText("skaner0002.bmp", "b");
-    writeText("skaner0003.tif", "c");
-    writeText("skaner0005.png", "d");
-    writeText("skaner0004.txt", "not a sheet image");
+    TemporaryDirectory directory{TemporaryDirectory::Enter::yes};
+    writeFile("skaner0001.png", "a");
+    writeFile("skaner0002.bmp", "b");
+    writeFile("skaner0003.tif", "c");
+    writeFile("skaner0005.png", "d");
+    writeFile("skaner0004.txt", "not a sheet image");
     EXPECT_EQ(nextUnusedRecordNumber(0), 4);
     EXPECT_EQ(nextUnusedRecordNumber(4), 6);
-    writeText("skaner10000.png", "e");
+    writeFile("skaner10000.png", "e");
     EXPECT_EQ(nextUnusedRecordNumber(9999), 10001);
 }
 
 TEST(NextUnusedRecordNumber, RefusesToGoPastTheLargestInt) {
-    ScratchDirectory directory;
+    TemporaryDirectory directory{TemporaryDirectory::Enter::yes};
     EXPECT_EQ(nextUnusedRecordNumber(2147483646), 2147483647);
     EXPECT_THROW(nextUnusedRecordNumber(2147483647), std::overflow_error);
 }

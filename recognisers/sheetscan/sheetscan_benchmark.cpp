@@ -56,11 +56,11 @@ void SheetscanOverPnmSheets(benchmark::State& state) {
         sheets.clearResults();
         state.ResumeTiming();
         for (int k = 1; k <= sheetCount; ++k) {
-            const auto run =
-                runProgram(fs::path(TOOL_DIR) / "sheetscan", {TOOL_DIR}, sheets.work(),
-                           {{"SANE_CONFIG_DIR", sheets.configDir()},
-                            {"SHEETSCAN_DEVICE", "pnm:0"},
-                            {"SHEETSCAN_OPTIONS", "filename=" + sheets.pbm(k).string()}});
+            const auto run = testsupport::runProgram(
+                fs::path(TOOL_DIR) / "sheetscan", {TOOL_DIR}, sheets.work(),
+                {{"SANE_CONFIG_DIR", sheets.configDir()},
+                 {"SHEETSCAN_DEVICE", "pnm:0"},
+                 {"SHEETSCAN_OPTIONS", "filename=" + sheets.pbm(k).string()}});
             if (run.status != 0) {
                 state.SkipWithError("sheetscan failed");
                 return;

@@ -1,9 +1,9 @@
 // sheetscan as a process against SANE's pnm and test backends.
+#include "files.h"
 #include "image_writers.h"
 #include "pbm_file.h"
 #include "program_run.h"
 #include "sane_sandbox.h"
-#include "scratch_directory_for_test.h"
 #include "sheet_drawing.h"
 #include "terminal_run.h"
 
@@ -18,8 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using recognisers::testing::fileText;
-using recognisers::testing::writeText;
+using testsupport::ProgramResult;
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::writeFile;
 
 const fs::path toolDir = TOOL_DIR;
 const std::string banner = "sheetscan ver 2012-05-14 \n";
@@ -67,18 +69,18 @@ class SheetscanRun : public ::testing::Test {
         return input / ("sheet" + std::to_string(seed) + ".pbm");
     }
 
-    ProgramRun scan(const std::string& device, const std::string& options) const {
+    ProgramResult scan(const std::string& device, const std::string& options) const {
         return runProgram(toolDir / "sheetscan", {toolDir.string()}, work,
                           {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
                            {"SHEETSCAN_DEVICE", device},
                            {"SHEETSCAN_OPTIONS", options}});
     }
 
-    ProgramRun scanPnm(unsigned seed) const {
+    ProgramResult scanPnm(unsigned seed) const {
         return scan("pnm:0", "filename=" + pbmOf(seed).string());
     }
 
-    std::string file(const char* name) const { return fileText(work / name); }
+    std::string file(const char* name) const { return readFile(work / name); }
     bool exists(const char* name) const { return fs::exists(work / name); }
 
     SaneSandbox sandbox;
@@ -102,7 +104,7 @@ TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
     std::string expectedRecords;
     for (unsigned k = 1; k <= 3; ++k) {
         const std::string result = drawSheet(k);
-        const ProgramRun run = scanPnm(k);
+        const ProgramResult run = scanPnm(k);
         EXPECT_EQ(run.status, 0) << run.err;
         const std::string number = std::to_string(k);
         EXPECT_EQ(run.out,
@@ -118,7 +120,7 @@ TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
     }
 
     // sheetread reads the PNG copies back to the same records.
-    const ProgramRun reread = runProgram(toolDir / "sheetread", {toolDir.string()}, work, {});
+    const ProgramResult reread = runProgram(toolDir / "sheetread", {toolDir.string()}, work, {});
     EXPECT_EQ(reread.status, 0) << reread.out;
     EXPECT_EQ(file("records.txt"), expectedRecords + expectedRecords);
 
@@ -129,10 +131,10 @@ TEST_F(SheetscanRun, PnmSheetsAreNumberedRecognisedAndCopiedAcrossRuns) {
     for (unsigned k = 1; k <= 3; ++k)
         fs::copy_file(input / ("sheet" + std::to_string(k) + ".bmp"),
                       batch / ("skaner000" + std::to_string(k) + ".bmp"));
-    writeText(batch / "lastRecordNumber.txt", "3\n");
-    const ProgramRun batchRun = runProgram(toolDir / "sheetread", {toolDir.string()}, batch, {});
+    writeFile(batch / "lastRecordNumber.txt", "3\n");
+    const ProgramResult batchRun = runProgram(toolDir / "sheetread", {toolDir.string()}, batch, {});
     EXPECT_EQ(batchRun.status, 0) << batchRun.out;
-    EXPECT_EQ(recordsWithoutNames(fileText(batch / "records.txt")),
+    EXPECT_EQ(recordsWithoutNames(readFile(batch / "records.txt")),
               recordsWithoutNames(expectedRecords));
 }
 
@@ -149,7 +151,7 @@ TEST_F(SheetscanRun, AtATerminalTheOperatorPicksTheScannerAndScansSheetBySheet) 
         return [text](const std::string&) { return text; };
     };
     const std::string sheetPrompt = "press Enter to scan it, or q and Enter to finish: ";
-    const ProgramRun run = runOnTerminal(
+    const ProgramResult run = runOnTerminal(
         toolDir / "sheetscan", {toolDir.string()}, work,
         {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
          {"SHEETSCAN_DEVICE", ""},
@@ -168,8 +170,8 @@ TEST_F(SheetscanRun, AtATerminalTheOperatorPicksTheScannerAndScansSheetBySheet) 
 }
 
 TEST_F(SheetscanRun, FeederOfBlankPagesGivesTenFailuresAndTenCopies) {
-    writeText(work / "lastRecordNumber.txt", "0");
-    const ProgramRun run =
+    writeFile(work / "lastRecordNumber.txt", "0");
+    const ProgramResult run =
         scan("test:0", "source=Automatic Document Feeder;test-picture=Solid white");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(countOf(run.out, blankSheetVerdict), 10);
@@ -214,7 +216,7 @@ TEST_F(SheetscanRun, FailuresEndTheRunWithTheStatusOfTheirKindAndAMessageBox) {
         SCOPED_TRACE(c.what);
         freshWorkDir();
         c.prepare();
-        const ProgramRun run = scan(c.device, c.options);
+        const ProgramResult run = scan(c.device, c.options);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, banner + c.message);
         EXPECT_EQ(run.err, "TWAIN Error: " + c.message);
@@ -229,7 +231,7 @@ TEST_F(SheetscanRun, AnUnwritableLogEndsTheRunBeforeAnySheetIsScanned) {
     drawSheet(6);
     freshWorkDir();
     fs::create_directory(work / "log.txt");
-    const ProgramRun run = scan("pnm:0", "filename=" + pbmOf(6).string());
+    const ProgramResult run = scan("pnm:0", "filename=" + pbmOf(6).string());
     const std::string message = "Caught exception(1): Cannot write log.txt\n";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, banner + message);
@@ -255,9 +257,9 @@ TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        writeText(work / "lastRecordNumber.txt", "7");
+        writeFile(work / "lastRecordNumber.txt", "7");
         fs::remove(work / "records.txt");
-        const ProgramRun run = scan("test:0", c.options);
+        const ProgramResult run = scan("test:0", c.options);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, banner + "Finished\n");
         EXPECT_EQ(run.err, c.box);
@@ -283,8 +285,8 @@ TEST_F(SheetscanRun, TheSheetTakesTheNumberAfterTheStateFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         freshWorkDir();
-        writeText(work / "lastRecordNumber.txt", c.state);
-        const ProgramRun run = scanPnm(8);
+        writeFile(work / "lastRecordNumber.txt", c.state);
+        const ProgramResult run = scanPnm(8);
         const std::string number = std::to_string(c.number);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out,
@@ -298,13 +300,14 @@ TEST_F(SheetscanRun, TheSheetTakesTheNumberAfterTheStateFile) {
 // At a flatbed the operator finishes before the first sheet: nothing is scanned.
 TEST_F(SheetscanRun, OperatorWhoFinishesAtOnceLeavesTheNumberAsItWas) {
     drawSheet(9);
-    writeText(work / "lastRecordNumber.txt", "5\n");
-    const ProgramRun run = runOnTerminal(toolDir / "sheetscan", {toolDir.string()}, work,
-                                         {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
-                                          {"SHEETSCAN_DEVICE", "pnm:0"},
-                                          {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(9).string()}},
-                                         {{"press Enter to scan it, or q and Enter to finish: ",
-                                           [](const std::string&) { return std::string("q\n"); }}});
+    writeFile(work / "lastRecordNumber.txt", "5\n");
+    const ProgramResult run =
+        runOnTerminal(toolDir / "sheetscan", {toolDir.string()}, work,
+                      {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+                       {"SHEETSCAN_DEVICE", "pnm:0"},
+                       {"SHEETSCAN_OPTIONS", "filename=" + pbmOf(9).string()}},
+                      {{"press Enter to scan it, or q and Enter to finish: ",
+                        [](const std::string&) { return std::string("q\n"); }}});
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_FALSE(contains(run.out, "Scan ")) << run.out;
     EXPECT_TRUE(contains(run.out, "Finished")) << run.out;
@@ -316,8 +319,8 @@ TEST_F(SheetscanRun, OperatorWhoFinishesAtOnceLeavesTheNumberAsItWas) {
 }
 
 TEST_F(SheetscanRun, WithoutScannerTheRunEndsNormally) {
-    writeText(sandbox.configDir() / "dll.conf", "");
-    const ProgramRun run = scan("", "");
+    writeFile(sandbox.configDir() / "dll.conf", "");
+    const ProgramResult run = scan("", "");
     const std::string box = "Unable to open default Data Source.\nNo scanner was found.\n";
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, banner + "Finished\n");
@@ -329,11 +332,11 @@ TEST_F(SheetscanRun, WithoutScannerTheRunEndsNormally) {
 
 TEST_F(SheetscanRun, SheetImagesOfEarlierRunsAreNeverOverwritten) {
     // An earlier run ended early: its copies are on disk, the state file holds no number.
-    writeText(work / "skaner0001.png", "first");
-    writeText(work / "skaner0002.png", "second");
-    writeText(work / "lastRecordNumber.txt", "none");
+    writeFile(work / "skaner0001.png", "first");
+    writeFile(work / "skaner0002.png", "second");
+    writeFile(work / "lastRecordNumber.txt", "none");
     const std::string result = drawSheet(5);
-    const ProgramRun run = scanPnm(5);
+    const ProgramResult run = scanPnm(5);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(file("records.txt"), "skaner0003.png;3;" + result + "\n");
     EXPECT_EQ(file("skaner0001.png"), "first");

@@ -26,20 +26,38 @@ Reading readSome(int terminal, std::string& output) {
     return Reading::Data;
 }
 
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
-ProgramRun runOnTerminal(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir,
-                         const std::vector<EnvironmentSetting>& environment,
-                         const std::vector<TerminalExchange>& exchanges) {
+testsupport::ProgramResult runOnTerminal(const std::filesystem::path& program,
+                                         const std::vector<std::string>& args,
+                                         const std::filesystem::path& workDir,
+                                         const testsupport::Environment& environment,
+                                         const std::vector<TerminalExchange>& exchanges) {
+    std::vector<std::string> argv{program.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> envp = testsupport::environmentWith(environment);
+    const std::vector<char*> argPointers = pointersTo(argv);
+    const std::vector<char*> envPointers = pointersTo(envp);
+
     int terminal = -1;
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
     if (child < 0)
         throw std::runtime_error("forkpty failed");
-    if (child == 0)
-        becomeProgram(program, args, workDir, environment);
+    if (child == 0) {
+        if (chdir(workDir.c_str()) == 0)
+            execve(argPointers[0], argPointers.data(), envPointers.data());
+        _exit(127);
+    }
 
-    ProgramRun run;
+    testsupport::ProgramResult run;
     std::size_t searchFrom = 0;
     auto exchange = exchanges.begin();
     Reading reading = Reading::Data;

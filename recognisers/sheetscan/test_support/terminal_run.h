@@ -1,10 +1,11 @@
 #pragma once
 
-#include "program_run.h"
-
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "program_run.h"
 
 // One exchange with a program at a terminal: when `prompt` shows up in its
 // output (after the previous exchange's prompt), `answer` is typed; it gets
@@ -18,7 +19,8 @@ struct TerminalExchange {
 // error, goes through the exchanges in order and waits for it. The whole
 // terminal output, typed echoes included, lands in `out`. A program that
 // stays silent for ten seconds is killed (status -1).
-ProgramRun runOnTerminal(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir,
-                         const std::vector<EnvironmentSetting>& environment,
-                         const std::vector<TerminalExchange>& exchanges);
+testsupport::ProgramResult runOnTerminal(const std::filesystem::path& program,
+                                         const std::vector<std::string>& args,
+                                         const std::filesystem::path& workDir,
+                                         const testsupport::Environment& environment,
+                                         const std::vector<TerminalExchange>& exchanges);
