@@ -1,12 +1,30 @@
 # Helpers that give every folder the same kinds of targets.
 
-# add_tool_program(name SOURCES ... [LIBS ...])
-# A program of the suite, placed in the shared tool directory.
+# add_tool_program(name SOURCES ... [LIBS ...] [INSTALL component [ON_PATH]])
+# A program of the suite, placed in the shared tool directory. INSTALL: installed
+# into the installed tool directory as part of `component`; ON_PATH: with a link in bin/.
 function(add_tool_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ON_PATH" "INSTALL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOL_DIR})
+  if(ARG_INSTALL)
+    install(TARGETS ${name} RUNTIME DESTINATION ${INSTALL_TOOL_DIR} COMPONENT ${ARG_INSTALL})
+  endif()
+  if(ARG_ON_PATH)
+    install_path_link(${name} ${ARG_INSTALL})
+  endif()
+endfunction()
+
+# install_path_link(name component)
+# Installs bin/<name> as a relative link to the program of the installed tool directory.
+function(install_path_link name component)
+  file(RELATIVE_PATH target ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+       ${CMAKE_INSTALL_PREFIX}/${INSTALL_TOOL_DIR}/${name})
+  set(link ${CMAKE_BINARY_DIR}/path_links/${name})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/path_links)
+  file(CREATE_LINK ${target} ${link} SYMBOLIC)
+  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
 endfunction()
 
 # The GoogleTest program behind add_unit_test and add_e2e_test; its cases get `label`.
