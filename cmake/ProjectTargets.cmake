@@ -21,10 +21,16 @@ endfunction()
 function(install_path_link name component)
   file(RELATIVE_PATH target ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
        ${CMAKE_INSTALL_PREFIX}/${INSTALL_TOOL_DIR}/${name})
-  set(link ${CMAKE_BINARY_DIR}/path_links/${name})
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/path_links)
-  file(CREATE_LINK ${target} ${link} SYMBOLIC)
-  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+  install_link(${name} ${target} ${CMAKE_INSTALL_BINDIR} ${component})
+endfunction()
+
+# install_link(name target destination component)
+# Installs destination/<name> as a symbolic link to `target`.
+function(install_link name target destination component)
+  set(dir ${CMAKE_BINARY_DIR}/install_links/${destination})
+  file(MAKE_DIRECTORY ${dir})
+  file(CREATE_LINK ${target} ${dir}/${name} SYMBOLIC)
+  install(FILES ${dir}/${name} DESTINATION ${destination} COMPONENT ${component})
 endfunction()
 
 # The GoogleTest program behind add_unit_test and add_e2e_test; its cases get `label`.
