@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The whole test suite: release build with every test, then the unit tests and
-# fuzz targets again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite: release build with every test, the Debian packages
+# (scripts/test_packages.sh), then the unit tests and fuzz targets again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -8,6 +9,7 @@ jobs=$(nproc)
 bash scripts/build.sh
 bash scripts/check_format.sh
 ctest --test-dir build/release --output-on-failure -j"$jobs"
+bash scripts/test_packages.sh
 
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSANITIZE=ON -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF -DFUZZ_SECONDS=15 >/dev/null

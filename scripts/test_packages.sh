@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Debian packages: builds them, checks them with lintian (errors fail, the
+# rest is shown), unpacks them into a temporary root, renders every man page
+# and runs the unpacked programs on generated data:
+#  - sheetread on a few sheets gives the same records as the build tree's,
+#  - tabulis2 on the sample protocol writes its workbooks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/package.sh >/dev/null
+build_bin=$PWD/build/release/bin
+debs=(build/release/packages/*.deb)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+
+fail() {
+  echo "test_packages: $*" >&2
+  exit 1
+}
+
+for deb in "${debs[@]}"; do
+  echo "--- $(basename "$deb")"
+  dpkg-deb --field "$deb" Package Depends
+  lintian --fail-on error --allow-root "$deb" || fail "lintian reports errors on $deb"
+  dpkg-deb -x "$deb" "$root"
+done
+
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man -l $(basename "$page"): $warnings"
+done
+for program in "$root"/usr/bin/*; do
+  [ -e "$root/usr/share/man/man1/$(basename "$program").1.gz" ] ||
+    fail "no man page for $(basename "$program")"
+done
+
+tool_dir=$root/usr/libexec/examgrading
+PATH=$root/usr/bin:$PATH
+for program in "$root"/usr/bin/*; do
+  name=$(basename "$program")
+  [[ "$("$name" --version)" == "$name (examgrading) "* ]] || fail "$name --version from PATH"
+done
+
+echo "--- sheetread: installed against the build tree"
+sheets=$work/sheets
+mkdir -p "$sheets"
+(
+  cd "$sheets"
+  "$build_bin/sheetgen" template wzorzec.bmp
+  "$build_bin/sheetgen" sheet skaner0001.bmp --seed 1 >/dev/null
+  "$build_bin/sheetgen" sheet skaner0002.png --seed 2 >/dev/null
+  "$build_bin/sheetgen" sheet skaner0003.tif --seed 3 >/dev/null
+  echo 3 >lastRecordNumber.txt
+)
+cp -r "$sheets" "$work/sheets-build"
+(cd "$sheets" && sheetread "$tool_dir" >/dev/null)
+(cd "$work/sheets-build" && "$build_bin/sheetread" "$build_bin" >/dev/null)
+[ "$(wc -l <"$sheets/records.txt")" -eq 3 ] || fail "installed sheetread: not 3 records"
+cmp "$sheets/records.txt" "$work/sheets-build/records.txt" ||
+  fail "installed sheetread: records differ from the build tree's"
+
+echo "--- tabulis2: the sample protocol"
+TABULIS_OFFICE_PIPE=examgrading-packages-$$ \
+  bash scripts/demo_tabulis2.sh "$root/usr/bin" "$work/protocols" >/dev/null
+for workbook in egzamin_2026101.xls egzamin_2026101_aneks.xls; do
+  [ "$(head -c 4 "$work/protocols/$workbook" | od -An -tx1 | tr -d ' ')" = d0cf11e0 ] ||
+    fail "installed tabulis2 wrote no workbook $workbook"
+done
+echo "test_packages: all passed"
