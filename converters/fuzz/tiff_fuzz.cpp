@@ -3,11 +3,12 @@
 #include <stdexcept>
 
 #include "fuzz_input_file.h"
+#include "read_every_word.h"
 #include "tiff_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        readTiff(fuzzInputFile(data, size)).cardinality();
+        readEveryWord(readTiff(fuzzInputFile(data, size)));
     } catch (const std::runtime_error&) {
     }
     return 0;

@@ -5,12 +5,13 @@
 
 #include "euclidean_space.h"
 #include "fuzz_input_file.h"
+#include "read_every_word.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Space2d::Set image;
     try {
         image.readBmp(fuzzInputFile(data, size).c_str());
-        image.cardinality();
+        readEveryWord(image);
     } catch (const std::runtime_error&) {
     } catch (const std::string&) {
     }
