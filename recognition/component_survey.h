@@ -1,26 +1,14 @@
-// Walks the 4-connected components of an image in the order of their lowest points.
+// Walks the 4-connected components of an image in the order of their lowest points, a run of
+// pixels at a time.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "component_stats.h"
 #include "euclidean_space.h"
-
-// Pixel count, bounding box and coordinate sums of one component.
-struct ComponentStats {
-    int n = 0;
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    double sumX = 0;
-    double sumY = 0;
-
-    int xExt() const { return maxX - minX; }
-    int yExt() const { return maxY - minY; }
-    double centroidX() const { return sumX / n; }
-    double centroidY() const { return sumY / n; }
-};
+#include "pointwise_survey.h"
 
 class ComponentSurvey {
   public:
@@ -30,20 +18,28 @@ class ComponentSurvey {
     // Collects the next component; false when none is left.
     bool next();
 
-    const ComponentStats& stats() const { return current; }
-    // The points of the current component (empty elsewhere).
-    const Space2d::Set& visited() const { return visitedPoints; }
+    const ComponentStats& stats() const { return pointwise ? pointwise->stats() : current; }
+    // Adds the points of the current component to target, a set on a grid of the image's size.
+    void addTo(Space2d::Set& target) const;
 
   private:
-    void take(uint32_t index, int x, int y);
-    void clearVisited();
+    // Pixels x0 .. x1 - 1 of row y.
+    struct Run {
+        int y;
+        int x0;
+        int x1;
+    };
 
+    void takeRunThrough(int y, int x);
+    void takeRunsMeeting(int y, int x0, int x1);
+    uint32_t* row(int y) { return work.words + static_cast<std::size_t>(y) * wordsPerRow; }
+
+    std::optional<PointwiseSurvey> pointwise;
     Space2d::Set work;
-    Space2d::Set visitedPoints;
-    std::vector<uint32_t> stack;
+    std::vector<Run> runs;  // of the current component, also the list of runs still to extend
     ComponentStats current;
     uint32_t nextSeed = 0;
     int rowBits;
+    int wordsPerRow;
     int rows;
-    int width;
 };

@@ -15,8 +15,11 @@ struct Seen {
 std::vector<Seen> survey(const Space2d::Set& image) {
     std::vector<Seen> seen;
     ComponentSurvey components(image);
-    while (components.next())
-        seen.push_back({components.stats(), pixelsOf(components.visited())});
+    while (components.next()) {
+        Space2d::Set points(image.space, true);
+        components.addTo(points);
+        seen.push_back({components.stats(), pixelsOf(points)});
+    }
     return seen;
 }
 
@@ -61,7 +64,8 @@ TEST(ComponentSurveyTest, HandlesAComponentOfTheWholeImage) {
     ComponentSurvey components(image);
     ASSERT_TRUE(components.next());
     EXPECT_EQ(components.stats().n, 1024 * 1000);
+    Space2d::Set points(image.space, true);
+    components.addTo(points);
+    EXPECT_EQ(points.cardinality(), 1024 * 1000);
     EXPECT_FALSE(components.next());
-    EXPECT_EQ(components.visited().cardinality(), 0)
-        << "the visited set is cleared after a component";
 }

@@ -50,7 +50,7 @@ MarkerSurvey TestImg::surveyMarkers(Set& markerImage) const {
         if (c.n >= measures.markerMinimum && c.xExt() < measures.markerMaximumExtent &&
             c.yExt() < measures.markerMaximumExtent &&
             (centreY <= lowerYMarkerLimit || centreY >= upperYMarkerLimit)) {
-            markerImage += survey.visited();
+            survey.addTo(markerImage);
             markers.push_back(Pair{c.centroidX(), centreY});
         }
     }
