@@ -1,27 +1,9 @@
 #include "run_components.h"
 
-#include <bit>
 #include <cstdint>
 #include <utility>
 
-namespace {
-
-// The first x >= from (and < end) whose pixel equals `value`, or end.
-int nextPixel(const uint32_t* row, int from, int end, bool value) {
-    const uint32_t flip = value ? 0u : ~0u;
-    int k = from / 32;
-    uint32_t word = (row[k] ^ flip) & (~0u << (from % 32));
-    const int words = (end + 31) / 32;
-    while (word == 0) {
-        if (++k >= words)
-            return end;
-        word = row[k] ^ flip;
-    }
-    const int x = k * 32 + std::countr_zero(word);
-    return x < end ? x : end;
-}
-
-}  // namespace
+#include "row_bits.h"
 
 RunComponents::RunComponents(const Space2d::Set& image, bool background) {
     const Space2d& grid = image.space();
@@ -85,12 +67,6 @@ int RunComponents::count(int minSize) const {
 }
 
 void RunComponents::paintRun(Space2d::Set& image, const Run& run, bool value) {
-    const Space2d& grid = image.space();
-    for (int x = run.x0; x < run.x1; ++x) {
-        const Space2d::Point p = grid.pointAt(x, run.y);
-        if (value)
-            image.insert(p);
-        else
-            image.erase(p);
-    }
+    const int wordsPerRow = image.space().paddedBitWidth[0] / 32;
+    fillPixels(image.words + static_cast<std::size_t>(run.y) * wordsPerRow, run.x0, run.x1, value);
 }
