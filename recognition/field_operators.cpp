@@ -1,61 +1,93 @@
-// Clean-up operators of the field images.
+// Clean-up operators of the field images, a row of words at a time.
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "acyclic_configs.h"
+#include "row_bits.h"
 #include "run_components.h"
 #include "test_img.h"
 #include "window.h"
 
-TestImg& TestImg::setMargins() {
-    const Space2d& grid = space();
-    const int w = grid.width;
-    const int h = grid.paddedBitWidth[1];
-    if (w == 0 || h == 0)
-        return *this;
-    for (int x = 0; x < w; ++x) {
-        insert(grid.pointAt(x, 0));
-        insert(grid.pointAt(x, h - 1));
+namespace {
+
+struct Rows {
+    explicit Rows(Space2d::Set& image)
+        : image(image),
+          words(image.space().paddedBitWidth[0] / 32),
+          rows(image.space().paddedBitWidth[1]),
+          width(image.space().width) {}
+
+    uint32_t* row(int y) const { return image.words + static_cast<std::size_t>(y) * words; }
+
+    Space2d::Set& image;
+    int words;
+    int rows;
+    int width;
+};
+
+// The pixels of row `in` shifted one column: toHigher gives bit x the pixel x - 1; otherwise
+// bit x gets the pixel x + 1. `fill` enters at the end the shift opens.
+void shiftRow(const uint32_t* in, uint32_t* out, int words, bool toHigher, uint32_t fill) {
+    if (toHigher) {
+        uint32_t carry = fill & 1u;
+        for (int k = 0; k < words; ++k) {
+            out[k] = in[k] << 1 | carry;
+            carry = in[k] >> 31;
+        }
+    } else {
+        for (int k = 0; k < words; ++k)
+            out[k] = in[k] >> 1 | (k + 1 < words ? in[k + 1] << 31 : fill << 31);
     }
-    for (int y = 0; y < h; ++y) {
-        insert(grid.pointAt(0, y));
-        insert(grid.pointAt(w - 1, y));
+}
+
+// The 3-bit window row at x - 1, x, x + 1 (bit 0 is x - 1); 1 <= x, x + 1 < padded width.
+unsigned threeBits(const uint32_t* row, int x) {
+    const int from = x - 1;
+    const uint64_t pair =
+        (from % 32 > 29 ? uint64_t{row[from / 32 + 1]} << 32 : 0) | row[from / 32];
+    return static_cast<unsigned>(pair >> (from % 32)) & 7u;
+}
+
+}  // namespace
+
+TestImg& TestImg::setMargins() {
+    const Rows g(*this);
+    if (g.width == 0 || g.rows == 0)
+        return *this;
+    fillPixels(g.row(0), 0, g.width, true);
+    fillPixels(g.row(g.rows - 1), 0, g.width, true);
+    for (int y = 0; y < g.rows; ++y) {
+        fillPixels(g.row(y), 0, 1, true);
+        fillPixels(g.row(y), g.width - 1, g.width, true);
     }
     return *this;
 }
 
 TestImg& TestImg::clearMargins(int n) {
-    const Space2d& grid = space();
-    const int w = grid.width;
-    const int h = grid.paddedBitWidth[1];
+    const Rows g(*this);
     if (n <= 0)
         return *this;
-    const int leftEnd = std::min(n, w);
-    const int rightStart = std::max(w - n, leftEnd);
-    for (int y = 0; y < h; ++y) {
-        const auto eraseColumns = [&](int from, int to) {
-            for (int x = from; x < to; ++x)
-                erase(grid.pointAt(x, y));
-        };
-        if (y < n || y > h - 1 - n) {
-            eraseColumns(0, w);
+    const int leftEnd = std::min(n, g.width);
+    const int rightStart = std::max(g.width - n, leftEnd);
+    for (int y = 0; y < g.rows; ++y) {
+        if (y < n || y > g.rows - 1 - n) {
+            fillPixels(g.row(y), 0, g.width, false);
         } else {
-            eraseColumns(0, leftEnd);
-            eraseColumns(rightStart, w);
+            fillPixels(g.row(y), 0, leftEnd, false);
+            fillPixels(g.row(y), rightStart, g.width, false);
         }
     }
     return *this;
 }
 
 TestImg& TestImg::insertMiddleLine() {
-    const Space2d& grid = space();
-    const int w = grid.width;
-    const int h = grid.paddedBitWidth[1];
-    const int c = w / 2;
-    for (int i = 0; i < h; ++i) {
-        insert(grid.pointAt(c, i));
-        if (i < w && c < h)
-            insert(grid.pointAt(i, c));
-    }
+    const Rows g(*this);
+    const int c = g.width / 2;
+    for (int i = 0; i < g.rows; ++i)
+        fillPixels(g.row(i), c, c + 1, true);
+    if (c < g.rows)
+        fillPixels(g.row(c), 0, std::min(g.width, g.rows), true);
     return *this;
 }
 
@@ -78,32 +110,102 @@ TestImg& TestImg::removeSmallComponents() {
     return *this;
 }
 
+// A padding point at x = width reaches the last column, so it counts like a point there.
 TestImg& TestImg::dilateX8(int n) {
-    const Space2d& grid = space();
+    const Rows g(*this);
+    if (g.width == 0)
+        return *this;
+    const uint32_t lastMask = g.width % 32 == 0 ? ~0u : (1u << (g.width % 32)) - 1;
+    std::vector<uint32_t> spread(words, wordsEnd);
+    std::vector<uint32_t> shifted(g.words);
     for (int iteration = 0; iteration < n; ++iteration) {
-        TestImg grown(space, true);
-        for (Point p : *this)
-            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p),
-                              [&](Point cell) { grown.insert(cell); });
-        *this += grown;
+        // Each row smeared one column to either side, within the width.
+        for (int y = 0; y < g.rows; ++y) {
+            const uint32_t* row = g.row(y);
+            uint32_t* out = spread.data() + static_cast<std::size_t>(y) * g.words;
+            std::copy(row, row + g.words, out);
+            shiftRow(row, shifted.data(), g.words, true, 0);
+            for (int k = 0; k < g.words; ++k)
+                out[k] |= shifted[k];
+            shiftRow(row, shifted.data(), g.words, false, 0);
+            for (int k = 0; k < g.words; ++k)
+                out[k] |= shifted[k];
+            out[g.words - 1] &= lastMask;
+        }
+        for (int y = 0; y < g.rows; ++y) {
+            uint32_t* row = g.row(y);
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (y + dy < 0 || y + dy >= g.rows)
+                    continue;
+                const uint32_t* from = spread.data() + static_cast<std::size_t>(y + dy) * g.words;
+                for (int k = 0; k < g.words; ++k)
+                    row[k] |= from[k];
+            }
+        }
     }
     return *this;
 }
 
 TestImg& TestImg::erodeSX8(int n) {
+    const Rows g(*this);
+    if (g.width == 0 || g.rows == 0)
+        return *this;
     const Space2d& grid = space();
+    const uint32_t lastMask = g.width % 32 == 0 ? ~0u : (1u << (g.width % 32)) - 1;
+    // Rows as the window sees them: columns beyond the width, and rows beyond the border, are
+    // no window cells, so they never make a point a border point.
+    std::vector<uint32_t> seen((g.rows + 2) * static_cast<std::size_t>(g.words), ~0u);
+    std::vector<uint32_t> border(static_cast<std::size_t>(g.rows) * g.words);
+    std::vector<uint32_t> shifted(g.words);
+    std::vector<uint32_t> all(g.words);
     for (int iteration = 0; iteration < n; ++iteration) {
-        TestImg candidates(space, true);
-        for (Point p : *this) {
-            bool border = false;
-            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p),
-                              [&](Point cell) { border |= !contains(cell); });
-            if (border)
-                candidates.insert(p);
+        for (int y = 0; y < g.rows; ++y) {
+            uint32_t* to = seen.data() + static_cast<std::size_t>(y + 1) * g.words;
+            std::copy(g.row(y), g.row(y) + g.words, to);
+            to[g.words - 1] |= ~lastMask;
         }
-        for (Point p : candidates) {
-            if (acyclicConfigsD2[windowPattern(*this, grid.xOf(p), grid.yOf(p))])
-                erase(p);
+        // Border points: points with a window cell that is not set.
+        for (int y = 0; y < g.rows; ++y) {
+            std::fill(all.begin(), all.end(), ~0u);
+            for (int dy = -1; dy <= 1; ++dy) {
+                const uint32_t* cells =
+                    seen.data() + static_cast<std::size_t>(y + 1 + dy) * g.words;
+                if (dy != 0)
+                    for (int k = 0; k < g.words; ++k)
+                        all[k] &= cells[k];
+                for (bool toHigher : {true, false}) {
+                    shiftRow(cells, shifted.data(), g.words, toHigher, 1);
+                    for (int k = 0; k < g.words; ++k)
+                        all[k] &= shifted[k];
+                }
+            }
+            const uint32_t* row = g.row(y);
+            uint32_t* out = border.data() + static_cast<std::size_t>(y) * g.words;
+            for (int k = 0; k < g.words; ++k)
+                out[k] = row[k] & ~all[k];
+            out[g.words - 1] &= lastMask;
+            // Set padding bits are points too; their windows hold only cells of the last columns.
+            for (int x = nextPixel(row, g.width, g.words * 32, true); x < g.words * 32;
+                 x = nextPixel(row, x + 1, g.words * 32, true)) {
+                bool isBorder = false;
+                forEachWindowCell(grid, x, y, [&](Point cell) { isBorder |= !contains(cell); });
+                if (isBorder)
+                    fillPixels(out, x, x + 1, true);
+            }
+        }
+        // Removal in ascending order; each erasure is seen by the points after it.
+        for (int y = 0; y < g.rows; ++y) {
+            const uint32_t* candidates = border.data() + static_cast<std::size_t>(y) * g.words;
+            for (int x = nextPixel(candidates, 0, g.words * 32, true); x < g.words * 32;
+                 x = nextPixel(candidates, x + 1, g.words * 32, true)) {
+                const bool inner = x >= 1 && x + 2 <= g.width && y >= 1 && y + 2 <= g.rows;
+                const unsigned pattern =
+                    inner ? threeBits(g.row(y - 1), x) | (threeBits(g.row(y), x) & 1u) << 3 |
+                                (threeBits(g.row(y), x) & 4u) << 2 | threeBits(g.row(y + 1), x) << 5
+                          : windowPattern(*this, x, y);
+                if (acyclicConfigsD2[pattern])
+                    fillPixels(g.row(y), x, x + 1, false);
+            }
         }
     }
     return *this;

@@ -1,66 +1,79 @@
 #include "row_morphology.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-// One row of an image as words, with the shapes of its neighbourhood.
-class RowGeometry {
-  public:
-    explicit RowGeometry(const Space2d& grid)
-        : words(grid.paddedBitWidth[0] / 32), rows(grid.paddedBitWidth[1]), width(grid.width) {}
-
-    // Bit x of out is bit x - 1 of row; bit 0 is `first`.
-    void fromLeft(const uint32_t* row, uint32_t* out, uint32_t first) const {
-        uint32_t carry = first;
-        for (int k = 0; k < words; ++k) {
-            out[k] = row[k] << 1 | carry;
-            carry = row[k] >> 31;
-        }
-    }
-
-    // Bit x of out is bit x + 1 of row; bit width - 1 is `last`.
-    void fromRight(const uint32_t* row, uint32_t* out, uint32_t last) const {
-        for (int k = 0; k < words; ++k)
-            out[k] = row[k] >> 1 | (k + 1 < words ? row[k + 1] << 31 : 0);
-        const uint32_t lastBit = 1u << ((width - 1) % 32);
-        out[words - 1] = (out[words - 1] & ~lastBit) | (last ? lastBit : 0);
-    }
-
-    // The bits of the last word of a row that are pixels.
-    uint32_t lastWordMask() const { return width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1; }
-
-    int words;
-    int rows;
-    int width;
+// The rows of an image that may hold points: all others are empty.
+struct RowRange {
+    int first;
+    int last;  // first > last when there is none
 };
 
-// n iterations over all rows: `combine` makes each new row from the row and its left, right,
-// lower and upper neighbour rows; neighbours beyond the border are `outside`. Padding ends clear.
-template <class Combine>
-void iterateRows(Space2d::Set& image, int n, uint32_t outside, Combine combine) {
-    const RowGeometry g(image.space());
-    if (g.width == 0)
-        return;
-    std::vector<uint32_t> before(image.words, image.wordsEnd);
-    const std::vector<uint32_t> none(g.words, outside ? ~0u : 0u);
-    std::vector<uint32_t> left(g.words);
-    std::vector<uint32_t> right(g.words);
-    for (int i = 0; i < n; ++i) {
-        for (int y = 0; y < g.rows; ++y) {
-            const uint32_t* row = before.data() + static_cast<std::size_t>(y) * g.words;
-            const uint32_t* below = y > 0 ? row - g.words : none.data();
-            const uint32_t* above = y + 1 < g.rows ? row + g.words : none.data();
-            g.fromLeft(row, left.data(), outside);
-            g.fromRight(row, right.data(), outside);
-            uint32_t* target = image.words + static_cast<std::size_t>(y) * g.words;
-            for (int k = 0; k < g.words; ++k)
-                target[k] = combine(row[k], left[k], right[k], below[k], above[k]);
-            target[g.words - 1] &= g.lastWordMask();
+RowRange inkedRows(const Space2d::Set& image, int words, int rows) {
+    RowRange range{rows, -1};
+    for (int y = 0; y < rows; ++y) {
+        const uint32_t* row = image.words + static_cast<std::size_t>(y) * words;
+        if (std::any_of(row, row + words, [](uint32_t w) { return w != 0; })) {
+            range.first = std::min(range.first, y);
+            range.last = y;
         }
-        if (i + 1 < n)
-            before.assign(image.words, image.wordsEnd);
+    }
+    return range;
+}
+
+// One iteration over the rows y of `range`: out row y from row y of `in` and its left, right,
+// lower and upper neighbours; neighbours beyond the border read as `outside` (0 or ~0).
+// W is the number of words per row when known at compile time, else 0.
+template <int W, class Combine>
+void step(const uint32_t* in, uint32_t* out, int words, int rows, RowRange range, uint32_t outside,
+          uint32_t lastBit, uint32_t lastMask, Combine combine) {
+    const int n = W > 0 ? W : words;
+    const std::vector<uint32_t>::size_type rowWords = static_cast<std::size_t>(n);
+    for (int y = range.first; y <= range.last; ++y) {
+        const uint32_t* s = in + y * rowWords;
+        const uint32_t* below = y > 0 ? s - rowWords : nullptr;
+        const uint32_t* above = y + 1 < rows ? s + rowWords : nullptr;
+        uint32_t* target = out + y * rowWords;
+        for (int k = 0; k < n; ++k) {
+            const uint32_t left = s[k] << 1 | (k > 0 ? s[k - 1] >> 31 : outside & 1u);
+            uint32_t right = s[k] >> 1 | (k + 1 < n ? s[k + 1] << 31 : 0u);
+            if (k + 1 == n)
+                right = (right & ~lastBit) | (outside & lastBit);
+            const uint32_t d = below ? below[k] : outside;
+            const uint32_t u = above ? above[k] : outside;
+            target[k] = combine(s[k], left, right, d, u);
+        }
+        target[n - 1] &= lastMask;
+    }
+}
+
+// n iterations; `grows` tells whether the ink can spread to the next row (dilation) or only
+// shrink (erosion). Padding ends clear.
+template <class Combine>
+void iterateRows(Space2d::Set& image, int n, uint32_t outside, bool grows, Combine combine) {
+    const Space2d& grid = image.space();
+    const int words = grid.paddedBitWidth[0] / 32;
+    const int rows = grid.paddedBitWidth[1];
+    const int width = grid.width;
+    if (width == 0 || n <= 0)
+        return;
+    const uint32_t lastBit = 1u << ((width - 1) % 32);
+    const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
+    RowRange range = inkedRows(image, words, rows);
+    thread_local std::vector<uint32_t> before;
+    for (int i = 0; i < n && range.first <= range.last; ++i) {
+        if (grows)
+            range = {std::max(range.first - 1, 0), std::min(range.last + 1, rows - 1)};
+        before.assign(image.words, image.wordsEnd);
+        if (words == 3)
+            step<3>(before.data(), image.words, words, rows, range, outside, lastBit, lastMask,
+                    combine);
+        else
+            step<0>(before.data(), image.words, words, rows, range, outside, lastBit, lastMask,
+                    combine);
     }
 }
 
@@ -68,13 +81,14 @@ void iterateRows(Space2d::Set& image, int n, uint32_t outside, Combine combine) 
 
 void erodeRows(Space2d::Set& image, int n) {
     // Neighbours beyond the border count as in the set, so the border does not erode.
-    iterateRows(image, n, 1, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
-        return s & l & r & d & u;
-    });
+    iterateRows(image, n, ~0u, false,
+                [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
+                    return s & l & r & d & u;
+                });
 }
 
 void dilateRows(Space2d::Set& image, int n) {
-    iterateRows(image, n, 0, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
+    iterateRows(image, n, 0u, true, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
         return s | l | r | d | u;
     });
 }

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "case_name.h"
 #include "component_survey.h"
 #include "pointwise_survey.h"
 #include "random_images.h"
@@ -92,10 +93,10 @@ TEST_P(SurveyDifferentialTest, RunsGiveTheComponentsOfThePixelByPixelSurvey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Images, SurveyDifferentialTest,
-    testing::Values(SurveyCase{"NarrowImages", 1, 40, 40, 1500, false},
-                    SurveyCase{"FieldSizedImages", 90, 100, 100, 1500, false},
-                    SurveyCase{"WideImages", 100, 300, 120, 400, false},
-                    SurveyCase{"ImagesWithSetPaddingBits", 2, 70, 40, 600, true}),
-    [](const testing::TestParamInfo<SurveyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, SurveyDifferentialTest,
+                         testing::Values(SurveyCase{"NarrowImages", 1, 40, 40, 1500, false},
+                                         SurveyCase{"FieldSizedImages", 90, 100, 100, 1500, false},
+                                         SurveyCase{"WideImages", 100, 300, 120, 400, false},
+                                         SurveyCase{"ImagesWithSetPaddingBits", 2, 70, 40, 600,
+                                                    true}),
+                         testsupport::CaseName());

@@ -110,9 +110,9 @@ void drawSomething(Space2d::Set& image, Rng& rng) {
 }
 
 // An image on grid with 0 to `maxDrawings` drawings.
-template <class Rng>
-Space2d::Set randomImage(const CRef<Space2d>& grid, Rng& rng, int maxDrawings) {
-    Space2d::Set image(grid, true);
+template <class S = Space2d::Set, class Rng>
+S randomImage(const CRef<Space2d>& grid, Rng& rng, int maxDrawings) {
+    S image(grid, true);
     for (int i = std::uniform_int_distribution<int>(0, maxDrawings)(rng); i > 0; --i)
         drawSomething(image, rng);
     return image;
