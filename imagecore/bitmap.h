@@ -111,11 +111,24 @@ class BitmapT {
         return *this;
     }
 
+    // The 1 bits of one word, counted in parallel within the word: the library's count is a
+    // function call on processors without a count instruction, and this loop vectorises.
+    static constexpr int bitCount(W word) {
+        if constexpr (sizeof(W) == 4) {
+            word = word - ((word >> 1) & 0x55555555u);
+            word = (word & 0x33333333u) + ((word >> 2) & 0x33333333u);
+            word = (word + (word >> 4)) & 0x0F0F0F0Fu;
+            return static_cast<int>((word * 0x01010101u) >> 24);
+        } else {
+            return std::popcount(word);
+        }
+    }
+
     // Number of 1 bits, padding bits included.
     int cardinality() const {
         int count = 0;
         for (const W* w = words; w != wordsEnd; ++w)
-            count += std::popcount(*w);
+            count += bitCount(*w);
         return count;
     }
 

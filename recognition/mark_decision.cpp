@@ -19,13 +19,14 @@ TestImg markMask(const TestImg& field) {
 bool isCleanOutline(TestImg& ink) {
     dilateRows(ink, 2);
     erodeRows(ink, 2);
+    // Counted one after the other: the first count that does not fit decides.
     const int minSize = TestImg::minimalComponentLimit;
-    const int components = RunComponents(ink, false).count(minSize);
-    const int holes = RunComponents(ink, true).count(minSize);
+    if (RunComponents(ink, false).count(minSize) != 1 ||
+        RunComponents(ink, true).count(minSize) != 2)
+        return false;
     TestImg crossed(ink);
     crossed.insertMiddleLine();
-    const int quarters = RunComponents(crossed, true).count(minSize);
-    return components == 1 && holes == 2 && quarters == 8;
+    return RunComponents(crossed, true).count(minSize) == 8;
 }
 
 }  // namespace

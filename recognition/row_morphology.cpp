@@ -16,7 +16,10 @@ RowRange inkedRows(const Space2d::Set& image, int words, int rows) {
     RowRange range{rows, -1};
     for (int y = 0; y < rows; ++y) {
         const uint32_t* row = image.words + static_cast<std::size_t>(y) * words;
-        if (std::any_of(row, row + words, [](uint32_t w) { return w != 0; })) {
+        uint32_t any = 0;
+        for (int k = 0; k < words; ++k)
+            any |= row[k];
+        if (any != 0) {
             range.first = std::min(range.first, y);
             range.last = y;
         }
@@ -67,7 +70,11 @@ void iterateRows(Space2d::Set& image, int n, uint32_t outside, bool grows, Combi
     for (int i = 0; i < n && range.first <= range.last; ++i) {
         if (grows)
             range = {std::max(range.first - 1, 0), std::min(range.last + 1, rows - 1)};
-        before.assign(image.words, image.wordsEnd);
+        // Only the rows of the range and the rows next to it are read.
+        before.resize(image.length);
+        const std::size_t from = static_cast<std::size_t>(std::max(range.first - 1, 0)) * words;
+        const std::size_t to = static_cast<std::size_t>(std::min(range.last + 2, rows)) * words;
+        std::copy(image.words + from, image.words + to, before.begin() + from);
         if (words == 3)
             step<3>(before.data(), image.words, words, rows, range, outside, lastBit, lastMask,
                     combine);

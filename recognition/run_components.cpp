@@ -1,5 +1,6 @@
 #include "run_components.h"
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -9,36 +10,58 @@ RunComponents::RunComponents(const Space2d::Set& image, bool background) {
     const Space2d& grid = image.space();
     const int wordsPerRow = grid.paddedBitWidth[0] / 32;
     const int width = grid.width;
-    const bool value = !background;
+    const int rows = grid.paddedBitWidth[1];
+    const uint32_t flip = background ? ~0u : 0u;
+    const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
+    const std::size_t expected = static_cast<std::size_t>(rows) * 4;
+    runs.reserve(expected);
+    links.reserve(expected);
     std::size_t previousRow = 0;  // first run of the row before
-    for (int y = 0; y < grid.paddedBitWidth[1]; ++y) {
+    std::size_t thisRow = 0;
+    // Adds a run and joins it to the runs of the row before that share a column with it.
+    const auto addRun = [&](int y, int x0, int x1) {
+        const int index = static_cast<int>(runs.size());
+        runs.push_back({y, x0, x1});
+        links.push_back({index, x1 - x0});
+        for (; previousRow < thisRow; ++previousRow) {
+            const Run& above = runs[previousRow];
+            if (above.x0 < x1 && x0 < above.x1)
+                join(static_cast<int>(previousRow), index);
+            if (above.x1 > x1)
+                break;  // it may reach the next run of this row too
+        }
+    };
+    for (int y = 0; y < rows && width > 0; ++y) {
         const uint32_t* row = image.words + static_cast<std::size_t>(y) * wordsPerRow;
-        const std::size_t thisRow = runs.size();
-        for (int x = nextPixel(row, 0, width, value); x < width;) {
-            const int end = nextPixel(row, x, width, !value);
-            runs.push_back({y, x, end});
-            parent.push_back(static_cast<int>(runs.size() - 1));
-            sizes.push_back(end - x);
-            x = end < width ? nextPixel(row, end, width, value) : width;
-        }
-        // Join the overlapping runs of this row and the row before.
-        std::size_t i = previousRow;
-        std::size_t j = thisRow;
-        while (i < thisRow && j < runs.size()) {
-            if (runs[i].x0 < runs[j].x1 && runs[j].x0 < runs[i].x1)
-                join(static_cast<int>(i), static_cast<int>(j));
-            if (runs[i].x1 < runs[j].x1)
-                ++i;
-            else
-                ++j;
-        }
         previousRow = thisRow;
+        thisRow = runs.size();
+        // Each word once: find where the pixels turn to `value` and back.
+        bool open = false;
+        int start = 0;
+        for (int k = 0; k < wordsPerRow; ++k) {
+            uint32_t bits = row[k] ^ flip;
+            if (k + 1 == wordsPerRow)
+                bits &= lastMask;
+            uint32_t sought = open ? ~bits : bits;
+            for (uint32_t ahead = sought; ahead != 0;) {
+                const int b = std::countr_zero(ahead);
+                if (open)
+                    addRun(y, start, k * 32 + b);
+                else
+                    start = k * 32 + b;
+                open = !open;
+                sought = ~sought;
+                ahead = sought & (~0u << b);
+            }
+        }
+        if (open)
+            addRun(y, start, width);
     }
 }
 
 int RunComponents::rootOf(int run) const {
-    while (parent[run] != run)
-        run = parent[run];
+    while (links[run].parent != run)
+        run = links[run].parent;
     return run;
 }
 
@@ -51,17 +74,17 @@ void RunComponents::join(int a, int b) {
         return;
     if (rootB < rootA)
         std::swap(rootA, rootB);
-    parent[rootB] = rootA;
-    sizes[rootA] += sizes[rootB];
+    links[rootB].parent = rootA;
+    links[rootA].size += links[rootB].size;
     // Shorten the paths walked next time.
-    parent[a] = rootA;
-    parent[b] = rootA;
+    links[a].parent = rootA;
+    links[b].parent = rootA;
 }
 
 int RunComponents::count(int minSize) const {
     int components = 0;
     for (std::size_t i = 0; i < runs.size(); ++i)
-        if (parent[i] == static_cast<int>(i) && sizes[i] >= minSize)
+        if (links[i].parent == static_cast<int>(i) && links[i].size >= minSize)
             ++components;
     return components;
 }

@@ -20,7 +20,7 @@ class RunComponents {
     void paint(Space2d::Set& image, bool value, Select select) const {
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const int root = rootOf(static_cast<int>(i));
-            if (select(sizes[root], runs[root]))
+            if (select(links[root].size, runs[root]))
                 paintRun(image, runs[i], value);
         }
     }
@@ -36,7 +36,13 @@ class RunComponents {
     int rootOf(int run) const;
     static void paintRun(Space2d::Set& image, const Run& run, bool value);
 
+    // The union-find forest over the runs: the parent of each run, and at each root the size of
+    // its component.
+    struct Link {
+        int parent;
+        int size;
+    };
+
     std::vector<Run> runs;
-    std::vector<int> parent;
-    std::vector<int> sizes;  // component size, kept at each root
+    std::vector<Link> links;
 };
