@@ -153,6 +153,7 @@ ProgramResult runProgram(const std::filesystem::path& path, const std::vector<st
     const int status = exchange(child, in, out, err, input, result);
     sigaction(SIGPIPE, &previous, nullptr);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return result;
 }
 

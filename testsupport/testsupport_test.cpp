@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -79,8 +80,11 @@ TEST(RunProgramTest, AProgramLeftRunningByTheChildDoesNotHoldTheRunUp) {
     EXPECT_EQ(run.out, "started\n");
 }
 
-TEST(RunProgramTest, AProgramKilledBySignalHasStatusMinusOne) {
-    EXPECT_EQ(runProgram("/bin/sh", {"-c", "kill -9 $$"}).status, -1);
+TEST(RunProgramTest, AProgramKilledBySignalHasStatusMinusOneAndTheSignal) {
+    const ProgramResult run = runProgram("/bin/sh", {"-c", "kill -9 $$"});
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.signal, SIGKILL);
+    EXPECT_EQ(runProgram("/bin/sh", {"-c", "exit 3"}).signal, 0);
 }
 
 TEST(RunProgramTest, AMissingProgramCannotBeStarted) {

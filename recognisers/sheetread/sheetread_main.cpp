@@ -1,4 +1,5 @@
 // sheetread: recognises the numbered sheet images of the working directory.
+#include "directory_lock.h"
 #include "entry_protocol.h"
 #include "log_file.h"
 #include "program_info.h"
@@ -6,6 +7,7 @@
 #include "test_img.h"
 
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -25,11 +27,13 @@ constexpr program_info::Program info{
 int main(int argc, char** argv) {
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
-    recognisers::openLog();
     recognisers::installHandlers();
+    std::optional<recognisers::DirectoryLock> lock;  // held until the failure report is written
     return recognisers::runGuarded([&] {
         std::cout << "sheetread ver 2012-05-14 "
                   << "\n";
+        lock.emplace();
+        recognisers::openLog();
         recognisers::requireLogWritable();
         if (argc < 2) {
             throw std::invalid_argument(

@@ -1,3 +1,4 @@
+#include "directory_lock.h"
 #include "entry_protocol.h"
 #include "log_file.h"
 #include "log_stream.h"
@@ -7,6 +8,7 @@
 #include "twain_sane.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -44,13 +46,15 @@ std::string commandTail(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
-    recognisers::openLog();
     recognisers::installHandlers();
     messageLog = &out;
+    std::optional<recognisers::DirectoryLock> lock;  // held until the failure report is written
     return recognisers::runGuarded(
         [&] {
             std::cout << "sheetscan ver 2012-05-14 "
                       << "\n";
+            lock.emplace();
+            recognisers::openLog();
             recognisers::requireLogWritable();
             const std::string toolDir = commandTail(argc, argv);
             TestImg::setup(300);
