@@ -8,13 +8,14 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
 
 extern char** environ;
 
 namespace recognisers {
 
-void runTool(const std::string& toolDir, const std::string& program,
-             const std::vector<std::string>& arguments) {
+int runTool(const std::string& toolDir, const std::string& program,
+            const std::vector<std::string>& arguments) {
     const std::string path = toolDir + "/" + program;
     const ArgumentVector argv(path, arguments);
 
@@ -22,12 +23,12 @@ void runTool(const std::string& toolDir, const std::string& program,
     pid_t pid = 0;
     const int error = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
     if (error != 0) {
-        std::cerr << "Cannot start " << path << ": " << std::strerror(error) << std::endl;
-        return;
+        throw std::runtime_error("Cannot start " + path + ": " + std::strerror(error));
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace recognisers

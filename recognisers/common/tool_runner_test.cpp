@@ -20,15 +20,20 @@ TEST(RunTool, PassesArgumentsVerbatimAndWaits) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(RunTool, IgnoresTheProgramsExitStatus) {
-    EXPECT_NO_THROW(runTool("/bin", "false", {}));
+TEST(RunTool, ReturnsTheProgramsExitStatus) {
+    EXPECT_EQ(runTool("/bin", "false", {}), 1);
+    EXPECT_EQ(runTool("/bin", "true", {}), 0);
+    EXPECT_EQ(runTool("/bin", "sh", {"-c", "kill -9 $$"}), -1);
 }
 
-TEST(RunTool, AProgramThatCannotBeStartedIsReportedOnStandardError) {
-    ::testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(runTool("/nonexistent-tools", "png2bmp", {"-Q"}));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Cannot start /nonexistent-tools/png2bmp: No such file or directory\n");
+TEST(RunTool, AProgramThatCannotBeStartedIsAnError) {
+    try {
+        runTool("/nonexistent-tools", "png2bmp", {"-Q"});
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot start /nonexistent-tools/png2bmp: No such file or directory");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "tool_runner.h"
 
 #include <file_exists.h>
+#include <string_append.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -19,6 +21,16 @@ void removeStaleScanned() {
     }
 }
 
+// A sheet image that is not a regular file (a FIFO would stop the run for
+// good) counts as a file that cannot be read.
+void requireRegularFile(const std::string& name) {
+    struct stat status {};
+    if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::string text;
+        throw text << "File " << name << " does not exist or is corrupt\n";
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDir, TestImg& sheet) {
@@ -27,15 +39,19 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
     const std::string pngName = base + ".png";
     const std::string tiffName = base + ".tif";
     if (FileExists(bitmapName)) {
+        requireRegularFile(bitmapName);
         sheet.readBmp(bitmapName.c_str());
         return bitmapName;
     }
     if (!FileExists(pngName) && FileExists(tiffName)) {
+        requireRegularFile(tiffName);
+        recognisers::refuseLink(pngName);
         recognisers::runTool(toolDir, "tiff2png", {tiffName});
     }
     if (!FileExists(pngName)) {
         return std::nullopt;
     }
+    requireRegularFile(pngName);
     removeStaleScanned();
     recognisers::runTool(toolDir, "png2bmp", {"-Q", "-O", recognisers::scannedFile, pngName});
     sheet.readBmp(recognisers::scannedFile);

@@ -10,6 +10,10 @@
 #include "tool_runner.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -41,11 +45,49 @@ bool openScanner(HWND w, unsigned pixelTypes) {
     return true;
 }
 
+// Makes the PNG copy of scanned.bmp with bmp2png; returns why it was not
+// made, or nothing when it was.
+std::optional<std::string> copyFailure(const std::string& toolDir, const std::string& pngName) {
+    try {
+        recognisers::refuseLink(pngName);
+        const int status = recognisers::runTool(toolDir, "bmp2png",
+                                                {"-Q", "-O", pngName, recognisers::scannedFile});
+        if (status < 0)
+            return "bmp2png was ended by a signal";
+        if (status != 0)
+            return "bmp2png ended with status " + std::to_string(status);
+        if (!std::filesystem::is_regular_file(pngName))
+            return std::string("bmp2png wrote no file");
+        return std::nullopt;
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+}
+
+// The end of a run: records appended, scanned.bmp deleted, the last record
+// number stored. Each step is taken also when an earlier one failed; all
+// failures, those of the run first, are then thrown together.
+void endRun(const std::string& runRecords, int n, std::string failures) {
+    const auto attempt = [&failures](auto step) {
+        try {
+            step();
+        } catch (const std::runtime_error& e) {
+            failures += (failures.empty() ? "" : "; ") + std::string(e.what());
+        }
+    };
+    attempt([&] { recognisers::appendRecords(runRecords); });
+    std::remove(recognisers::scannedFile);
+    attempt([&] { recognisers::writeLastRecordNumber(n); });
+    if (!failures.empty())
+        throw std::runtime_error(failures);
+}
+
 }  // namespace
 
 int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit,
               const std::string& toolDir) {
     std::string runRecords;
+    std::string failure;
     int n = 0;
     if (FileExists(recognisers::lastRecordNumberFile))
         n = recognisers::readLastRecordNumber();
@@ -69,15 +111,16 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
         std::string prompt;
         recognisers::logAndShow(prompt << "Scan " << n << " completed. Extracting: ");
         recognisers::recogniseSheet(sheet, pngName, n, answerCount, runRecords);
-        recognisers::runTool(toolDir, "bmp2png", {"-Q", "-O", pngName, recognisers::scannedFile});
+        if (const auto reason = copyFailure(toolDir, pngName)) {
+            failure = "The PNG copy " + pngName + " was not made: " + *reason;
+            break;
+        }
         if (n >= numberLimit)
             break;
     }
 
     TWAIN_AbortAllPendingXfers();
     TWAIN_UnloadSourceManager();
-    recognisers::appendRecords(runRecords);
-    std::remove(recognisers::scannedFile);
-    recognisers::writeLastRecordNumber(n);
+    endRun(runRecords, n, failure);
     return n;
 }

@@ -7,6 +7,9 @@
 // Scans sheets until the scanner's run ends: each sheet gets the next record
 // number, is saved as scanned.bmp, recognised and copied to its PNG name with
 // bmp2png from toolDir. Appends the records, stores the last record number
-// and returns it (0 when the pixel types were refused).
+// and returns it (0 when the pixel types were refused). A PNG copy that was
+// not made ends the scanning after its sheet; the run then ends as usual and
+// throws std::runtime_error with the reason, as does a failed write of the
+// records or of the state file.
 int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit,
               const std::string& toolDir);

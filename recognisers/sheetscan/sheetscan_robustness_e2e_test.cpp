@@ -2,6 +2,7 @@
 // a full disk, signals, copies that are not made, planted links.
 #include "converter_stand_ins_for_test.h"
 #include "files.h"
+#include "full_disk_for_test.h"
 #include "image_writers.h"
 #include "pbm_file.h"
 #include "program_run.h"
@@ -160,6 +161,140 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondRun{"sheetscanWhileSheetreadConverts", "sheetread", "sheetscan"},
                       SecondRun{"sheetscanWhileSheetscanConverts", "sheetscan", "sheetscan"},
                       SecondRun{"sheetreadWhileSheetreadConverts", "sheetread", "sheetread"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Item: a full disk while the run's records or its state file are written.
+
+TEST_F(SheetscanUnderRealUse, AnAppendThatFailsHalfwayLeavesTheRecordsAsTheyWereAndTheRunEnds) {
+    const std::string result = drawSheet(2);
+    // More than scanned.bmp and the copy need, and room for a part of the record only.
+    const std::string earlier(2'000'000, '\n');
+    writeFile(work / "records.txt", earlier);
+    const auto run =
+        recognisers::testing::runOnFullDisk(static_cast<long>(earlier.size()) + 100,
+                                            toolDir + "/sheetscan", {toolDir}, work, flatbed(2));
+    const std::string failure = "Caught exception(1): Cannot write records.txt\n";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, sheetscanBanner + "Scan 1 completed. Extracting:  success.\n" + failure);
+    EXPECT_EQ(run.err, "TWAIN Error: " + failure);
+    EXPECT_TRUE(file("records.txt") == earlier) << "records.txt changed";
+    EXPECT_EQ(file("lastRecordNumber.txt"), "1\n");
+    EXPECT_TRUE(exists("skaner0001.png"));
+    EXPECT_FALSE(exists("scanned.bmp"));
+
+    const auto next = sheetscan(toolDir, flatbed(2));
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_TRUE(file("records.txt") == earlier + "skaner0002.png;2;" + result + "\n");
+}
+
+TEST_F(SheetscanUnderRealUse, AStateFileThatCannotBeWrittenKeepsItsNumber) {
+    writeFile(work / "lastRecordNumber.txt", "1234567\n");
+    // Too small for the number; the scanner has no sheet to give.
+    const auto run = recognisers::testing::runOnFullDisk(
+        3, toolDir + "/sheetscan", {toolDir}, work,
+        {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+         {"SHEETSCAN_DEVICE", "test:0"},
+         {"SHEETSCAN_OPTIONS",
+          "source=Automatic Document Feeder;read-return-value=SANE_STATUS_NO_DOCS"}});
+    const std::string failure = "Caught exception(1): Cannot write lastRecordNumber.txt\n";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, sheetscanBanner + failure);
+    EXPECT_EQ(file("lastRecordNumber.txt"), "1234567\n");
+    EXPECT_EQ(fileNames(work), (std::vector<std::string>{"lastRecordNumber.txt", "log.txt",
+                                                         "records.txt", "wzorzec.bmp"}));
+}
+
+// Item: a sheet whose PNG copy was not made ends the scanning after it.
+
+struct MissingCopy {
+    const char* name;
+    const char* bmp2png;  // the stand-in's shell text; empty: no tool directory at all
+    std::string reason;
+};
+
+void PrintTo(const MissingCopy& c, std::ostream* os) {
+    *os << "copy not made: " << c.reason;
+}
+
+class APngCopyThatWasNotMade : public SheetscanUnderRealUse,
+                               public ::testing::WithParamInterface<MissingCopy> {};
+
+TEST_P(APngCopyThatWasNotMade, IsAnErrorThatEndsTheRunAfterItsSheet) {
+    const MissingCopy& c = GetParam();
+    writeFile(work / "lastRecordNumber.txt", "4\n");
+    const fs::path tools = std::string(c.bmp2png).empty() ? root.file("no-tools")
+                                                          : toolsRunningFirst("bmp2png", c.bmp2png);
+    const auto run = sheetscan(tools, feeder());
+    std::string reason = c.reason;
+    if (const auto at = reason.find("TOOLS"); at != std::string::npos)
+        reason.replace(at, 5, tools.string());
+    const std::string failure =
+        "Caught exception(1): The PNG copy skaner0005.png was not made: " + reason + "\n";
+    EXPECT_EQ(run.status, 1);
+    const std::string markers = "Incorrect number of markers: required 4 markers, found 0\n";
+    EXPECT_EQ(run.out, sheetscanBanner + "Scan 5 completed. Extracting: " + markers + " FAILURE. " +
+                           markers + failure);
+    EXPECT_NE(file("log.txt").find(failure), std::string::npos) << file("log.txt");
+    EXPECT_EQ(file("lastRecordNumber.txt"), "5\n");
+    EXPECT_EQ(file("records.txt"), "");
+    EXPECT_FALSE(exists("scanned.bmp"));
+    EXPECT_FALSE(exists("skaner0005.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, APngCopyThatWasNotMade,
+    ::testing::Values(MissingCopy{"converterMissing", "",
+                                  "Cannot start TOOLS/bmp2png: No such file or directory"},
+                      MissingCopy{"converterFailing", "exit 3", "bmp2png ended with status 3"},
+                      MissingCopy{"converterWritingNothing", "exit 0", "bmp2png wrote no file"},
+                      MissingCopy{"diskFull", "trap '' XFSZ; ulimit -f 1",
+                                  "bmp2png ended with status 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Item: outputs are never written through a planted symbolic link.
+
+struct PlantedLink {
+    const char* name;
+    const char* output;
+    bool targetExists;
+};
+
+void PrintTo(const PlantedLink& c, std::ostream* os) {
+    *os << "a link at " << c.output << " to a file that "
+        << (c.targetExists ? "exists" : "is absent");
+}
+
+class APlantedLink : public SheetscanUnderRealUse,
+                     public ::testing::WithParamInterface<PlantedLink> {};
+
+TEST_P(APlantedLink, IsRefusedAndItsTargetLeftAlone) {
+    const PlantedLink& c = GetParam();
+    drawSheet(3);
+    const fs::path target = root.file("target");
+    if (c.targetExists)
+        writeFile(target, "precious\n");
+    fs::create_symlink(target, work / c.output);
+    const auto run = sheetscan(toolDir, flatbed(3));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Caught exception(1): "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Cannot write " + std::string(c.output) + ": it is a symbolic link"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(fs::exists(target), c.targetExists);
+    if (c.targetExists) {
+        EXPECT_EQ(readFile(target), "precious\n");
+    }
+    EXPECT_TRUE(fs::is_symlink(work / c.output));
+    EXPECT_FALSE(exists("scanned.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, APlantedLink,
+    ::testing::Values(PlantedLink{"recordsToAFile", "records.txt", true},
+                      PlantedLink{"recordsToNothing", "records.txt", false},
+                      PlantedLink{"stateFileToAFile", "lastRecordNumber.txt", true},
+                      PlantedLink{"stateFileToNothing", "lastRecordNumber.txt", false},
+                      PlantedLink{"pngCopyToNothing", "skaner0001.png", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
