@@ -5,11 +5,13 @@
 #include "record_files.h"
 #include "record_numbering.h"
 #include "sheet_verdict.h"
+#include "stop_signals.h"
 #include "string_append.h"
 #include "test_img.h"
 #include "tool_runner.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -95,7 +97,7 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
     if (!openScanner(w, pixelTypes))
         return 0;
 
-    while (nState > 3) {
+    while (nState > 3 && stopSignal() == 0) {
         if (n == 0) {
             TWAIN_WaitForNativeXfer(w);
         } else {
@@ -119,6 +121,10 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
             break;
     }
 
+    if (const int signal = stopSignal()) {
+        std::string stopped;
+        recognisers::logAndShowLine(stopped << "Scanning stopped by SIG" << sigabbrev_np(signal));
+    }
     TWAIN_AbortAllPendingXfers();
     TWAIN_UnloadSourceManager();
     endRun(runRecords, n, failure);

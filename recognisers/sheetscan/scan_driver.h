@@ -10,6 +10,7 @@
 // and returns it (0 when the pixel types were refused). A PNG copy that was
 // not made ends the scanning after its sheet; the run then ends as usual and
 // throws std::runtime_error with the reason, as does a failed write of the
-// records or of the state file.
+// records or of the state file. A stop signal (stop_signals.h) ends the
+// scanning after the sheet in hand, with "Scanning stopped by SIGNAME".
 int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit,
               const std::string& toolDir);

@@ -4,6 +4,7 @@
 #include "log_stream.h"
 #include "program_info.h"
 #include "scan_driver.h"
+#include "stop_signals.h"
 #include "test_img.h"
 #include "twain_sane.h"
 
@@ -47,9 +48,10 @@ int main(int argc, char** argv) {
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
     recognisers::installHandlers();
+    catchStopSignals();
     messageLog = &out;
     std::optional<recognisers::DirectoryLock> lock;  // held until the failure report is written
-    return recognisers::runGuarded(
+    const int status = recognisers::runGuarded(
         [&] {
             std::cout << "sheetscan ver 2012-05-14 "
                       << "\n";
@@ -64,4 +66,7 @@ int main(int argc, char** argv) {
             std::cout << "Finished\n";
         },
         [](const std::string& message) { TWAIN_ErrorBox(message.c_str()); });
+    if (const int signal = stopSignal())
+        endBySignal(signal);
+    return status;
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -296,5 +297,93 @@ INSTANTIATE_TEST_SUITE_P(
                       PlantedLink{"stateFileToNothing", "lastRecordNumber.txt", false},
                       PlantedLink{"pngCopyToNothing", "skaner0001.png", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Item: SIGINT or SIGTERM in the middle of a run, and SIGKILL.
+
+struct StopSignal {
+    const char* name;
+    int signal;
+    const char* signalName;
+    bool feeder;  // the test backend's feeder of blank pages, else one sheet of the pnm backend
+};
+
+void PrintTo(const StopSignal& c, std::ostream* os) {
+    *os << c.signalName << (c.feeder ? " in a feeder run" : " in a flatbed run");
+}
+
+class AStopSignal : public SheetscanUnderRealUse,
+                    public ::testing::WithParamInterface<StopSignal> {};
+
+// The converter of sheet `at` sends the signal to sheetscan while it waits for it.
+TEST_P(AStopSignal, EndsTheRunAsANormalEndAfterTheSheetInHand) {
+    const StopSignal& c = GetParam();
+    const std::string result = drawSheet(4);
+    const int at = c.feeder ? 3 : 1;
+    const std::string atName = "skaner000" + std::to_string(at) + ".png";
+    const fs::path tools = toolsRunningFirst(
+        "bmp2png", "[ \"$3\" = " + atName + " ] && kill -" + std::to_string(c.signal) + " $PPID");
+    const auto run = sheetscan(tools, c.feeder ? feeder() : flatbed(4));
+
+    const std::string stopped = std::string("Scanning stopped by ") + c.signalName + "\n";
+    EXPECT_EQ(run.signal, c.signal) << run.out;
+    EXPECT_NE(run.out.find("Scan " + std::to_string(at) + " completed."), std::string::npos);
+    EXPECT_EQ(run.out.find("Scan " + std::to_string(at + 1) + " completed."), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with(stopped + "Finished\n")) << run.out;
+    EXPECT_TRUE(file("log.txt").ends_with(stopped)) << file("log.txt");
+    EXPECT_EQ(file("records.txt"), c.feeder ? "" : "skaner0001.png;1;" + result + "\n");
+    EXPECT_EQ(file("lastRecordNumber.txt"), std::to_string(at) + "\n");
+    EXPECT_TRUE(exists(atName));
+    EXPECT_FALSE(exists("skaner000" + std::to_string(at + 1) + ".png"));
+    EXPECT_FALSE(exists("scanned.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, AStopSignal,
+    ::testing::Values(StopSignal{"interruptedFeeder", SIGINT, "SIGINT", true},
+                      StopSignal{"terminatedFeeder", SIGTERM, "SIGTERM", true},
+                      StopSignal{"interruptedFlatbed", SIGINT, "SIGINT", false},
+                      StopSignal{"terminatedFlatbed", SIGTERM, "SIGTERM", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The signal comes while the feeder's next page is read slowly: that page is
+// still taken whole, and the run ends after it.
+TEST_F(SheetscanUnderRealUse, ASignalWhileAPageIsReadEndsTheRunAfterThatPage) {
+    const fs::path tools = toolsRunningFirst(
+        "bmp2png", "[ \"$3\" = skaner0002.png ] && (sleep 0.2; kill -TERM $PPID) &");
+    auto slowFeeder = feeder();
+    slowFeeder["SHEETSCAN_OPTIONS"] += ";read-delay=yes;read-delay-duration=500000";
+    const auto run = sheetscan(tools, slowFeeder);
+    EXPECT_EQ(run.signal, SIGTERM) << run.out;
+    EXPECT_TRUE(run.out.ends_with("Scanning stopped by SIGTERM\nFinished\n")) << run.out;
+    const std::string last = file("lastRecordNumber.txt");
+    ASSERT_FALSE(last.empty());
+    const int n = std::stoi(last);
+    EXPECT_GE(n, 2);
+    EXPECT_NE(run.out.find("Scan " + std::to_string(n) + " completed."), std::string::npos);
+    EXPECT_EQ(run.out.find("Scan " + std::to_string(n + 1) + " completed."), std::string::npos);
+    EXPECT_EQ(file("records.txt"), "");
+    EXPECT_TRUE(exists("skaner000" + std::to_string(n) + ".png"));
+    EXPECT_FALSE(exists("scanned.bmp"));
+}
+
+// A run killed after its fifth copy: no records, no state file, but its copies keep their numbers.
+TEST_F(SheetscanUnderRealUse, AfterSigkillTheNextRunNeverReusesANumber) {
+    const std::string result = drawSheet(5);
+    writeFile(work / "lastRecordNumber.txt", "2\n");
+    const fs::path tools = toolsRunningFirst("bmp2png", "if [ \"$3\" = skaner0005.png ]; then " +
+                                                            shellQuoted(toolDir + "/bmp2png") +
+                                                            " \"$@\"; kill -9 $PPID; exit 0; fi");
+    const auto killed = sheetscan(tools, feeder());
+    EXPECT_EQ(killed.signal, SIGKILL);
+    EXPECT_EQ(file("lastRecordNumber.txt"), "2\n");
+    EXPECT_FALSE(exists("records.txt"));
+    for (const char* copy : {"skaner0003.png", "skaner0004.png", "skaner0005.png"})
+        EXPECT_TRUE(exists(copy)) << copy;
+
+    const auto next = sheetscan(toolDir, flatbed(5));
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(file("records.txt"), "skaner0006.png;6;" + result + "\n");
+    EXPECT_EQ(file("lastRecordNumber.txt"), "6\n");
+}
 
 }  // namespace

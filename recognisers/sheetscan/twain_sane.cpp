@@ -7,10 +7,12 @@
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -131,6 +133,35 @@ void reportScanFailure(const std::string& description) {
     TWAIN_ErrorBox(description.c_str());
 }
 
+// Holds SIGINT and SIGTERM while a page is taken, and then puts back the
+// program's own handlers before they can arrive: a backend may install
+// handlers of its own for its reader, and a page is either taken whole or
+// not at all.
+class StopSignalsHeld {
+  public:
+    StopSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGINT);
+        sigaddset(&held, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &held, &previousMask_);
+        sigaction(SIGINT, nullptr, &interrupt_);
+        sigaction(SIGTERM, nullptr, &terminate_);
+    }
+    ~StopSignalsHeld() {
+        sigaction(SIGINT, &interrupt_, nullptr);
+        sigaction(SIGTERM, &terminate_, nullptr);
+        pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+    }
+    StopSignalsHeld(const StopSignalsHeld&) = delete;
+    StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+  private:
+    sigset_t previousMask_{};
+    struct sigaction interrupt_ {};
+    struct sigaction terminate_ {};
+};
+
 int transferPage() {
     SANE_Parameters frame{};
     std::vector<unsigned char> data;
@@ -248,6 +279,7 @@ int TWAIN_WaitForXfer(HWND) {
         disableSource();
         return 0;
     }
+    const StopSignalsHeld held;
     if (const SANE_Status status = sane_start(kit.device); status != SANE_STATUS_GOOD) {
         if (!endsFeeding(status))
             reportScanFailure(std::string("Scanning failed: ") + sane_strstatus(status));

@@ -36,6 +36,8 @@ int TWAIN_NegotiatePixelTypes(unsigned mask);
 // Waits for one sheet and transfers it into hDib. Ends in state 5 after a
 // transfer, in state 4 when the operator or the feeder ends the run, and in
 // state 7 when a transfer failed. Nonzero when an image was transferred.
+// SIGINT and SIGTERM are held while a page is taken and reach the program's
+// own handlers afterwards.
 int TWAIN_WaitForXfer(HWND window);
 // As TWAIN_WaitForXfer; returns hDib.
 void* TWAIN_WaitForNativeXfer(HWND window);
