@@ -1,7 +1,7 @@
 // sheetread as a process under real use: a full disk, converters that cannot
 // be started, planted links and sheet images that are no regular files.
 #include "files.h"
-#include "full_disk_for_test.h"
+#include "full_disk.h"
 #include "image_writers.h"
 #include "program_run.h"
 #include "sheet_drawing.h"

@@ -1,8 +1,8 @@
 // sheetscan as a process under real use: a second run in the same directory,
 // a full disk, signals, copies that are not made, planted links.
-#include "converter_stand_ins_for_test.h"
+#include "converter_stand_ins.h"
 #include "files.h"
-#include "full_disk_for_test.h"
+#include "full_disk.h"
 #include "image_writers.h"
 #include "pbm_file.h"
 #include "program_run.h"
