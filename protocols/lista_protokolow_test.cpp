@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
-#include "katalog_testowy.h"
+#include "case_name.h"
+#include "file_directory_test.h"
 
 namespace {
 
 using Wiersze = std::vector<std::string>;
 
-class ListaZPlikow : public KatalogTestowy {
+class ProtocolListFromFiles : public FileDirectoryTest {
   protected:
     // Each file holds rows "numerProtokolu;numerAlbumu;ocena"; the first is the protocol.
     void Dodaj(const std::string& nazwa, const Wiersze& wiersze) {
@@ -18,7 +20,7 @@ class ListaZPlikow : public KatalogTestowy {
             "[Naglowek]\r\nDaneRekordu=numerProtokolu;numerAlbumu;ocena\r\n[ListaStudentow]\r\n";
         for (const std::string& wiersz : wiersze)
             tresc += wiersz + "\r\n";
-        const std::string sciezka = Zapisz(nazwa, tresc);
+        const std::string sciezka = fileWith(nazwa, tresc);
         lista_.Dodaj(nazwa, std::make_unique<TProtokol>(sciezka));
         sciezki_[nazwa] = sciezka;
     }
@@ -48,7 +50,7 @@ class ListaZPlikow : public KatalogTestowy {
 };
 
 struct Scenariusz {
-    const char* nazwa;
+    const char* name;
     Wiersze protokol;
     std::vector<Wiersze> listy;
     std::string raport;
@@ -57,9 +59,14 @@ struct Scenariusz {
     std::vector<Wiersze> pozostaleAlbumy;  // student numbers left in each list
 };
 
-class SprawdzKonfliktyTest : public ListaZPlikow, public testing::WithParamInterface<Scenariusz> {};
+void PrintTo(const Scenariusz& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(SprawdzKonfliktyTest, ZglaszaUsuwaIScala) {
+class SprawdzKonfliktyTest : public ProtocolListFromFiles,
+                             public testing::WithParamInterface<Scenariusz> {};
+
+TEST_P(SprawdzKonfliktyTest, ReportsRemovesAndMerges) {
     const Scenariusz& s = GetParam();
     DodajWszystkie(s.protokol, s.listy);
     EXPECT_EQ(lista_.SprawdzKonflikty(), s.konflikt);
@@ -71,9 +78,9 @@ TEST_P(SprawdzKonfliktyTest, ZglaszaUsuwaIScala) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, SprawdzKonfliktyTest,
+    Cases, SprawdzKonfliktyTest,
     testing::Values(
-        Scenariusz{"DwaRazyWProtokole",
+        Scenariusz{"TwiceInTheProtocol",
                    {"1;A1;db", "1;A1;dst", "1;A2;db"},
                    {},
                    "Konflikt w protokole: numerAlbumu(A1), pozycja konfliktowa lp: 2\n"
@@ -81,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"db", "dst", "db"},
                    {}},
-        Scenariusz{"PusteNumeryAlbumu",
+        Scenariusz{"EmptyStudentNumbers",
                    {"1;;db", "1", "1;A2;db"},
                    {},
                    "Konflikt w protokole: numerAlbumu(), pozycja konfliktowa lp: 2\n"
@@ -90,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"db", "", "db"},
                    {}},
         Scenariusz{
-            "StudentWDwochListach",
+            "AStudentInTwoLists",
             {"1;P1;db"},
             {{";A1;"}, {";X;", ";A1;"}},
             "Konflikt list z listami: {L2}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n",
@@ -98,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"db"},
             {{"A1"}, {"X"}}},
         Scenariusz{
-            "DwaRazyWJednejLiscie",
+            "TwiceInOneList",
             {"1;P1;db"},
             {{";A1;", ";A2;", ";a1;"}},
             "Konflikt list z listami: {L1}(numerAlbumu(A1)), pozycja konfliktowa {L1}(lp: 1)\n",
             true,
             {"db"},
             {{"A1", "A2"}}},
-        Scenariusz{"OcenaZListyUzupelniaProtokol",
+        Scenariusz{"AGradeFromAListFillsTheProtocol",
                    {"1;A1;", "1;A2;db"},
                    {{";X;", ";a1;4"}},
                    "",
@@ -113,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"4", "db"},
                    {{"X"}}},
         Scenariusz{
-            "OcenaWProtokoleBezOcenyWLiscie", {"1;A1;3"}, {{";A1;"}}, "", false, {"3"}, {{}}},
-        Scenariusz{"BezOcenNigdzie", {"1;A1;"}, {{";A1;"}}, "", false, {""}, {{}}},
-        Scenariusz{"TaSamaOcenaToKonflikt",
+            "AGradeInTheProtocolNoneInTheList", {"1;A1;3"}, {{";A1;"}}, "", false, {"3"}, {{}}},
+        Scenariusz{"NoGradesAnywhere", {"1;A1;"}, {{";A1;"}}, "", false, {""}, {{}}},
+        Scenariusz{"TheSameGradeTwiceIsAConflict",
                    {"1;A2;db",
                     "1;\xA3"
                     "1;db"},
@@ -128,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"db", "db"},
                    {{"X"}}},
-        Scenariusz{"TylkoProtokol", {"1;A1;db", "1;A2;"}, {}, "", false, {"db", ""}, {}}),
-    [](const testing::TestParamInfo<Scenariusz>& info) { return std::string(info.param.nazwa); });
+        Scenariusz{"TheProtocolAlone", {"1;A1;db", "1;A2;"}, {}, "", false, {"db", ""}, {}}),
+    testsupport::CaseName());
 
-TEST_F(ListaZPlikow, OcenaScalonaZWczesniejszejListyLiczySieDlaNastepnej) {
+TEST_F(ProtocolListFromFiles, AGradeMergedFromAnEarlierListCountsForTheNext) {
     DodajWszystkie({"1;A1;"}, {{";A1;4"}, {";A1;5"}});
     EXPECT_TRUE(lista_.SprawdzOceny());
     EXPECT_EQ(raport_.str(),
@@ -140,7 +147,7 @@ TEST_F(ListaZPlikow, OcenaScalonaZWczesniejszejListyLiczySieDlaNastepnej) {
     EXPECT_EQ(Kolumna(0, "ocena"), Wiersze{"4"});
 }
 
-TEST_F(ListaZPlikow, PelneSprawdzenieUsuwaNajpierwWierszDrugiejListy) {
+TEST_F(ProtocolListFromFiles, TheFullCheckRemovesTheRowOfTheSecondListFirst) {
     DodajWszystkie({"1;A1;"}, {{";A1;4"}, {";A1;5"}});
     EXPECT_TRUE(lista_.SprawdzKonflikty());
     EXPECT_EQ(
@@ -151,7 +158,7 @@ TEST_F(ListaZPlikow, PelneSprawdzenieUsuwaNajpierwWierszDrugiejListy) {
     EXPECT_EQ(lista_.Protokol(1)->Studenci.Count() + lista_.Protokol(2)->Studenci.Count(), 0);
 }
 
-TEST_F(ListaZPlikow, LiczbaProtokolowIIndeksy) {
+TEST_F(ProtocolListFromFiles, ProtocolCountAndIndices) {
     DodajWszystkie({"1;A1;"}, {{";A1;"}, {"7;A1;"}});
     EXPECT_EQ(lista_.LiczbaProtokolow(), 2);
     EXPECT_EQ(lista_.Napis(1), "L1");
@@ -167,7 +174,7 @@ TEST_F(ListaZPlikow, LiczbaProtokolowIIndeksy) {
     EXPECT_THROW(lista_.Dodaj("x", nullptr), std::invalid_argument);
 }
 
-TEST(TListaProtokolow, UstawKatalog) {
+TEST(TListaProtokolow, UstawKatalogSetsTheDirectory) {
     TListaProtokolow lista;
     lista.UstawKatalog("/opt/tabulis/");
     EXPECT_EQ(lista.Katalog, "/opt/tabulis/");

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
+
+#include "case_name.h"
 
 namespace {
 
@@ -21,42 +24,52 @@ TListaStudentow Lista(const std::vector<std::string>& wiersze) {
 }
 
 struct Porownanie {
+    const char* name;
     std::string a;
     std::string b;
     int znak;
 };
 
+void PrintTo(const Porownanie& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PorownajWierszeTest : public testing::TestWithParam<Porownanie> {};
 
-TEST_P(PorownajWierszeTest, KolejnoscKluczy) {
+TEST_P(PorownajWierszeTest, OrdersByTheKeys) {
     const TListaStudentow lista = Lista({GetParam().a, GetParam().b});
     const int wynik = lista.PorownajWiersze(0, 1);
     EXPECT_EQ((wynik > 0) - (wynik < 0), GetParam().znak);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, PorownajWierszeTest,
-    testing::Values(Porownanie{"1,K,Nowakowska,Ewa,1", "1,K,Nowak,Anna,2",
-                               1},  // "!" before letters
-                    Porownanie{"1,K,Nowak,Anna,2", "1,K,Nowak,Anna,1", 1},
-                    Porownanie{"1,K,Nowak,Anna,1", "1,K,NOWAK,anna,1", 0},
-                    Porownanie{"2,A,A,A,1", "1,Z,Z,Z,9", 1},
-                    Porownanie{"1,A,Z,Z,9", "1,B,A,A,1", -1},
-                    Porownanie{"1,K,Lis,Jan,1",
+    Cases, PorownajWierszeTest,
+    testing::Values(Porownanie{"ALongerSurnameAfterItsPrefix", "1,K,Nowakowska,Ewa,1",
+                               "1,K,Nowak,Anna,2", 1},  // "!" before letters
+                    Porownanie{"TheStudentNumberDecidesLast", "1,K,Nowak,Anna,2",
+                               "1,K,Nowak,Anna,1", 1},
+                    Porownanie{"CaseIsIgnored", "1,K,Nowak,Anna,1", "1,K,NOWAK,anna,1", 0},
+                    Porownanie{"TheProtocolNumberComesFirst", "2,A,A,A,1", "1,Z,Z,Z,9", 1},
+                    Porownanie{"TheSubjectCodeComesSecond", "1,A,Z,Z,9", "1,B,A,A,1", -1},
+                    Porownanie{"PolishLSortsAfterL", "1,K,Lis,Jan,1",
                                "1,K,\xA3"
                                "abaj,Jan,1",
-                               -1},                                          // Lis < Łabaj
-                    Porownanie{"1,K,Sowa,Jan,1", "1,K,\x8Cliwa,Jan,1", -1},  // Sowa < Śliwa
-                    Porownanie{"1,K,Nowak", "1,K,Adamski,Jan,1", 0},         // missing first name
-                    Porownanie{"1", "2", -1}, Porownanie{"1", "1,K", 0}));
+                               -1},  // Lis < Łabaj
+                    Porownanie{"PolishSSortsAfterS", "1,K,Sowa,Jan,1", "1,K,\x8Cliwa,Jan,1",
+                               -1},  // Sowa < Śliwa
+                    Porownanie{"AMissingFirstNameEndsTheComparison", "1,K,Nowak",
+                               "1,K,Adamski,Jan,1", 0},  // missing first name
+                    Porownanie{"ProtocolNumbersOnly", "1", "2", -1},
+                    Porownanie{"AShorterRowIsEqualUpToItsEnd", "1", "1,K", 0}),
+    testsupport::CaseName());
 
-TEST(TListaStudentow, BrakKolumnyKonczyPorownanie) {
+TEST(TListaStudentow, AMissingColumnEndsTheComparison) {
     TListaStudentow lista = Lista({"1,K,Zet,A,1", "1,K,Alfa,A,1"});
     lista.nr_kolumny_kod_przedmiotu = -1;
     EXPECT_EQ(lista.PorownajWiersze(0, 1), 0);
 }
 
-TEST(TListaStudentow, PosortujUkladaWgProtokoluPrzedmiotuNazwiskaIAlbumu) {
+TEST(TListaStudentow, PosortujOrdersByProtocolSubjectSurnameAndStudentNumber) {
     TListaStudentow lista =
         Lista({"2,K,Adamski,Jan,5", "1,K,Nowakowska,Ewa,3", "1,K,\x8Cliwa,Ola,4",
                "1,K,Nowak,Anna,2", "1,K,nowak,anna,1", "1,A,Zet,Z,9"});
@@ -69,7 +82,7 @@ TEST(TListaStudentow, PosortujUkladaWgProtokoluPrzedmiotuNazwiskaIAlbumu) {
         EXPECT_EQ(lista.Strings(i), oczekiwane[static_cast<std::size_t>(i)]);
 }
 
-TEST(TListaStudentow, PosortujZnosiWierszeBezKluczy) {
+TEST(TListaStudentow, PosortujKeepsRowsWithoutKeys) {
     std::vector<std::string> wiersze{"3", "", "1,K", "2,K,X,Y,1", "\"\"", "1", "0,K,X,Y,1"};
     TListaStudentow lista = Lista(wiersze);
     lista.Posortuj();

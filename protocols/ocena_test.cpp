@@ -2,37 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
+
 namespace {
 
 struct Przypadek {
+    const char* name;
     std::string tekst;
     TWartoscOceny wartosc;
 };
 
+void PrintTo(const Przypadek& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OcenaZTekstuTest : public testing::TestWithParam<Przypadek> {};
 
-TEST_P(OcenaZTekstuTest, DajeWartoscZTabeli) {
+TEST_P(OcenaZTekstuTest, GivesTheValueFromTheTable) {
     const TOcena ocena = OcenaZTekstu(GetParam().tekst);
     EXPECT_EQ(ocena.Wartosc, GetParam().wartosc) << GetParam().tekst;
     EXPECT_EQ(ocena.Tekst, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, OcenaZTekstuTest,
-    testing::Values(Przypadek{" Db ", std::int32_t{4}}, Przypadek{"+DB", TStalaPrzecinkowa{45000}},
-                    Przypadek{"", std::monostate{}}, Przypadek{"  ", std::monostate{}},
-                    Przypadek{"5", std::monostate{}}, Przypadek{"PLAGIAT", std::string("plagiat")},
-                    Przypadek{"a", TStalaPrzecinkowa{40000}}, Przypadek{"u", std::int32_t{0}},
-                    Przypadek{"d+", TStalaPrzecinkowa{15000}}, Przypadek{"NDST", std::int32_t{2}},
-                    Przypadek{"CELUJ\xA5"
-                              "CY",
-                              TStalaPrzecinkowa{55000}},
-                    Przypadek{"-", std::int32_t{-1}}, Przypadek{"rezygn", std::int32_t{-2}},
-                    Przypadek{"niedopuszczony", std::int32_t{-3}},
-                    Przypadek{"Nieobecny", std::int32_t{-1}},
-                    Przypadek{"nieznany", std::monostate{}}));
+INSTANTIATE_TEST_SUITE_P(Cases, OcenaZTekstuTest,
+                         testing::Values(Przypadek{"DbWithBlanks", " Db ", std::int32_t{4}},
+                                         Przypadek{"DbWithAPlus", "+DB", TStalaPrzecinkowa{45000}},
+                                         Przypadek{"Empty", "", std::monostate{}},
+                                         Przypadek{"BlanksOnly", "  ", std::monostate{}},
+                                         Przypadek{"ADigitIsNoGrade", "5", std::monostate{}},
+                                         Przypadek{"Plagiat", "PLAGIAT", std::string("plagiat")},
+                                         Przypadek{"LetterA", "a", TStalaPrzecinkowa{40000}},
+                                         Przypadek{"LetterU", "u", std::int32_t{0}},
+                                         Przypadek{"DWithAPlus", "d+", TStalaPrzecinkowa{15000}},
+                                         Przypadek{"Ndst", "NDST", std::int32_t{2}},
+                                         Przypadek{"Celujacy",
+                                                   "CELUJ\xA5"
+                                                   "CY",
+                                                   TStalaPrzecinkowa{55000}},
+                                         Przypadek{"Dash", "-", std::int32_t{-1}},
+                                         Przypadek{"Rezygn", "rezygn", std::int32_t{-2}},
+                                         Przypadek{"Niedopuszczony", "niedopuszczony",
+                                                   std::int32_t{-3}},
+                                         Przypadek{"Nieobecny", "Nieobecny", std::int32_t{-1}},
+                                         Przypadek{"Nieznany", "nieznany", std::monostate{}}),
+                         testsupport::CaseName());
 
-TEST(TabelaOcen, MaTrzydziesciDwiePozycjeKrotszeNiz15Znakow) {
+TEST(TabelaOcen, HasThirtyTwoEntriesShorterThan15Characters) {
     const auto& tabela = TabelaOcen();
     EXPECT_EQ(tabela.size(), 32u);
     for (const auto& pozycja : tabela)

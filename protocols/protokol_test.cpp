@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "blad_odczytu.h"
-#include "katalog_testowy.h"
+#include "case_name.h"
+#include "file_directory_test.h"
 #include "zmienna_srodowiska.h"
+
+#include <ostream>
 
 namespace {
 
@@ -18,16 +21,16 @@ const std::string Sliwinski = "\x8Cliwi\xF1ski";
 const std::string Uklad =
     "DaneRekordu=numerProtokolu;kodPrzedmiotu;numerAlbumu;nazwisko;imie;ocena\r\n";
 
-class TProtokolZPliku : public KatalogTestowy {
+class TProtokolFromAFile : public FileDirectoryTest {
   protected:
-    TProtokol Wczytaj(const std::string& bajty) { return TProtokol(Zapisz("egz.txt", bajty)); }
+    TProtokol Wczytaj(const std::string& bajty) { return TProtokol(fileWith("egz.txt", bajty)); }
 
     static std::string Naglowek(const std::string& dodatkowe = {}) {
         return "[Naglowek]\r\n" + dodatkowe + Uklad;
     }
 };
 
-TEST_F(TProtokolZPliku, CzytaNaglowekIWierszeWWindows1250) {
+TEST_F(TProtokolFromAFile, ReadsTheHeaderAndTheRowsInWindows1250) {
     const TProtokol protokol = Wczytaj(Naglowek("TypEgzaminu=KO\xD1"
                                                 "COWY\r\nWykladowca=dr " +
                                                 Sliwinski + "\r\n") +
@@ -36,7 +39,7 @@ TEST_F(TProtokolZPliku, CzytaNaglowekIWierszeWWindows1250) {
                                        Lukasiewicz + ";" + Zaneta +
                                        ";db\r\n"
                                        "1234;INF01;100002;Nowak;\"Anna, Maria\";+db\r\n");
-    EXPECT_EQ(protokol.NazwaPliku, (katalog_ / "egz.txt").string());
+    EXPECT_EQ(protokol.NazwaPliku, (directory_ / "egz.txt").string());
     EXPECT_EQ(protokol.LinieNaglowka.Count(), 5);
     EXPECT_EQ(protokol.LinieNaglowka.Strings(0), "[Naglowek]");
     EXPECT_EQ(protokol.LinieNaglowka.Strings(4), "[ListaStudentow]");
@@ -60,7 +63,7 @@ TEST_F(TProtokolZPliku, CzytaNaglowekIWierszeWWindows1250) {
     EXPECT_TRUE(protokol.MaNumerProtokolu());
 }
 
-TEST_F(TProtokolZPliku, KoncaLiniiISymbolKoncaPliku) {
+TEST_F(TProtokolFromAFile, LineEndsAndTheEndOfFileMark) {
     const TProtokol protokol = Wczytaj("[Naglowek]\r" + Uklad +
                                        "[ListaStudentow]\r\n\r\n   \r1;K;A1;X;Y;db\r"
                                        "1;K;A2;X;Y;db\x1A"
@@ -69,7 +72,7 @@ TEST_F(TProtokolZPliku, KoncaLiniiISymbolKoncaPliku) {
     EXPECT_EQ(protokol.PobierzPole(1, "numerAlbumu"), "A2");
 }
 
-TEST_F(TProtokolZPliku, SameZnakiNowejLiniiToJednaLinia) {
+TEST_F(TProtokolFromAFile, ALoneLineBreakCharacterEndsALine) {
     const TProtokol protokol = Wczytaj("[Naglowek]\nDaneRekordu=a;b\n[ListaStudentow]\n1;2\n");
     EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
     EXPECT_EQ(protokol.Studenci.nr_kolumny_nr_albumu, -1);
@@ -77,7 +80,7 @@ TEST_F(TProtokolZPliku, SameZnakiNowejLiniiToJednaLinia) {
     EXPECT_EQ(protokol.Studenci.Strings(0), "[Naglowek]\nDaneRekordu=a;b\n[ListaStudentow]\n1;2");
 }
 
-TEST_F(TProtokolZPliku, SekcjeWDowolnejWielkosciIZOdstepami) {
+TEST_F(TProtokolFromAFile, SectionsInAnyCaseAndWithBlanks) {
     const TProtokol protokol = Wczytaj("wstep;nie;zamieniany\r\n  [NAGLOWEK] \r\n" + Uklad +
                                        "\t[listastudentow]\r\n 1 ; K ;A1;X;Y; db \r\n");
     EXPECT_EQ(protokol.LinieNaglowka.Count(), 3);
@@ -88,7 +91,7 @@ TEST_F(TProtokolZPliku, SekcjeWDowolnejWielkosciIZOdstepami) {
     EXPECT_EQ(protokol.PobierzPole(1, "ocena"), " db");
 }
 
-TEST_F(TProtokolZPliku, BezSekcjiNaglowkaNieMaKolumn) {
+TEST_F(TProtokolFromAFile, WithoutAHeaderSectionThereAreNoColumns) {
     const TProtokol protokol = Wczytaj(Uklad + "[ListaStudentow]\r\n1;K;A1;X;Y;db\r\n");
     EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
     ASSERT_EQ(protokol.Studenci.Count(), 3);
@@ -99,7 +102,7 @@ TEST_F(TProtokolZPliku, BezSekcjiNaglowkaNieMaKolumn) {
     EXPECT_FALSE(protokol.MaNumerProtokolu());
 }
 
-TEST_F(TProtokolZPliku, KluczeIKolumnyBezWielkosciPierwszyWygrywa) {
+TEST_F(TProtokolFromAFile, KeysAndColumnsIgnoreCaseAndTheFirstWins) {
     const TProtokol protokol = Wczytaj(
         "[Naglowek]\r\nRok = 2024\r\nSemestr=zimowy\r\nSEMESTR=letni\r\n"
         "DaneRekordu=numerAlbumu;Ocena;OCENA;\"nazwa; z cudzyslowem\"\r\n"
@@ -110,7 +113,7 @@ TEST_F(TProtokolZPliku, KluczeIKolumnyBezWielkosciPierwszyWygrywa) {
     EXPECT_EQ(protokol.PobierzPole(0, "NAZWA; Z CUDZYSLOWEM"), "q");
 }
 
-TEST_F(TProtokolZPliku, WierszeDluzszeIKrotszeOdUkladu) {
+TEST_F(TProtokolFromAFile, RowsLongerAndShorterThanTheLayout) {
     TProtokol protokol = Wczytaj(
         Naglowek() + "[ListaStudentow]\r\n1;K;A1;X;Y;db;nadmiar;\r\n1;K;A2\r\n1;K;A3;X;Y;\r\n");
     EXPECT_EQ(protokol.Studenci.Strings(0), "1,K,A1,X,Y,db,nadmiar,");
@@ -127,7 +130,7 @@ TEST_F(TProtokolZPliku, WierszeDluzszeIKrotszeOdUkladu) {
     EXPECT_EQ(protokol.Studenci.Strings(2), "1,K,A3,X,Y,+db");
 }
 
-TEST_F(TProtokolZPliku, ZnajdzWierszPorownujeTylkoLiteryAscii) {
+TEST_F(TProtokolFromAFile, ZnajdzWierszIgnoresTheCaseOfAsciiLettersOnly) {
     const TProtokol protokol = Wczytaj(Naglowek() +
                                        "[ListaStudentow]\r\n1;K; ab12\r\n1;K;AB12\r\n1;K;\xA3"
                                        "x\r\n"
@@ -140,7 +143,7 @@ TEST_F(TProtokolZPliku, ZnajdzWierszPorownujeTylkoLiteryAscii) {
     EXPECT_EQ(protokol.ZnajdzWiersz("ab12", "brak"), -1);
 }
 
-TEST_F(TProtokolZPliku, PierwszaWartoscIMaWartosc) {
+TEST_F(TProtokolFromAFile, PierwszaWartoscAndMaWartosc) {
     const TProtokol protokol =
         Wczytaj(Naglowek() + "[ListaStudentow]\r\n;K;A1\r\n\" \";K;A2\r\n\" 77 \";K;A3\r\n");
     EXPECT_EQ(protokol.PierwszaWartosc("numerProtokolu"), "77");
@@ -150,21 +153,26 @@ TEST_F(TProtokolZPliku, PierwszaWartoscIMaWartosc) {
     EXPECT_FALSE(protokol.MaWartosc("brak"));
 }
 
-TEST_F(TProtokolZPliku, BrakPlikuDajePustyProtokol) {
-    const TProtokol protokol((katalog_ / "brak.txt").string());
+TEST_F(TProtokolFromAFile, AMissingFileGivesAnEmptyProtocol) {
+    const TProtokol protokol((directory_ / "brak.txt").string());
     EXPECT_EQ(protokol.Studenci.Count(), 0);
     EXPECT_EQ(protokol.LinieNaglowka.Count(), 0);
     EXPECT_FALSE(protokol.MaNumerProtokolu());
 }
 
 struct Nieczytelny {
+    const char* name;
     const char* plik;
     const char* komunikat;  // in UTF-8
 };
 
-class PlikNieDoOdczytu : public testing::TestWithParam<Nieczytelny> {};
+void PrintTo(const Nieczytelny& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(PlikNieDoOdczytu, ZglaszaBladZNazwaPlikuIPowodem) {
+class UnreadableProtocolFile : public testing::TestWithParam<Nieczytelny> {};
+
+TEST_P(UnreadableProtocolFile, ReportsTheFileNameAndTheReason) {
     const ZmiennaSrodowiska lcAll("LC_ALL", "C.UTF-8");
     try {
         TProtokol protokol(GetParam().plik);
@@ -176,15 +184,16 @@ TEST_P(PlikNieDoOdczytu, ZglaszaBladZNazwaPlikuIPowodem) {
 
 // A file that fails on reading, and a device that is no regular file.
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, PlikNieDoOdczytu,
-    testing::Values(Nieczytelny{"/proc/self/mem",
+    Cases, UnreadableProtocolFile,
+    testing::Values(Nieczytelny{"AFileThatFailsOnReading", "/proc/self/mem",
                                 "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/proc/self/mem\": "
                                 "Input/output error"},
-                    Nieczytelny{"/dev/zero",
+                    Nieczytelny{"ADeviceThatIsNoRegularFile", "/dev/zero",
                                 "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/dev/zero\": "
-                                "to nie jest zwyk\xC5\x82y plik"}));
+                                "to nie jest zwyk\xC5\x82y plik"}),
+    testsupport::CaseName());
 
-TEST(TProtokol, UstawKolumnySumWedlugKolumnyTerminu) {
+TEST(TProtokol, UstawKolumnySumFollowsTheAttemptColumn) {
     TProtokol protokol("");
     protokol.UstawKolumnySum(false);
     EXPECT_EQ(protokol.KolumnaKontrolna + protokol.KolumnaSumy, "LM");

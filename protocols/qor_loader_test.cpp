@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "case_name.h"
 
 namespace {
 
@@ -15,13 +18,18 @@ std::vector<std::string> Pola(const TQorLoader& dzielnik) {
 }
 
 struct Przypadek {
+    const char* name;
     std::string tekst;
     std::vector<std::string> pola;
 };
 
-class PodzialSrednikami : public testing::TestWithParam<Przypadek> {};
+void PrintTo(const Przypadek& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(PodzialSrednikami, DajePolaWKolejnosci) {
+class SemicolonSplitting : public testing::TestWithParam<Przypadek> {};
+
+TEST_P(SemicolonSplitting, GivesTheFieldsInOrder) {
     TQorLoader dzielnik;
     dzielnik.SetFieldSeparator(';');
     dzielnik.SetTextQuote('"');
@@ -31,26 +39,38 @@ TEST_P(PodzialSrednikami, DajePolaWKolejnosci) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, PodzialSrednikami,
-    testing::Values(Przypadek{"", {""}}, Przypadek{"\t\t", {""}}, Przypadek{"a;b", {"a", "b"}},
-                    Przypadek{"a;;b", {"a", "", "b"}}, Przypadek{";a", {"", "a"}},
-                    Przypadek{"a;", {"a", ""}}, Przypadek{"a;;", {"a", "", ""}},
-                    Przypadek{";", {"", ""}}, Przypadek{"a;\t", {"a", ""}}, Przypadek{"\ta", {"a"}},
-                    Przypadek{"a\t;b", {"a", "b"}}, Przypadek{"ab\tcd", {"ab", "cd"}},
-                    Przypadek{" a ; b ", {" a ", " b "}}, Przypadek{"\"x;y\";z", {"x;y", "z"}},
-                    Przypadek{"\"ab\"cd;e", {"ab", "cd", "e"}}, Przypadek{"\"\"", {""}},
-                    Przypadek{"\"\"\"hi\"\"\"", {"\"hi\""}}, Przypadek{"a\"b;c", {"a\"b", "c"}},
-                    Przypadek{"\"abc", {"abc"}}, Przypadek{"\"a\"\"b", {"a\"b"}},
-                    Przypadek{"\xB3\xF3"
+    Cases, SemicolonSplitting,
+    testing::Values(Przypadek{"Empty", "", {""}}, Przypadek{"TabsOnly", "\t\t", {""}},
+                    Przypadek{"TwoFields", "a;b", {"a", "b"}},
+                    Przypadek{"AnEmptyMiddleField", "a;;b", {"a", "", "b"}},
+                    Przypadek{"AnEmptyFirstField", ";a", {"", "a"}},
+                    Przypadek{"AnEmptyLastField", "a;", {"a", ""}},
+                    Przypadek{"TwoEmptyLastFields", "a;;", {"a", "", ""}},
+                    Przypadek{"ASeparatorAlone", ";", {"", ""}},
+                    Przypadek{"ATabAfterTheLastSeparator", "a;\t", {"a", ""}},
+                    Przypadek{"ALeadingTab", "\ta", {"a"}},
+                    Przypadek{"ATabBeforeASeparator", "a\t;b", {"a", "b"}},
+                    Przypadek{"ATabInsideAFieldSeparatesToo", "ab\tcd", {"ab", "cd"}},
+                    Przypadek{"BlanksAreKept", " a ; b ", {" a ", " b "}},
+                    Przypadek{"AQuotedSeparator", "\"x;y\";z", {"x;y", "z"}},
+                    Przypadek{"TextAfterAClosingQuoteIsAField", "\"ab\"cd;e", {"ab", "cd", "e"}},
+                    Przypadek{"EmptyQuotes", "\"\"", {""}},
+                    Przypadek{"DoubledQuotesInsideQuotes", "\"\"\"hi\"\"\"", {"\"hi\""}},
+                    Przypadek{"AQuoteInsideAnUnquotedField", "a\"b;c", {"a\"b", "c"}},
+                    Przypadek{"AnUnclosedQuote", "\"abc", {"abc"}},
+                    Przypadek{"ADoubledQuoteInAnUnclosedField", "\"a\"\"b", {"a\"b"}},
+                    Przypadek{"Windows1250Letters",
+                              "\xB3\xF3"
                               "d\x9F;\xA3"
                               "A",
                               {"\xB3\xF3"
                                "d\x9F",
                                "\xA3"
                                "A"}},
-                    Przypadek{std::string("a;b\0;c", 6), {"a", "b"}}));
+                    Przypadek{"ANulEndsTheText", std::string("a;b\0;c", 6), {"a", "b"}}),
+    testsupport::CaseName());
 
-TEST(TQorLoader, DomyslnieDzieliPrzecinkamiICudzyslowem) {
+TEST(TQorLoader, SplitsAtCommasAndQuotesByDefault) {
     TQorLoader dzielnik;
     EXPECT_EQ(dzielnik.FieldSeparator(), ',');
     EXPECT_EQ(dzielnik.TextQuote(), '"');
@@ -58,7 +78,7 @@ TEST(TQorLoader, DomyslnieDzieliPrzecinkamiICudzyslowem) {
     EXPECT_EQ(Pola(dzielnik), (std::vector<std::string>{"x", "y, z"}));
 }
 
-TEST(TQorLoader, ZmianaSeparatoraNieDzieliPonownie) {
+TEST(TQorLoader, ChangingTheSeparatorDoesNotSplitAgain) {
     TQorLoader dzielnik;
     dzielnik.SetText("a;b,c");
     dzielnik.SetFieldSeparator(';');
@@ -67,7 +87,7 @@ TEST(TQorLoader, ZmianaSeparatoraNieDzieliPonownie) {
     EXPECT_EQ(Pola(dzielnik), (std::vector<std::string>{"a", "b,c"}));
 }
 
-TEST(TQorLoader, PrzypisaniePolKopiujeLinie) {
+TEST(TQorLoader, AssignmentCopiesTheLine) {
     TListaNapisow pola;
     pola.Add("p");
     pola.Add("q");

@@ -2,43 +2,55 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "lista_napisow.h"
+
+#include <ostream>
 
 namespace {
 
-TEST(Przytnij, UsuwaOdstepyISterujaceNaKoncach) {
+TEST(Przytnij, RemovesBlanksAndControlCharactersAtTheEnds) {
     EXPECT_EQ(Przytnij(" \t a b \r\n"), "a b");
     EXPECT_EQ(Przytnij("\xA0x\xA0"), "\xA0x\xA0");
     EXPECT_EQ(Przytnij("   "), "");
 }
 
 struct Para {
+    const char* name;
     std::string a;
     std::string b;
     bool polskie;  // RowneBezWielkosci
     bool ascii;    // RowneBezWielkosciAscii
 };
 
-class PorownanieBezWielkosci : public testing::TestWithParam<Para> {};
+void PrintTo(const Para& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(PorownanieBezWielkosci, RozrozniaPolskieIAscii) {
+class CaseInsensitiveComparison : public testing::TestWithParam<Para> {};
+
+TEST_P(CaseInsensitiveComparison, TellsPolishFromAscii) {
     EXPECT_EQ(RowneBezWielkosci(GetParam().a, GetParam().b), GetParam().polskie);
     EXPECT_EQ(RowneBezWielkosciAscii(GetParam().a, GetParam().b), GetParam().ascii);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, PorownanieBezWielkosci,
-    testing::Values(Para{"numerAlbumu", "NUMERALBUMU", true, true},
-                    Para{"\xA3\xF3"
+    Cases, CaseInsensitiveComparison,
+    testing::Values(Para{"AnAsciiWordInOtherCase", "numerAlbumu", "NUMERALBUMU", true, true},
+                    Para{"PolishLettersInOtherCase",
+                         "\xA3\xF3"
                          "d\x8F",
                          "\xB3\xD3"
                          "D\x9F",
-                         true, false},                                    // ŁódŹ / łÓDź
-                    Para{"\xAF\xF3\xB3w", "\xBF\xD3\xA3W", true, false},  // Żółw / żÓŁW
-                    Para{"a", "\xB9", false, false},                      // a / ą
-                    Para{"ab12", " ab12", false, false}, Para{"ab", "abc", false, false}));
+                         true, false},  // ŁódŹ / łÓDź
+                    Para{"MorePolishLettersInOtherCase", "\xAF\xF3\xB3w", "\xBF\xD3\xA3W", true,
+                         false},  // Żółw / żÓŁW
+                    Para{"ALetterAndItsOgonekDiffer", "a", "\xB9", false, false},  // a / ą
+                    Para{"ALeadingBlankDiffers", "ab12", " ab12", false, false},
+                    Para{"APrefixDiffers", "ab", "abc", false, false}),
+    testsupport::CaseName());
 
-TEST(PorownajPolsku, PolskaKolejnoscBezWielkosciLiter) {
+TEST(PorownajPolsku, PolishOrderIgnoringCase) {
     EXPECT_LT(PorownajPolsku("Lz",
                              "\xA3"
                              "a"),
@@ -52,7 +64,7 @@ TEST(PorownajPolsku, PolskaKolejnoscBezWielkosciLiter) {
     EXPECT_LT(PorownajPolsku("Nowak!Anna", "Nowakowska!Ewa"), 0);
 }
 
-TEST(TListaNapisow, IndexOfZnajdujePierwszaPasujacaBezWielkosci) {
+TEST(TListaNapisow, IndexOfFindsTheFirstMatchIgnoringCase) {
     TListaNapisow lista;
     lista.Add("imie");
     lista.Add(
@@ -66,7 +78,7 @@ TEST(TListaNapisow, IndexOfZnajdujePierwszaPasujacaBezWielkosci) {
     EXPECT_EQ(lista.IndexOf("nazwisko"), -1);
 }
 
-TEST(TListaNapisow, ValuesCzytaPierwszyKluczDoPierwszegoRownasie) {
+TEST(TListaNapisow, ValuesReadsTheFirstKeyUpToTheFirstEqualsSign) {
     TListaNapisow lista;
     lista.Add("[Naglowek]");
     lista.Add("Rok = 2024");

@@ -2,64 +2,88 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "case_name.h"
 
 namespace {
 
 using Pola = std::vector<std::string>;
 
 struct Zapis {
+    const char* name;
     Pola pola;
     std::string tekst;
 };
 
-class ZapisPrzecinkami : public testing::TestWithParam<Zapis> {};
+void PrintTo(const Zapis& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(ZapisPrzecinkami, CytujeTylkoGdyTrzeba) {
+class CommaSeparatedWriting : public testing::TestWithParam<Zapis> {};
+
+TEST_P(CommaSeparatedWriting, QuotesOnlyWhenNeeded) {
     EXPECT_EQ(ZapiszTekstPrzecinkowy(GetParam().pola), GetParam().tekst);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, ZapisPrzecinkami,
-                         testing::Values(Zapis{{}, ""}, Zapis{{""}, "\"\""},
-                                         Zapis{{"a", "b"}, "a,b"}, Zapis{{"a", "", "b"}, "a,,b"},
-                                         Zapis{{"a", ""}, "a,"}, Zapis{{"", ""}, ","},
-                                         Zapis{{"a b"}, "\"a b\""}, Zapis{{"a\tb"}, "\"a\tb\""},
-                                         Zapis{{"a,b"}, "\"a,b\""},
-                                         Zapis{{"say \"hi\""}, "\"say \"\"hi\"\"\""},
-                                         Zapis{{"\xA3\xF3"
-                                                "d\x9F",
-                                                "x;y"},
-                                               "\xA3\xF3"
-                                               "d\x9F,x;y"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommaSeparatedWriting,
+    testing::Values(Zapis{"NoFields", {}, ""}, Zapis{"OneEmptyField", {""}, "\"\""},
+                    Zapis{"TwoFields", {"a", "b"}, "a,b"},
+                    Zapis{"AnEmptyMiddleField", {"a", "", "b"}, "a,,b"},
+                    Zapis{"AnEmptyLastField", {"a", ""}, "a,"},
+                    Zapis{"TwoEmptyFields", {"", ""}, ","}, Zapis{"ABlank", {"a b"}, "\"a b\""},
+                    Zapis{"ATab", {"a\tb"}, "\"a\tb\""}, Zapis{"AComma", {"a,b"}, "\"a,b\""},
+                    Zapis{"Quotes", {"say \"hi\""}, "\"say \"\"hi\"\"\""},
+                    Zapis{"Windows1250AndASemicolon",
+                          {"\xA3\xF3"
+                           "d\x9F",
+                           "x;y"},
+                          "\xA3\xF3"
+                          "d\x9F,x;y"}),
+    testsupport::CaseName());
 
 struct Odczyt {
+    const char* name;
     std::string tekst;
     Pola pola;
 };
 
-class OdczytPrzecinkow : public testing::TestWithParam<Odczyt> {};
+void PrintTo(const Odczyt& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(OdczytPrzecinkow, DajePola) {
+class CommaSeparatedReading : public testing::TestWithParam<Odczyt> {};
+
+TEST_P(CommaSeparatedReading, GivesTheFields) {
     EXPECT_EQ(CzytajTekstPrzecinkowy(GetParam().tekst), GetParam().pola);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, OdczytPrzecinkow,
-    testing::Values(Odczyt{"", {}}, Odczyt{"  \t", {}}, Odczyt{"\"\"", {""}},
-                    Odczyt{"a,b", {"a", "b"}}, Odczyt{"a,", {"a"}}, Odczyt{",a", {"", "a"}},
-                    Odczyt{",,", {"", ""}}, Odczyt{"a,,b", {"a", "", "b"}},
-                    Odczyt{"  a , b", {"a", "b"}}, Odczyt{"a b", {"a", "b"}},
-                    Odczyt{"\"a b\",c", {"a b", "c"}}, Odczyt{"\"x\"y", {"x", "y"}},
-                    Odczyt{"\"a\"\"b\"", {"a\"b"}}, Odczyt{"\"open", {"open"}}));
+    Cases, CommaSeparatedReading,
+    testing::Values(Odczyt{"Empty", "", {}}, Odczyt{"BlanksOnly", "  \t", {}},
+                    Odczyt{"EmptyQuotes", "\"\"", {""}}, Odczyt{"TwoFields", "a,b", {"a", "b"}},
+                    Odczyt{"ATrailingCommaIsDropped", "a,", {"a"}},
+                    Odczyt{"AnEmptyFirstField", ",a", {"", "a"}},
+                    Odczyt{"TwoEmptyFields", ",,", {"", ""}},
+                    Odczyt{"AnEmptyMiddleField", "a,,b", {"a", "", "b"}},
+                    Odczyt{"BlanksAroundFieldsAreDropped", "  a , b", {"a", "b"}},
+                    Odczyt{"ABlankSeparates", "a b", {"a", "b"}},
+                    Odczyt{"AQuotedBlank", "\"a b\",c", {"a b", "c"}},
+                    Odczyt{"TextAfterAClosingQuote", "\"x\"y", {"x", "y"}},
+                    Odczyt{"ADoubledQuote", "\"a\"\"b\"", {"a\"b"}},
+                    Odczyt{"AnUnclosedQuote", "\"open", {"open"}}),
+    testsupport::CaseName());
 
-TEST(TekstPrzecinkowy, OdczytNajwyzejKilkuPol) {
+TEST(TekstPrzecinkowy, ReadsAtMostTheGivenNumberOfFields) {
     EXPECT_EQ(CzytajTekstPrzecinkowy("a,\"b,c\",d", 2), (Pola{"a", "b,c"}));
     EXPECT_EQ(CzytajTekstPrzecinkowy("a", 3), Pola{"a"});
     EXPECT_EQ(CzytajTekstPrzecinkowy("a,b", 0), Pola{});
 }
 
-TEST(TekstPrzecinkowy, OdczytZapisuOddajePolaBezOstatniegoPustego) {
+TEST(TekstPrzecinkowy, ReadingWhatWasWrittenGivesTheFieldsLessALastEmptyOne) {
     const std::vector<Pola> przypadki{{"1", "Kowalski", "Jan", "db"},
                                       {" a ", "b,c", "\"q\"", "\t"},
                                       {"a", "", "b"},

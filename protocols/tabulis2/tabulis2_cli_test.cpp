@@ -8,7 +8,7 @@
 namespace {
 
 const ::testing::Environment* const biuro =
-    ::testing::AddGlobalTestEnvironment(new office::testing::OfficeEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testsupport::OfficeEnvironment);
 
 const std::string SposobUzycia =
     "Błąd wykonania programu. Niepoprawne parametry\n"
@@ -33,8 +33,8 @@ std::string Czekaj(const std::string& plik) {
 }
 
 TEST_F(Tabulis2Test, WrongCommandLinesGiveUsageAndExitCode2) {
-    const std::string protokol =
-        Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("1", "1", "A", "db")}));
+    const std::string protokol = fileWith(
+        "egz.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("1", "1", "A", "db")}));
     const std::string brak = Sciezka("brak.txt");
     struct Przypadek {
         std::vector<std::string> argumenty;
@@ -55,60 +55,58 @@ TEST_F(Tabulis2Test, WrongCommandLinesGiveUsageAndExitCode2) {
     };
     for (const Przypadek& przypadek : przypadki) {
         const auto wynik = Tabulis2(przypadek.argumenty);
-        EXPECT_EQ(wynik.KodWyjscia, 2) << ::testing::PrintToString(przypadek.argumenty);
-        EXPECT_EQ(wynik.Wyjscie, przypadek.wyjscie)
-            << ::testing::PrintToString(przypadek.argumenty);
+        EXPECT_EQ(wynik.status, 2) << ::testing::PrintToString(przypadek.argumenty);
+        EXPECT_EQ(wynik.out, przypadek.wyjscie) << ::testing::PrintToString(przypadek.argumenty);
     }
 }
 
 TEST_F(Tabulis2Test, MissingTemplatesAreReportedWithTheOtherErrors) {
     const std::string bezMakr = KatalogNarzedzi("bez makr", {"tabulis2", "protXLS_.xlt"});
     const std::string bezSzablonow = KatalogNarzedzi("bez szablonow", {"tabulis2"});
-    const std::string protokol =
-        Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("1", "1", "A", "db")}));
+    const std::string protokol = fileWith(
+        "egz.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("1", "1", "A", "db")}));
 
     auto wynik = Tabulis2({protokol}, bezMakr);
-    EXPECT_EQ(wynik.KodWyjscia, 2);
-    EXPECT_EQ(wynik.Wyjscie, "Błąd wykonania programu. Brak pliku szablonu makr MS Excel (\"" +
-                                 bezMakr + "/formXLS.xls\")\n");
+    EXPECT_EQ(wynik.status, 2);
+    EXPECT_EQ(wynik.out, "Błąd wykonania programu. Brak pliku szablonu makr MS Excel (\"" +
+                             bezMakr + "/formXLS.xls\")\n");
 
     wynik = Tabulis2({Sciezka("brak.txt")}, bezSzablonow);
-    EXPECT_EQ(wynik.KodWyjscia, 2);
-    EXPECT_EQ(wynik.Wyjscie,
-              "Brak pliku pliku: \"" + Sciezka("brak.txt") + "\"\n" + SposobUzycia +
-                  "Błąd wykonania programu. Brak pliku szablonu makr MS Excel (\"" + bezSzablonow +
-                  "/formXLS.xls\")\n" +
-                  "Błąd wykonania programu. Brak pliku szablonu wyglądu MS Excel (\"" +
-                  bezSzablonow + "/protXLS_.xlt\")\n");
+    EXPECT_EQ(wynik.status, 2);
+    EXPECT_EQ(wynik.out, "Brak pliku pliku: \"" + Sciezka("brak.txt") + "\"\n" + SposobUzycia +
+                             "Błąd wykonania programu. Brak pliku szablonu makr MS Excel (\"" +
+                             bezSzablonow + "/formXLS.xls\")\n" +
+                             "Błąd wykonania programu. Brak pliku szablonu wyglądu MS Excel (\"" +
+                             bezSzablonow + "/protXLS_.xlt\")\n");
     EXPECT_FALSE(Istnieje("egz_1.xls"));
 }
 
 TEST_F(Tabulis2Test, ExactlyOneFileMustCarryProtocolNumbers) {
-    const std::string pierwszy =
-        Zapisz("a.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("1", "1", "A", "db")}));
-    const std::string drugi =
-        Zapisz("b.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("2", "2", "B", "db")}));
-    const std::string lista = Zapisz("l.txt", testowe::Protokol({}, {Wiersz("", "3", "C", "db")}));
+    const std::string pierwszy = fileWith(
+        "a.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("1", "1", "A", "db")}));
+    const std::string drugi = fileWith(
+        "b.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("2", "2", "B", "db")}));
+    const std::string lista =
+        fileWith("l.txt", testsupport::Protokol({}, {Wiersz("", "3", "C", "db")}));
     const std::pair<std::vector<std::string>, std::string> przypadki[] = {{{pierwszy, drugi}, "2"},
                                                                           {{lista}, "0"}};
     for (const auto& [argumenty, liczba] : przypadki) {
         const auto wynik = Tabulis2(argumenty);
-        EXPECT_EQ(wynik.KodWyjscia, 2);
-        EXPECT_EQ(wynik.Wyjscie,
-                  "Błąd wykonania programu. Niewłaściwe parametry\nW plikach wykryto " + liczba +
-                      " protokoły(ów). Powinno być 1.\n");
+        EXPECT_EQ(wynik.status, 2);
+        EXPECT_EQ(wynik.out, "Błąd wykonania programu. Niewłaściwe parametry\nW plikach wykryto " +
+                                 liczba + " protokoły(ów). Powinno być 1.\n");
     }
 }
 
 TEST_F(Tabulis2Test, ConflictsAreReportedAndNoWorkbookIsWritten) {
-    const std::string protokol =
-        Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("1", "100001", "Aa", "db"),
-                                                                Wiersz("1", "100001", "Bb", "")}));
+    const std::string protokol = fileWith(
+        "egz.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("1", "100001", "Aa", "db"),
+                                                                 Wiersz("1", "100001", "Bb", "")}));
     const std::string lista =
-        Zapisz("l.txt", testowe::Protokol({}, {Wiersz("", "100001", "Aa", "dst")}));
+        fileWith("l.txt", testsupport::Protokol({}, {Wiersz("", "100001", "Aa", "dst")}));
     const auto wynik = Tabulis2({protokol, lista});
-    EXPECT_EQ(wynik.KodWyjscia, 1);
-    EXPECT_EQ(wynik.Wyjscie,
+    EXPECT_EQ(wynik.status, 1);
+    EXPECT_EQ(wynik.out,
               "Konflikt w protokole: numerAlbumu(100001), pozycja konfliktowa lp: 2\n"
               "Konflikt w protokole: numerAlbumu(100001), pozycja konfliktowa lp: 1\n"
               "Konflikt ocen w protokole z listami: " +
@@ -119,10 +117,10 @@ TEST_F(Tabulis2Test, ConflictsAreReportedAndNoWorkbookIsWritten) {
 }
 
 TEST_F(Tabulis2Test, AMissingOrFailingOfficeEngineIsACriticalError) {
-    const std::string atrapa = Zapisz("atrapa/soffice", "#!/bin/sh\nexit 1\n");
+    const std::string atrapa = fileWith("atrapa/soffice", "#!/bin/sh\nexit 1\n");
     std::filesystem::permissions(atrapa, std::filesystem::perms::owner_all);
-    const std::string protokol =
-        Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("1", "1", "A", "db")}));
+    const std::string protokol = fileWith(
+        "egz.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("1", "1", "A", "db")}));
     const std::pair<std::string, std::string> przypadki[] = {
         {"/nonexistent", "cannot start soffice: No such file or directory"},
         {Sciezka("atrapa"), "the office engine (soffice) ended before it answered"}};
@@ -131,8 +129,8 @@ TEST_F(Tabulis2Test, AMissingOrFailingOfficeEngineIsACriticalError) {
             Tabulis2({protokol}, TOOL_DIR,
                      {{"PATH", sciezki},
                       {"TABULIS_OFFICE_PIPE", "tabulis2-missing-" + std::to_string(getpid())}});
-        EXPECT_EQ(wynik.KodWyjscia, 1);
-        EXPECT_EQ(wynik.Wyjscie, "Wystąpił błąd krytyczny!\r" + opis + "\n");
+        EXPECT_EQ(wynik.status, 1);
+        EXPECT_EQ(wynik.out, "Wystąpił błąd krytyczny!\r" + opis + "\n");
         EXPECT_FALSE(Istnieje("egz_1.xls"));
     }
 }
@@ -141,14 +139,14 @@ TEST_F(Tabulis2Test, LoaderFormStartsTheLoaderWithFourArguments) {
     Biuro();
     const std::string narzedzia = KatalogNarzedzi(
         "narzędzia z odstępem", {"tabulis2", "formXLS.xls", "protXLS_.xlt", "tabulis_load.exe"});
-    const std::string protokol =
-        Zapisz("egz.txt",
-               testowe::Protokol(testowe::Naglowek, {Wiersz("12 \"34\"", "100001", "Aa", "db")}));
+    const std::string protokol = fileWith(
+        "egz.txt",
+        testsupport::Protokol(testsupport::Naglowek, {Wiersz("12 \"34\"", "100001", "Aa", "db")}));
     const std::string zapis = Sciezka("loader.txt");
     const auto wynik =
         Tabulis2({"/l", protokol, "0x1F"}, narzedzia, {{"TABULIS_LOAD_RECORD", zapis}});
-    EXPECT_EQ(wynik.KodWyjscia, 0);
-    EXPECT_EQ(wynik.Wyjscie, "");
+    EXPECT_EQ(wynik.status, 0);
+    EXPECT_EQ(wynik.out, "");
     EXPECT_EQ(Czekaj(zapis),
               protokol + "\n" + Sciezka("egz_12 \"34\".xls") + "\n0x1F\n12 \"34\"\n");
     EXPECT_TRUE(Istnieje("egz_12 \"34\".xls"));
@@ -158,11 +156,11 @@ TEST_F(Tabulis2Test, LoaderFormWithoutAStartableLoaderWritesTheWorkbookAndExitsW
     Biuro();
     const std::string narzedzia =
         KatalogNarzedzi("bez loadera", {"tabulis2", "formXLS.xls", "protXLS_.xlt"});
-    const std::string protokol =
-        Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("77", "1", "Aa", "db")}));
+    const std::string protokol = fileWith(
+        "egz.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("77", "1", "Aa", "db")}));
     const auto wynik = Tabulis2({"/l", protokol, "-5"}, narzedzia);
-    EXPECT_EQ(wynik.KodWyjscia, 3);
-    EXPECT_EQ(wynik.Wyjscie, "Brak programu LOADER: \"" + narzedzia + "/tabulis_load.exe\".\n");
+    EXPECT_EQ(wynik.status, 3);
+    EXPECT_EQ(wynik.out, "Brak programu LOADER: \"" + narzedzia + "/tabulis_load.exe\".\n");
     EXPECT_TRUE(Istnieje("egz_77.xls"));
 
     // A loader that cannot be started.
@@ -171,8 +169,8 @@ TEST_F(Tabulis2Test, LoaderFormWithoutAStartableLoaderWritesTheWorkbookAndExitsW
                                  std::filesystem::perms::owner_read);
     std::filesystem::remove(Sciezka("egz_77.xls"));
     const auto bezUruchomienia = Tabulis2({"/l", protokol, "-5"}, narzedzia);
-    EXPECT_EQ(bezUruchomienia.KodWyjscia, 3);
-    EXPECT_EQ(bezUruchomienia.Wyjscie, "");
+    EXPECT_EQ(bezUruchomienia.status, 3);
+    EXPECT_EQ(bezUruchomienia.out, "");
     EXPECT_TRUE(Istnieje("egz_77.xls"));
 }
 

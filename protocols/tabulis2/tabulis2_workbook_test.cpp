@@ -95,24 +95,24 @@ void SprawdzNaglowek(const SavedWorkbook& arkusz, const std::string& numer,
 
 TEST_F(Tabulis2Test, GradeSheetsAndAnnexCarryTheRowsFormulasAndMacros) {
     Biuro();
-    const std::string protokol =
-        Zapisz("egz.txt",
-               testowe::Protokol(testowe::Naglowek,
-                                 {"101;MAT-1;Analiza;100001;500001;Nowak;Anna;1;S1;G1;N;1;db;1",
-                                  "101;MAT-1;Analiza;100002;500002;Adamska;Ewa;1;S1;G1;t;1;+dst;",
-                                  "102;FIZ-2;Fizyka;100007;500007;B\xB9k;Adam;1;S1;G1;N;1;dst;2",
-                                  "101;MAT-1;Analiza;100003;500003;Kowalski;Jan;1;S1;G2;N;1;bdb;2",
-                                  "101;MAT-1;Analiza;100004;500004;Lis;Olga;1;S1;G2;N;1;mierny;3",
-                                  "101;MAT-1;Analiza;100005;500005;Zaj\xB9"
-                                  "c;Piotr;1;S1;G2;N;1;PLAGIAT;1",
-                                  "101;MAT-1;Analiza;100006;500006;Wrona;Ola;1;S1;G2;N;1;;abc"}));
-    const std::string lista = Zapisz(
+    const std::string protokol = fileWith(
+        "egz.txt",
+        testsupport::Protokol(testsupport::Naglowek,
+                              {"101;MAT-1;Analiza;100001;500001;Nowak;Anna;1;S1;G1;N;1;db;1",
+                               "101;MAT-1;Analiza;100002;500002;Adamska;Ewa;1;S1;G1;t;1;+dst;",
+                               "102;FIZ-2;Fizyka;100007;500007;B\xB9k;Adam;1;S1;G1;N;1;dst;2",
+                               "101;MAT-1;Analiza;100003;500003;Kowalski;Jan;1;S1;G2;N;1;bdb;2",
+                               "101;MAT-1;Analiza;100004;500004;Lis;Olga;1;S1;G2;N;1;mierny;3",
+                               "101;MAT-1;Analiza;100005;500005;Zaj\xB9"
+                               "c;Piotr;1;S1;G2;N;1;PLAGIAT;1",
+                               "101;MAT-1;Analiza;100006;500006;Wrona;Ola;1;S1;G2;N;1;;abc"}));
+    const std::string lista = fileWith(
         "l.txt",
-        testowe::Protokol({}, {";;;100006;500006;Wrona;Ola;1;S1;G2;N;1;dst;1",
-                               ";MAT-1;Analiza;100009;500009;Nowy;Tomasz;2;S2;G3;N;1;ndst;1"}));
+        testsupport::Protokol({}, {";;;100006;500006;Wrona;Ola;1;S1;G2;N;1;dst;1",
+                                   ";MAT-1;Analiza;100009;500009;Nowy;Tomasz;2;S2;G3;N;1;ndst;1"}));
     const auto wynik = Tabulis2({protokol, lista});
-    ASSERT_EQ(wynik.KodWyjscia, 0) << wynik.Wyjscie;
-    EXPECT_EQ(wynik.Wyjscie, "");
+    ASSERT_EQ(wynik.status, 0) << wynik.out;
+    EXPECT_EQ(wynik.out, "");
 
     {
         const SavedWorkbook arkusz(Sciezka("egz_101.xls"));
@@ -152,13 +152,14 @@ TEST_F(Tabulis2Test, GradeSheetsAndAnnexCarryTheRowsFormulasAndMacros) {
 
 TEST_F(Tabulis2Test, AnExamTypeWithAttemptsGivesTheAttemptColumn) {
     Biuro();
-    std::vector<std::string> naglowek = testowe::Naglowek;
+    std::vector<std::string> naglowek = testsupport::Naglowek;
     naglowek.insert(naglowek.begin(), "TypEgzaminu=drugi termin");
-    const std::string protokol = Zapisz(
-        "egz.txt", testowe::Protokol(naglowek, {"55;M;Mat;1;600001;Nowak;Anna;1;S1;G1;N;2;db;2",
-                                                "55;M;Mat;2;600002;Adamek;Jan;1;S1;G1;N;3;C+;1"}));
+    const std::string protokol = fileWith(
+        "egz.txt",
+        testsupport::Protokol(naglowek, {"55;M;Mat;1;600001;Nowak;Anna;1;S1;G1;N;2;db;2",
+                                         "55;M;Mat;2;600002;Adamek;Jan;1;S1;G1;N;3;C+;1"}));
     const auto wynik = Tabulis2({protokol});
-    ASSERT_EQ(wynik.KodWyjscia, 0) << wynik.Wyjscie;
+    ASSERT_EQ(wynik.status, 0) << wynik.out;
     const SavedWorkbook arkusz(Sciezka("egz_55.xls"));
     SprawdzNaglowek(arkusz, "55", "M" + Nbsp + "Mat", "DRUGI TERMIN", true);
     SprawdzWiersze(arkusz, {{"Adamek", 2.5, "mierny", 600002}, {"Nowak", 4, "A", 600001}}, true);
@@ -172,13 +173,14 @@ TEST_F(Tabulis2Test, AnExamTypeWithAttemptsGivesTheAttemptColumn) {
 
 TEST_F(Tabulis2Test, TwoProtocolsWithOneWorkbookFileKeepTheFirst) {
     Biuro();
-    const std::string protokol = Zapisz(
-        "egz.txt", testowe::Protokol(testowe::Naglowek, {"9;MAT;Matematyka;1;1;Aa;A;1;S;G;N;;db;1",
-                                                         "9;FIZ;Fizyka;2;2;Bb;B;1;S;G;N;;dst;1"}));
+    const std::string protokol = fileWith(
+        "egz.txt",
+        testsupport::Protokol(testsupport::Naglowek, {"9;MAT;Matematyka;1;1;Aa;A;1;S;G;N;;db;1",
+                                                      "9;FIZ;Fizyka;2;2;Bb;B;1;S;G;N;;dst;1"}));
     const auto wynik = Tabulis2({protokol});
-    EXPECT_EQ(wynik.KodWyjscia, 1);
-    EXPECT_EQ(wynik.Wyjscie, "Nie zapisano arkusza protokołu 9(MAT): plik \"" +
-                                 Sciezka("egz_9.xls") + "\" zapisano już dla innego protokołu\n");
+    EXPECT_EQ(wynik.status, 1);
+    EXPECT_EQ(wynik.out, "Nie zapisano arkusza protokołu 9(MAT): plik \"" + Sciezka("egz_9.xls") +
+                             "\" zapisano już dla innego protokołu\n");
     const SavedWorkbook arkusz(Sciezka("egz_9.xls"));
     EXPECT_EQ(arkusz.text("B5"), "FIZ" + Nbsp + "Fizyka");
     EXPECT_EQ(arkusz.text("B10"), "Bb");
@@ -186,9 +188,9 @@ TEST_F(Tabulis2Test, TwoProtocolsWithOneWorkbookFileKeepTheFirst) {
 
 TEST_F(Tabulis2Test, TheDemoScriptWritesTheSampleWorkbooks) {
     Biuro();
-    const auto wynik = testowe::Uruchom(
+    const auto wynik = testsupport::runProgram(
         "/bin/bash", {SOURCE_ROOT_DIR "/scripts/demo_tabulis2.sh", TOOL_DIR, Sciezka("demo")});
-    EXPECT_EQ(wynik.KodWyjscia, 0) << wynik.Wyjscie;
+    EXPECT_EQ(wynik.status, 0) << wynik.out;
     const SavedWorkbook arkusz(Sciezka("demo/egzamin_2026101.xls"));
     EXPECT_EQ(arkusz.text("B6"), "dr hab. Józef Żółtowski");
     EXPECT_EQ(arkusz.text("B13"), "Ząbek");

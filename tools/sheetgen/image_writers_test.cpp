@@ -2,14 +2,19 @@
 #include "raster_set.h"
 
 #include <gtest/gtest.h>
+
 #include <png.h>
 #include <tiffio.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <ostream>
+#include <string>
 #include <vector>
+
+#include "case_name.h"
+#include "files.h"
+#include "temporary_directory.h"
 
 namespace sheetgen {
 namespace {
@@ -39,8 +44,8 @@ Pixels pixelsOf(const BitRaster& r) {
 }
 
 std::vector<std::uint8_t> fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = testsupport::readFile(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -108,15 +113,17 @@ struct Format {
     Pixels (*readBack)(const fs::path&);
 };
 
+void PrintTo(const Format& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SheetgenImageWriter : public ::testing::TestWithParam<Format> {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("sheetgen_writer_" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    const testsupport::TemporaryDirectory dir;
 };
 
 TEST_P(SheetgenImageWriter, BlackPixelsReadBackInPaperOrientation) {
-    const fs::path path = dir / GetParam().file;
+    const fs::path path = dir.file(GetParam().file);
     writeImage(sample(), path.string(), GetParam().palette);
     EXPECT_EQ(GetParam().readBack(path), pixelsOf(sample()));
 }
@@ -128,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Format{"png", "a.png", BmpPalette::WhiteFirst, readPngPixels},
                       Format{"tif", "a.tif", BmpPalette::WhiteFirst, readTiffPixels},
                       Format{"tiff", "a.tiff", BmpPalette::WhiteFirst, readTiffPixels}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(SheetgenRasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) {
     const Space2d::Set set = toSet(sample());
@@ -142,8 +149,8 @@ TEST(SheetgenRasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) 
 }
 
 TEST(SheetgenBmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
-    const fs::path path =
-        fs::temp_directory_path() / ("sheetgen_header_" + std::to_string(::getpid()) + ".bmp");
+    const testsupport::TemporaryDirectory dir;
+    const fs::path path = dir.file("header.bmp");
     for (const BmpPalette palette : {BmpPalette::WhiteFirst, BmpPalette::BlackFirst}) {
         writeBmp(sample(), path.string(), palette);
         const auto b = fileBytes(path);
@@ -159,7 +166,6 @@ TEST(SheetgenBmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {
         EXPECT_EQ(le32(b, 54), whiteFirst ? 0xFFFFFFu : 0u);
         EXPECT_EQ(le32(b, 58), whiteFirst ? 0u : 0xFFFFFFu);
     }
-    fs::remove(path);
 }
 
 TEST(SheetgenWriteImage, RefusesUnknownExtensionAndUnwritablePath) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
+
 namespace sheetgen {
 namespace {
 
@@ -44,6 +48,10 @@ struct BadContent {
     std::array<int, numberCount> numbers;
 };
 
+void PrintTo(const BadContent& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SheetContentParseRefuses : public ::testing::TestWithParam<BadContent> {};
 
 TEST_P(SheetContentParseRefuses, WithInvalidArgument) {
@@ -58,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadContent{"firstNumberTooBig", std::string(250, '0'), {512, 0, 0, 0}},
                       BadContent{"fourthNumberTooBig", std::string(250, '0'), {0, 0, 0, 8}},
                       BadContent{"negativeNumber", std::string(250, '0'), {0, -1, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(SheetContentRandom, NumbersFitTheirBits) {
     std::mt19937 rng(3);

@@ -1,4 +1,5 @@
-#include "raster_components_for_test.h"
+#include "raster_components.h"
+#include "case_name.h"
 #include "sheet_drawing.h"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 namespace sheetgen {
 namespace {
 
-using testing::Component;
+using testsupport::Component;
 
 // The marks a template survey accepts at 300 dpi: rings, boxes and markers.
 bool acceptedAsTemplateMark(const Component& c) {
@@ -36,7 +38,7 @@ bool readingOrder(const Point& a, const Point& b) {
 
 std::vector<Point> sortedTemplateCentres() {
     std::vector<Point> centres;
-    for (const Component& c : testing::components(drawTemplate())) {
+    for (const Component& c : testsupport::components(drawTemplate())) {
         if (acceptedAsTemplateMark(c)) {
             centres.push_back({c.centreX(), c.centreY()});
         }
@@ -70,7 +72,7 @@ int expectedNumberCentre(int number, int bit) {
 }
 
 TEST(SheetTemplate, EveryMarkIsAcceptedAndNothingElse) {
-    const auto all = testing::components(drawTemplate());
+    const auto all = testsupport::components(drawTemplate());
     ASSERT_EQ(all.size(), 278u);
     EXPECT_TRUE(std::all_of(all.begin(), all.end(), acceptedAsTemplateMark));
 }
@@ -116,6 +118,10 @@ struct DistortedCase {
     Distortion distortion;
 };
 
+void PrintTo(const DistortedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DistortedSheet : public ::testing::TestWithParam<DistortedCase> {};
 
 // Filled marks are solid, empty ones keep a clear centre, wherever the
@@ -140,7 +146,7 @@ TEST_P(DistortedSheet, FilledAndEmptyMarksAndFourMarkers) {
                       content.bitFilled(n, b));
         }
     }
-    const auto all = testing::components(sheet);
+    const auto all = testsupport::components(sheet);
     EXPECT_EQ(std::count_if(all.begin(), all.end(), acceptedAsSheetMarker), 4);
 }
 
@@ -153,17 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DistortedCase{"turnedFiveDegreesRight", {0, 0, -5, 1, 300, false, 4}},
                       DistortedCase{"upsideDown", {20, -20, 180, 1, 300, true, 5}},
                       DistortedCase{"upsideDownTurned", {0, 0, 182, 1, 300, false, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(DefectiveSheet, MissingMarkerLeavesThreeMarkers) {
-    const auto all =
-        testing::components(drawSheet(SheetContent{}, Distortion::none(), Defect::MissingMarker));
+    const auto all = testsupport::components(
+        drawSheet(SheetContent{}, Distortion::none(), Defect::MissingMarker));
     EXPECT_EQ(std::count_if(all.begin(), all.end(), acceptedAsSheetMarker), 3);
 }
 
 TEST(DefectiveSheet, BlotIsASolidSquareBetweenTheHalves) {
     const auto all =
-        testing::components(drawSheet(SheetContent{}, Distortion::none(), Defect::Blot));
+        testsupport::components(drawSheet(SheetContent{}, Distortion::none(), Defect::Blot));
     const auto blot =
         std::find_if(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; });
     ASSERT_NE(blot, all.end());
@@ -177,7 +183,7 @@ TEST(DistortedSheetLine, IsALongThinBarUntouchedBySpecks) {
     Distortion distortion;
     distortion.line = true;
     distortion.specks = 3000;
-    const auto all = testing::components(drawSheet(SheetContent{}, distortion));
+    const auto all = testsupport::components(drawSheet(SheetContent{}, distortion));
     const auto line =
         std::find_if(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; });
     ASSERT_NE(line, all.end());
@@ -191,7 +197,7 @@ TEST(DistortedSheetLine, IsLeftOutWhereATurnedSheetPutsMarks) {
     Distortion distortion;
     distortion.line = true;
     distortion.angleDegrees = 180;
-    const auto all = testing::components(drawSheet(SheetContent{}, distortion));
+    const auto all = testsupport::components(drawSheet(SheetContent{}, distortion));
     EXPECT_TRUE(
         std::none_of(all.begin(), all.end(), [](const Component& c) { return c.count >= 4608; }));
 }

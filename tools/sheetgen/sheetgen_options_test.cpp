@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
+
 namespace sheetgen {
 namespace {
 
@@ -44,6 +48,10 @@ struct BadCommandLine {
     std::vector<std::string> args;
 };
 
+void PrintTo(const BadCommandLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SheetgenOptionsRefuse : public ::testing::TestWithParam<BadCommandLine> {};
 
 TEST_P(SheetgenOptionsRefuse, WithInvalidArgument) {
@@ -63,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"threeNumbers", {"sheet", "a.bmp", "--numbers", "1,2,3"}},
                       BadCommandLine{"fiveNumbers", {"sheet", "a.bmp", "--numbers", "1,2,3,4,5"}},
                       BadCommandLine{"unknownDefect", {"sheet", "a.bmp", "--defect", "coffee"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace
 }  // namespace sheetgen

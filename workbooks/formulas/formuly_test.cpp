@@ -2,20 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "wyraz_kontrolny.h"
+
+#include <ostream>
 
 namespace {
 
 struct Skala {
+    const char* name;
     std::string litera;
     std::string wiersz;
     int numer;
     std::string formula;
 };
 
+void PrintTo(const Skala& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FormulaSkaliTest : public testing::TestWithParam<Skala> {};
 
-TEST_P(FormulaSkaliTest, SklejaPietnascieCzesci) {
+TEST_P(FormulaSkaliTest, JoinsFifteenParts) {
     EXPECT_EQ(FormulaSkali(GetParam().litera, GetParam().wiersz, GetParam().numer),
               GetParam().formula);
 }
@@ -25,22 +33,24 @@ const std::string SkalaJ12 =
     "IF(VLOOKUP(J12,skala,1+1,FALSE)=0, \"nie ma\", VLOOKUP(J12,skala,1+1,FALSE))))";
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, FormulaSkaliTest,
+    Cases, FormulaSkaliTest,
     testing::Values(
-        Skala{"J", "12", 1, SkalaJ12}, Skala{"J", "12", 0, SkalaJ12},
-        Skala{"J", "12", -3, SkalaJ12},
-        Skala{"I", "10", 3,
+        Skala{"ScaleOne", "J", "12", 1, SkalaJ12},
+        Skala{"ScaleZeroCountsAsOne", "J", "12", 0, SkalaJ12},
+        Skala{"ANegativeScaleCountsAsOne", "J", "12", -3, SkalaJ12},
+        Skala{"ScaleThreeInColumnI", "I", "10", 3,
               "=IF(TRIM(I10)=\"\",\"\", IF(ISERROR(VLOOKUP(I10,skala,1+3 ,FALSE)=0),\"nie ma\", "
-              "IF(VLOOKUP(I10,skala,1+3,FALSE)=0, \"nie ma\", VLOOKUP(I10,skala,1+3,FALSE))))"}));
+              "IF(VLOOKUP(I10,skala,1+3,FALSE)=0, \"nie ma\", VLOOKUP(I10,skala,1+3,FALSE))))"}),
+    testsupport::CaseName());
 
-TEST(FormulaKontrolna, PustaDlaPustejOcenyLubOsobyInaczejWyrazRazyOsoba) {
+TEST(FormulaKontrolna, EmptyForAnEmptyGradeOrPersonElseTheTermTimesThePerson) {
     EXPECT_EQ(FormulaKontrolna("J10", "D10"),
               "=IF(J10=\"\",\"\",IF(ISBLANK(D10),\"\", "
               "(CODE(MID(J10&\"XYZ\",1,1))*7+CODE(MID(J10&\"XYZ\",2,1))*3"
               "+CODE(MID(J10&\"XYZ\",3,1))*1) * D10))");
 }
 
-TEST(WyrazKontrolny, JednoznakowaOcenaDopelnionaWypelniaczem) {
+TEST(WyrazKontrolny, AShortGradeIsPaddedWithTheFiller) {
     EXPECT_EQ(WartoscKontrolna("d"), 'd' * 7 + 'X' * 3 + 'Y' * 1);
     EXPECT_EQ(WartoscKontrolna(""), 'X' * 7 + 'Y' * 3 + 'Z' * 1);
     EXPECT_EQ(WartoscKontrolna("+db"), '+' * 7 + 'd' * 3 + 'b' * 1);
@@ -50,26 +60,34 @@ TEST(WyrazKontrolny, JednoznakowaOcenaDopelnionaWypelniaczem) {
 }
 
 struct Suma {
+    const char* name;
     bool kolumnaTerminu;
     int wiersz;
     std::string formula;
 };
 
+void PrintTo(const Suma& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FormulaSumyTest : public testing::TestWithParam<Suma> {};
 
-TEST_P(FormulaSumyTest, CzytaWyrazWierszaISumePowyzej) {
+TEST_P(FormulaSumyTest, AddsTheRowsTermToTheSumAbove) {
     TProtokol protokol("");
     protokol.UstawKolumnySum(GetParam().kolumnaTerminu);
     EXPECT_EQ(FormulaSumy(protokol, GetParam().wiersz), GetParam().formula);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, FormulaSumyTest,
-    testing::Values(Suma{false, 10, "=IF(ISERROR(L10), M9, IF(L10=\"\", M9, M9+L10))"},
-                    Suma{true, 10, "=IF(ISERROR(M10), N9, IF(M10=\"\", N9, N9+M10))"},
-                    Suma{false, 123, "=IF(ISERROR(L123), M122, IF(L123=\"\", M122, M122+L123))"}));
+    Cases, FormulaSumyTest,
+    testing::Values(
+        Suma{"WithoutTheAttemptColumn", false, 10,
+             "=IF(ISERROR(L10), M9, IF(L10=\"\", M9, M9+L10))"},
+        Suma{"WithTheAttemptColumn", true, 10, "=IF(ISERROR(M10), N9, IF(M10=\"\", N9, N9+M10))"},
+        Suma{"ALaterRow", false, 123, "=IF(ISERROR(L123), M122, IF(L123=\"\", M122, M122+L123))"}),
+    testsupport::CaseName());
 
-TEST(FormulaSumyKontrolnej, PokazujeSumeOstatniegoWiersza) {
+TEST(FormulaSumyKontrolnej, ShowsTheSumOfTheLastRow) {
     TProtokol protokol("");
     protokol.UstawKolumnySum(false);
     EXPECT_EQ(FormulaSumyKontrolnej(protokol, 25), "=\"S:\" & M25");

@@ -6,12 +6,13 @@
 #include "office.h"
 #include "office_test_environment.h"
 #include "saved_workbook.h"
+#include "temporary_directory.h"
 
 namespace office {
 namespace {
 
 using inspect::SavedWorkbook;
-using testing::OfficeEnvironment;
+using testsupport::OfficeEnvironment;
 
 const ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new OfficeEnvironment);
@@ -24,18 +25,12 @@ const Locale polish{"pl", "PL"};
 class OfficeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("office-test-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(directory_);
         application_ = OfficeEnvironment::engine().connect();
         application_->setDisplayAlerts(false);
     }
-    void TearDown() override { std::filesystem::remove_all(directory_); }
+    std::string saved(const std::string& name) const { return directory_.file(name).string(); }
 
-    std::string saved(const std::string& name) const { return (directory_ / name).string(); }
-
-    std::filesystem::path directory_;
+    const testsupport::TemporaryDirectory directory_;
     std::unique_ptr<Application> application_;
 };
 

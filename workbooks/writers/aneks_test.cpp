@@ -25,7 +25,7 @@ TEST_F(UtworzAneksTest, ListsFollowEachOtherWithRunningOrdinals) {
         (std::vector<std::string>{
             "open formXLS.xls", "add protXLS_.xlt", "run formXLS.xls!gen_naglowek(PIERWSZY TERMIN)",
             "run formXLS.xls!gen_obramowanie(3)", "close /dane/egz_1234_aneks.xls"}));
-    const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_1234_aneks.xls");
+    const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_1234_aneks.xls");
     EXPECT_EQ(arkusz.at("B4").value, CellValue(std::string("/A")));
     EXPECT_EQ(arkusz.at("B5").value, CellValue(std::string("MAT1\xA0Matematyka")));
     const std::pair<std::string, CellValue> wiersze[] = {
@@ -44,10 +44,10 @@ TEST_F(UtworzAneksTest, ListsFollowEachOtherWithRunningOrdinals) {
 
 TEST_F(UtworzAneksTest, EmptyListsGiveTheHeaderOnly) {
     Dodaj("egz.txt", {"1234;MAT1;Matematyka;8;8;Drugi;D;1;S;G;N;;db;1"},
-          Z(testowe::Naglowek, "TypEgzaminu=POPRAWKOWY"));
+          withFirstLine(testsupport::Naglowek, "TypEgzaminu=POPRAWKOWY"));
     Dodaj("l1.txt", {});
     ASSERT_TRUE(Utworz());
-    const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_1234_aneks.xls");
+    const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_1234_aneks.xls");
     EXPECT_EQ(arkusz.at("B4").value, CellValue(std::string("1234/A")));
     EXPECT_EQ(arkusz.at("A8").formula, "=\"S:\" & N9");
     EXPECT_EQ(excel_.calls.at(3), "run formXLS.xls!gen_obramowanie(0)");
@@ -57,11 +57,11 @@ TEST_F(UtworzAneksTest, EmptyListsGiveTheHeaderOnly) {
 
 TEST_F(UtworzAneksTest, AnExamTypeWithAttemptsGivesTheAnnexTheAttemptColumn) {
     Dodaj("egz.txt", {"7;MAT1;Matematyka;8;8;Drugi;D;1;S;G;N;2;db;1"},
-          Z(testowe::Naglowek, "TypEgzaminu=POPRAWKOWY"));
+          withFirstLine(testsupport::Naglowek, "TypEgzaminu=POPRAWKOWY"));
     Dodaj("l1.txt", {";;;1;1;Aa;A;1;S;G;N;3;+dst;2", ";;;2;2;Bb;B;1;S;G;N;4;;1"});
     ASSERT_TRUE(Utworz());
     EXPECT_EQ(excel_.calls.at(2), "run formXLS.xls!gen_naglowek(POPRAWKOWY)");
-    const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_7_aneks.xls");
+    const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_7_aneks.xls");
     const std::pair<std::string, CellValue> komorki[] = {{"A3", true},
                                                          {"I10", std::string("3")},
                                                          {"J10", office::Fixed{35000}},

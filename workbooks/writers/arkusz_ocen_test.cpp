@@ -1,8 +1,11 @@
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "arkusz_ocen.h"
+#include "case_name.h"
 #include "formuly.h"
 #include "writer_test_fixture.h"
 #include "zmienna_srodowiska.h"
@@ -26,7 +29,7 @@ TEST_F(UtworzArkuszTest, WritesHeaderRowsAndFormulasOfOneProtocol) {
                                 "open formXLS.xls", "add protXLS_.xlt",
                                 "run formXLS.xls!gen_naglowek(PIERWSZY TERMIN)",
                                 "run formXLS.xls!gen_obramowanie(2)", "close /dane/egz_1234.xls"}));
-    const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_1234.xls");
+    const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_1234.xls");
     const std::pair<std::string, CellValue> naglowek[] = {
         {"A2", true},
         {"A3", false},
@@ -65,7 +68,7 @@ TEST_F(UtworzArkuszTest, WritesHeaderRowsAndFormulasOfOneProtocol) {
     EXPECT_EQ(arkusz.at("M11").formula, FormulaSumy(*lista_.Protokol(0), 11));
     EXPECT_EQ(arkusz.at("A8").formula, FormulaSumyKontrolnej(*lista_.Protokol(0), 11));
 
-    const fake::Cell& ocena = arkusz.at("I10");
+    const testsupport::FakeCell& ocena = arkusz.at("I10");
     EXPECT_EQ(ocena.numberFormat, "0,0;-0,0;0,0");
     EXPECT_EQ(ocena.colorIndex, 35);
     EXPECT_FALSE(ocena.locked || arkusz.at("J10").locked);
@@ -83,11 +86,11 @@ TEST_F(UtworzArkuszTest, AttemptColumnShiftsTheGradeColumns) {
     Dodaj("egz.txt",
           {"77;FIZ;Fizyka;100001;5001;Nowak;Anna;1;S1;G1;N;2;plagiat;0",
            "77;FIZ;Fizyka;100003;5003;Wi\xB6niewska;Ewa;1;S1;G1;N;1;nieznany;x"},
-          Z(testowe::Naglowek, "TypEgzaminu=drugi termin"));
+          withFirstLine(testsupport::Naglowek, "TypEgzaminu=drugi termin"));
     // The macro would turn the headings; A3 is read back from the sheet.
     ASSERT_TRUE(Utworz());
     EXPECT_EQ(excel_.calls.at(2), "run formXLS.xls!gen_naglowek(DRUGI TERMIN)");
-    const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_77.xls");
+    const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_77.xls");
     EXPECT_EQ(arkusz.at("A3").value, CellValue(true));
     EXPECT_EQ(arkusz.at("I10").value, CellValue(std::string("2")));
     EXPECT_EQ(arkusz.at("J10").value, CellValue(std::string("plagiat")));
@@ -103,7 +106,7 @@ TEST_F(UtworzArkuszTest, AttemptColumnShiftsTheGradeColumns) {
 
 TEST_F(UtworzArkuszTest, ExamTypeOutsideTheTableGoesToTheMacroUnchanged) {
     Dodaj("egz.txt", {"5;M;Mat;1;1;Nowak;Anna;1;S;G;N;;db;1"},
-          Z(testowe::Naglowek, "TypEgzaminu=Komisyjny"));
+          withFirstLine(testsupport::Naglowek, "TypEgzaminu=Komisyjny"));
     ASSERT_TRUE(Utworz());
     EXPECT_EQ(excel_.calls.at(2), "run formXLS.xls!gen_naglowek(Komisyjny)");
     EXPECT_EQ(excel_.saved.at("/dane/egz_5.xls").at("A3").value, CellValue(false));
@@ -115,7 +118,7 @@ TEST_F(UtworzArkuszTest, InterleavedProtocolsGiveOneWorkbookEach) {
     ASSERT_TRUE(Utworz());
     EXPECT_EQ(excel_.savedInOrder,
               (std::vector<std::string>{"/dane/egz_1.xls", "/dane/egz_2.xls"}));
-    const fake::Sheet& drugi = excel_.saved.at("/dane/egz_2.xls");
+    const testsupport::FakeSheet& drugi = excel_.saved.at("/dane/egz_2.xls");
     EXPECT_EQ(drugi.at("B10").value, CellValue(std::string("Cc")));
     EXPECT_EQ(drugi.at("A11").value, CellValue(std::int32_t{2}));
     EXPECT_FALSE(drugi.has("A12"));
@@ -130,7 +133,7 @@ TEST_F(UtworzArkuszTest, ARowThatCannotBeWrittenIsReportedAndTheOthersAreWritten
     ASSERT_TRUE(Utworz());
     EXPECT_EQ(pominiete_, 1);
     EXPECT_EQ(Wyjscie(), "Nie zapisano wiersza: /dane/egz.txt(lp: 2): cannot write Bb\n");
-    const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_1.xls");
+    const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_1.xls");
     EXPECT_EQ(arkusz.at("B10").value, CellValue(std::string("Aa")));
     EXPECT_EQ(arkusz.at("B12").value, CellValue(std::string("Cc")));
 }
@@ -152,10 +155,15 @@ TEST_F(UtworzArkuszTest, TwoProtocolsWithOneFileNameKeepTheFirstWorkbook) {
 // A protocol whose number cannot name a file is left out; its workbook is
 // never saved under the file of the protocol that follows it.
 struct NumerNieDoNazwy {
+    const char* name;
     std::vector<std::string> wiersze;
     std::map<std::string, std::vector<std::string>> zapisane;  // file -> surnames from row 10 on
     std::string odrzucony;                                     // number(course) reported
 };
+
+void PrintTo(const NumerNieDoNazwy& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumerNieDoNazwyTest : public UtworzArkuszTest,
                             public ::testing::WithParamInterface<NumerNieDoNazwy> {};
@@ -174,63 +182,76 @@ TEST_P(NumerNieDoNazwyTest, LeavesOutOnlyItsOwnProtocol) {
         return std::string(1, 'B') + std::to_string(n + 10);
     };
     for (const auto& [plik, nazwiska] : przypadek.zapisane) {
-        const fake::Sheet& arkusz = excel_.saved.at(plik);
+        const testsupport::FakeSheet& arkusz = excel_.saved.at(plik);
         for (std::size_t n = 0; n < nazwiska.size(); ++n)
             EXPECT_EQ(arkusz.at(nazwisko(n)).value, CellValue(nazwiska[n])) << plik;
         EXPECT_FALSE(arkusz.has(nazwisko(nazwiska.size()))) << plik;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, NumerNieDoNazwyTest,
-                         ::testing::Values(NumerNieDoNazwy{{"1/2;M;Mat;1;1;Aa;A;1;S;G;N;;db;1",
+INSTANTIATE_TEST_SUITE_P(Cases, NumerNieDoNazwyTest,
+                         ::testing::Values(NumerNieDoNazwy{"TheFirstOfOneCourse",
+                                                           {"1/2;M;Mat;1;1;Aa;A;1;S;G;N;;db;1",
                                                             "1/2;M;Mat;2;2;Bb;B;1;S;G;N;;db;1",
                                                             "3;M;Mat;3;3;Cc;C;1;S;G;N;;db;1"},
                                                            {{"/dane/egz_3.xls", {"Cc"}}},
                                                            "1/2(M)"},
-                                           NumerNieDoNazwy{{"1/2;M;Mat;1;1;Aa;A;1;S;G;N;;db;1",
+                                           NumerNieDoNazwy{"TheFirstBeforeAnotherCourse",
+                                                           {"1/2;M;Mat;1;1;Aa;A;1;S;G;N;;db;1",
                                                             "3;F;Fiz;3;3;Cc;C;1;S;G;N;;db;1",
                                                             "3;F;Fiz;4;4;Dd;D;1;S;G;N;;db;1"},
                                                            {{"/dane/egz_3.xls", {"Cc", "Dd"}}},
                                                            "1/2(M)"},
-                                           NumerNieDoNazwy{{"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1",
+                                           NumerNieDoNazwy{"TheLast",
+                                                           {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1",
                                                             "9/1;F;Fiz;3;3;Cc;C;1;S;G;N;;db;1",
                                                             "9/1;F;Fiz;4;4;Dd;D;1;S;G;N;;db;1"},
                                                            {{"/dane/egz_1.xls", {"Aa"}}},
-                                                           "9/1(F)"}));
+                                                           "9/1(F)"}),
+                         testsupport::CaseName());
 
 // The grade cell takes the value of the grade text through the grade table;
 // the grade-text formula takes the scale number, 1 when it is no whole number.
 struct OcenaISkala {
+    const char* name;
     std::string ocena;
     std::string skala;
     CellValue wartosc;
     int numerSkali;
 };
 
-class OcenaISkalaTest : public UtworzArkuszTest,
-                        public ::testing::WithParamInterface<OcenaISkala> {};
+void PrintTo(const OcenaISkala& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(OcenaISkalaTest, GradeCellAndScaleOfTheRow) {
+class GradeAndScaleTest : public UtworzArkuszTest,
+                          public ::testing::WithParamInterface<OcenaISkala> {};
+
+TEST_P(GradeAndScaleTest, GradeCellAndScaleOfTheRow) {
     Dodaj("egz.txt",
           {"1;M;Mat;1;1;Aa;A;1;S;G;N;;\"" + GetParam().ocena + "\";\"" + GetParam().skala + "\""});
     ASSERT_TRUE(Utworz());
-    const fake::Sheet& arkusz = excel_.saved.at("/dane/egz_1.xls");
+    const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_1.xls");
     EXPECT_EQ(arkusz.at("I10").value, GetParam().wartosc);
     EXPECT_EQ(arkusz.at("J10").formula, FormulaSkali("I", "10", GetParam().numerSkali));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, OcenaISkalaTest,
-                         ::testing::Values(OcenaISkala{"xyz", "", CellValue(), 1},
-                                           OcenaISkala{"5", "x", CellValue(), 1},
-                                           OcenaISkala{" Db ", "2", std::int32_t{4}, 2},
-                                           OcenaISkala{"+DB", " 3", office::Fixed{45000}, 3},
-                                           OcenaISkala{"PLAGIAT", "$2", std::string("plagiat"), 2},
-                                           OcenaISkala{"", "0x3", CellValue(), 3},
-                                           OcenaISkala{"rezygn", "3 ", std::int32_t{-2}, 1},
-                                           OcenaISkala{"Celuj\xB9"
-                                                       "cy",
-                                                       "2.5", office::Fixed{55000}, 1},
-                                           OcenaISkala{"A", "-2", office::Fixed{40000}, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradeAndScaleTest,
+    ::testing::Values(
+        OcenaISkala{"AnUnknownGradeAndNoScale", "xyz", "", CellValue(), 1},
+        OcenaISkala{"ADigitAndALetterScale", "5", "x", CellValue(), 1},
+        OcenaISkala{"DbWithBlanksOnScaleTwo", " Db ", "2", std::int32_t{4}, 2},
+        OcenaISkala{"PlusDbOnAScaleWithALeadingBlank", "+DB", " 3", office::Fixed{45000}, 3},
+        OcenaISkala{"PlagiatOnADollarScale", "PLAGIAT", "$2", std::string("plagiat"), 2},
+        OcenaISkala{"NoGradeOnAHexadecimalScale", "", "0x3", CellValue(), 3},
+        OcenaISkala{"RezygnOnAScaleWithATrailingBlank", "rezygn", "3 ", std::int32_t{-2}, 1},
+        OcenaISkala{"CelujacyOnAFractionalScale",
+                    "Celuj\xB9"
+                    "cy",
+                    "2.5", office::Fixed{55000}, 1},
+        OcenaISkala{"LetterAOnANegativeScale", "A", "-2", office::Fixed{40000}, 1}),
+    testsupport::CaseName());
 
 TEST_F(UtworzArkuszTest, TheGradeFormatIsGivenInTheUsersLocale) {
     const ZmiennaSrodowiska lokalizacja("LC_ALL", "en_GB.UTF-8");
@@ -244,16 +265,21 @@ TEST_F(UtworzArkuszTest, TheGradeFormatIsGivenInTheUsersLocale) {
 // so the next protocol's file receives that protocol's own rows; the last
 // workbook failing ends the writing.
 struct NiezapisanyPlik {
+    const char* name;
     std::string plik;
     bool wynik;
     std::string wyjscie;
     std::map<std::string, std::string> zapisane;  // file -> the surname in B10
 };
 
-class NiezapisanyPlikTest : public UtworzArkuszTest,
+void PrintTo(const NiezapisanyPlik& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnsavedWorkbookTest : public UtworzArkuszTest,
                             public ::testing::WithParamInterface<NiezapisanyPlik> {};
 
-TEST_P(NiezapisanyPlikTest, OnlyItsOwnProtocolIsLost) {
+TEST_P(UnsavedWorkbookTest, OnlyItsOwnProtocolIsLost) {
     Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1", "2;M;Mat;2;2;Bb;B;1;S;G;N;;db;1",
                       "2;M;Mat;3;3;Cc;C;1;S;G;N;;db;1", "3;M;Mat;4;4;Dd;D;1;S;G;N;;db;1"});
     excel_.failingFile = GetParam().plik;
@@ -261,23 +287,26 @@ TEST_P(NiezapisanyPlikTest, OnlyItsOwnProtocolIsLost) {
     EXPECT_EQ(Wyjscie(), GetParam().wyjscie);
     EXPECT_EQ(excel_.saved.size(), GetParam().zapisane.size());
     for (const auto& [plik, nazwisko] : GetParam().zapisane) {
-        const fake::Sheet& arkusz = excel_.saved.at(plik);
+        const testsupport::FakeSheet& arkusz = excel_.saved.at(plik);
         EXPECT_EQ(arkusz.at("B4").value, CellValue(plik.substr(10, 1))) << plik;
         EXPECT_EQ(arkusz.at("B10").value, CellValue(nazwisko)) << plik;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, NiezapisanyPlikTest,
+    Cases, UnsavedWorkbookTest,
     ::testing::Values(
-        NiezapisanyPlik{"/dane/egz_1.xls",
+        NiezapisanyPlik{"AnEarlierWorkbook",
+                        "/dane/egz_1.xls",
                         true,
                         "Nie zapisano wiersza: /dane/egz.txt(lp: 2): cannot save /dane/egz_1.xls\n",
                         {{"/dane/egz_2.xls", "Cc"}, {"/dane/egz_3.xls", "Dd"}}},
-        NiezapisanyPlik{"/dane/egz_3.xls",
+        NiezapisanyPlik{"TheLastWorkbook",
+                        "/dane/egz_3.xls",
                         false,
                         "Wystąpił błąd krytyczny!\rcannot save /dane/egz_3.xls\n",
-                        {{"/dane/egz_1.xls", "Aa"}, {"/dane/egz_2.xls", "Bb"}}}));
+                        {{"/dane/egz_1.xls", "Aa"}, {"/dane/egz_2.xls", "Bb"}}}),
+    testsupport::CaseName());
 
 TEST_F(UtworzArkuszTest, AnOfficeThatCannotBeReachedEndsTheWriting) {
     Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});

@@ -1,8 +1,11 @@
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 
+#include "case_name.h"
 #include "nazwy_plikow.h"
 #include "protokol_testowy.h"
 
@@ -21,14 +24,14 @@ TEST(ZamienRozszerzenie, ReplacesTheExtensionOfTheFileNamePart) {
         EXPECT_EQ(ZamienRozszerzenie(nazwa, "_1234.xls"), wynik) << nazwa;
 }
 
-class NazwyPlikow : public ::testing::Test {
+class FileNames : public ::testing::Test {
   protected:
     std::ostringstream wyjscie_;
     TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
 
     static void Wczytaj(TListaProtokolow& lista, const std::vector<std::string>& wiersze) {
         auto protokol = std::make_unique<TProtokol>("/dane/egz.txt");
-        protokol->WczytajTekst(testowe::Protokol(testowe::Naglowek, wiersze));
+        protokol->WczytajTekst(testsupport::Protokol(testsupport::Naglowek, wiersze));
         lista.Dodaj("/dane/egz.txt", std::move(protokol));
     }
     void Wczytaj(const std::vector<std::string>& wiersze) { Wczytaj(lista_, wiersze); }
@@ -37,6 +40,7 @@ class NazwyPlikow : public ::testing::Test {
 // The numbers of rows 0 and 1 name the grade sheets of those rows; the first
 // non-empty one names the annex. Polish letters come in the output charset.
 struct Nazwy {
+    const char* name;
     std::string kodowanie;
     std::string numer0;
     std::string numer1;
@@ -45,9 +49,13 @@ struct Nazwy {
     std::string aneks;
 };
 
-class NazwyPlikowTest : public NazwyPlikow, public ::testing::WithParamInterface<Nazwy> {};
+void PrintTo(const Nazwy& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(NazwyPlikowTest, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
+class FileNamesTest : public FileNames, public ::testing::WithParamInterface<Nazwy> {};
+
+TEST_P(FileNamesTest, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
     const Nazwy& nazwy = GetParam();
     std::ostringstream wyjscie;
     TListaProtokolow lista{TWyjscie(wyjscie, nazwy.kodowanie)};
@@ -58,29 +66,30 @@ TEST_P(NazwyPlikowTest, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
     EXPECT_EQ(NazwaAneksu(lista), nazwy.aneks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, NazwyPlikowTest,
-                         ::testing::Values(Nazwy{"UTF-8", "", "1234", "/dane/egz_.xls",
-                                                 "/dane/egz_1234.xls", "/dane/egz_1234_aneks.xls"},
-                                           Nazwy{"UTF-8", "\" 7 \"", "8", "/dane/egz_ 7 .xls",
-                                                 "/dane/egz_8.xls", "/dane/egz_7_aneks.xls"},
-                                           Nazwy{"UTF-8",
-                                                 "Z\xB9"
-                                                 "b",
-                                                 "\xA3\xF3"
-                                                 "d\x9F",
-                                                 "/dane/egz_Ząb.xls", "/dane/egz_Łódź.xls",
-                                                 "/dane/egz_Ząb_aneks.xls"},
-                                           Nazwy{"ISO-8859-2",
-                                                 "Z\xB9"
-                                                 "b",
-                                                 "%s",
-                                                 "/dane/egz_Z\xB1"
-                                                 "b.xls",
-                                                 "/dane/egz_%s.xls",
-                                                 "/dane/egz_Z\xB1"
-                                                 "b_aneks.xls"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileNamesTest,
+    ::testing::Values(Nazwy{"AnEmptyFirstNumber", "UTF-8", "", "1234", "/dane/egz_.xls",
+                            "/dane/egz_1234.xls", "/dane/egz_1234_aneks.xls"},
+                      Nazwy{"QuotedNumbersWithBlanks", "UTF-8", "\" 7 \"", "8", "/dane/egz_ 7 .xls",
+                            "/dane/egz_8.xls", "/dane/egz_7_aneks.xls"},
+                      Nazwy{"PolishLettersInUtf8", "UTF-8",
+                            "Z\xB9"
+                            "b",
+                            "\xA3\xF3"
+                            "d\x9F",
+                            "/dane/egz_Ząb.xls", "/dane/egz_Łódź.xls", "/dane/egz_Ząb_aneks.xls"},
+                      Nazwy{"PolishLettersInIso88592", "ISO-8859-2",
+                            "Z\xB9"
+                            "b",
+                            "%s",
+                            "/dane/egz_Z\xB1"
+                            "b.xls",
+                            "/dane/egz_%s.xls",
+                            "/dane/egz_Z\xB1"
+                            "b_aneks.xls"}),
+    testsupport::CaseName());
 
-TEST_F(NazwyPlikow, AProtocolNumberCannotLeadOutOfTheDirectory) {
+TEST_F(FileNames, AProtocolNumberCannotLeadOutOfTheDirectory) {
     Wczytaj({"../../tmp/x;M;Mat;1;1;A;B;1;S;G;N;1;db;1"});
     EXPECT_THROW(NazwaArkusza(lista_, 0), TNumerNieDoNazwy);
     EXPECT_THROW(NazwaAneksu(lista_), TNumerNieDoNazwy);

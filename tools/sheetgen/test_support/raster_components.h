@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace sheetgen::testing {
+namespace testsupport {
 
 // Statistics of one 4-connected group of black pixels.
 struct Component {
@@ -18,6 +18,6 @@ struct Component {
     double centreY() const { return sumY / count; }
 };
 
-std::vector<Component> components(const BitRaster& raster);
+std::vector<Component> components(const sheetgen::BitRaster& raster);
 
-}  // namespace sheetgen::testing
+}  // namespace testsupport

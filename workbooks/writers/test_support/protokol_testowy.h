@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace testowe {
+namespace testsupport {
 
 inline const std::string Kolumny =
     "numerProtokolu;kodPrzedmiotu;nazwaPrzedmiotu;numerAlbumu;numerOsoby;nazwisko;imie;rokStudiow;"
@@ -32,4 +32,4 @@ inline const std::vector<std::string> Naglowek{"TypEgzaminu=PIERWSZY TERMIN",
                                                "RodzajStudiow=stacjonarne",
                                                "FormaStudiow=niestacjonarne"};
 
-}  // namespace testowe
+}  // namespace testsupport

@@ -1,11 +1,11 @@
-#include "raster_components_for_test.h"
+#include "raster_components.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace sheetgen::testing {
+namespace testsupport {
 
-std::vector<Component> components(const BitRaster& raster) {
+std::vector<Component> components(const sheetgen::BitRaster& raster) {
     std::vector<bool> seen(static_cast<std::size_t>(raster.width()) * raster.height());
     auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * raster.width() + x; };
     std::vector<Component> found;
@@ -42,4 +42,4 @@ std::vector<Component> components(const BitRaster& raster) {
     return found;
 }
 
-}  // namespace sheetgen::testing
+}  // namespace testsupport

@@ -15,14 +15,16 @@ class WriterTest : public ::testing::Test {
 
     // Adds a protocol file (or list) named /dane/<name> with the rows.
     void Dodaj(const std::string& nazwa, const std::vector<std::string>& wiersze,
-               const std::vector<std::string>& naglowek = testowe::Naglowek) {
+               const std::vector<std::string>& naglowek = testsupport::Naglowek) {
         const std::string plik = "/dane/" + nazwa;
         auto protokol = std::make_unique<TProtokol>(plik);
-        protokol->WczytajTekst(testowe::Protokol(naglowek, wiersze));
+        protokol->WczytajTekst(testsupport::Protokol(naglowek, wiersze));
         lista_.Dodaj(plik, std::move(protokol));
     }
 
-    static std::vector<std::string> Z(std::vector<std::string> naglowek, const std::string& linia) {
+    // The header lines with `linia` put first.
+    static std::vector<std::string> withFirstLine(std::vector<std::string> naglowek,
+                                                  const std::string& linia) {
         naglowek.insert(naglowek.begin(), linia);
         return naglowek;
     }
@@ -31,6 +33,6 @@ class WriterTest : public ::testing::Test {
 
     std::ostringstream wyjscie_;
     TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
-    fake::Office excel_;
+    testsupport::FakeOffice excel_;
     int pominiete_ = 0;
 };

@@ -10,9 +10,9 @@
 
 #include "office.h"
 
-namespace fake {
+namespace testsupport {
 
-struct Cell {
+struct FakeCell {
     office::CellValue value;
     std::string formula;
     std::string numberFormat;
@@ -24,15 +24,15 @@ struct Cell {
     bool locked = true;
 };
 
-struct Sheet {
-    std::map<std::string, Cell> cells;
+struct FakeSheet {
+    std::map<std::string, FakeCell> cells;
     std::set<std::string> hiddenColumns;
 
-    const Cell& at(const std::string& name) const;
+    const FakeCell& at(const std::string& name) const;
     bool has(const std::string& name) const { return cells.count(name) != 0; }
 };
 
-struct Office : office::Connector {
+struct FakeOffice : office::Connector {
     std::unique_ptr<office::Application> connect() override;
 
     // Set to fail: connecting, writing this text into a cell, or saving this file.
@@ -40,9 +40,9 @@ struct Office : office::Connector {
     std::string failingText;
     std::string failingFile;
 
-    std::vector<std::string> calls;         // "open", "add", "run macro(argument)", "close file"
-    std::map<std::string, Sheet> saved;     // file name -> the sheet as saved
-    std::vector<std::string> savedInOrder;  // file names, in saving order
+    std::vector<std::string> calls;          // "open", "add", "run macro(argument)", "close file"
+    std::map<std::string, FakeSheet> saved;  // file name -> the sheet as saved
+    std::vector<std::string> savedInOrder;   // file names, in saving order
 };
 
-}  // namespace fake
+}  // namespace testsupport

@@ -7,7 +7,7 @@
 
 #include "protokol_testowy.h"
 
-namespace testowe {
+namespace testsupport {
 
 inline constexpr int DuzeProtokoly = 3;
 inline constexpr int StudenciWProtokole = 100;
@@ -38,4 +38,4 @@ inline std::string DuzaLista() {
     return Protokol({}, lista);
 }
 
-}  // namespace testowe
+}  // namespace testsupport

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace fake {
+namespace testsupport {
 namespace {
 
 std::string Describe(const office::CellValue& value) {
@@ -26,42 +26,44 @@ std::vector<std::string> CellsOf(const std::string& first, const std::string& la
 
 class Range : public office::Range {
   public:
-    Range(Office& office, Sheet& sheet, std::vector<std::string> names)
+    Range(FakeOffice& office, FakeSheet& sheet, std::vector<std::string> names)
         : office_(office), sheet_(sheet), names_(std::move(names)) {}
 
     void setValue(const office::CellValue& value) override {
         if (const auto* text = std::get_if<std::string>(&value);
             text && !office_.failingText.empty() && *text == office_.failingText)
             throw office::Error("cannot write " + *text);
-        each([&](Cell& cell) { cell.value = value; });
+        each([&](FakeCell& cell) { cell.value = value; });
     }
     office::CellValue value() const override {
         const auto found = sheet_.cells.find(names_.front());
         return found == sheet_.cells.end() ? office::CellValue() : found->second.value;
     }
     void setFormula(const std::string& formula) override {
-        each([&](Cell& cell) { cell.formula = formula; });
+        each([&](FakeCell& cell) { cell.formula = formula; });
     }
     void setNumberFormat(const std::string& format, const office::Locale& locale) override {
-        each([&](Cell& cell) {
+        each([&](FakeCell& cell) {
             cell.numberFormat = format;
             cell.formatLocale = locale;
         });
     }
     void setHorizontalAlignment(office::HorizontalAlignment alignment) override {
-        each([&](Cell& cell) { cell.centred = alignment == office::HorizontalAlignment::Center; });
+        each([&](FakeCell& cell) {
+            cell.centred = alignment == office::HorizontalAlignment::Center;
+        });
     }
     void setBold(bool bold) override {
-        each([&](Cell& cell) { cell.bold = bold; });
+        each([&](FakeCell& cell) { cell.bold = bold; });
     }
     void setItalic(bool italic) override {
-        each([&](Cell& cell) { cell.italic = italic; });
+        each([&](FakeCell& cell) { cell.italic = italic; });
     }
     void setColorIndex(int index) override {
-        each([&](Cell& cell) { cell.colorIndex = index; });
+        each([&](FakeCell& cell) { cell.colorIndex = index; });
     }
     void setLocked(bool locked) override {
-        each([&](Cell& cell) { cell.locked = locked; });
+        each([&](FakeCell& cell) { cell.locked = locked; });
     }
     void setEntireColumnHidden(bool hidden) override {
         for (const std::string& name : names_)
@@ -76,14 +78,14 @@ class Range : public office::Range {
             change(sheet_.cells[name]);
     }
 
-    Office& office_;
-    Sheet& sheet_;
+    FakeOffice& office_;
+    FakeSheet& sheet_;
     std::vector<std::string> names_;
 };
 
 class Worksheet : public office::Worksheet {
   public:
-    Worksheet(Office& office, Sheet& sheet) : office_(office), sheet_(sheet) {}
+    Worksheet(FakeOffice& office, FakeSheet& sheet) : office_(office), sheet_(sheet) {}
     std::unique_ptr<office::Range> range(const std::string& cell) override {
         return std::make_unique<Range>(office_, sheet_, std::vector<std::string>{cell});
     }
@@ -93,13 +95,13 @@ class Worksheet : public office::Worksheet {
     }
 
   private:
-    Office& office_;
-    Sheet& sheet_;
+    FakeOffice& office_;
+    FakeSheet& sheet_;
 };
 
 class Workbook : public office::Workbook {
   public:
-    Workbook(Office& office, std::shared_ptr<Sheet> sheet)
+    Workbook(FakeOffice& office, std::shared_ptr<FakeSheet> sheet)
         : office_(office), sheet_(std::move(sheet)) {}
     std::unique_ptr<office::Worksheet> worksheet(const std::string& name) override {
         if (name != "Arkusz1")
@@ -117,13 +119,13 @@ class Workbook : public office::Workbook {
     }
 
   private:
-    Office& office_;
-    std::shared_ptr<Sheet> sheet_;
+    FakeOffice& office_;
+    std::shared_ptr<FakeSheet> sheet_;
 };
 
 class Application : public office::Application {
   public:
-    explicit Application(Office& office) : office_(office) {}
+    explicit Application(FakeOffice& office) : office_(office) {}
     void setDisplayAlerts(bool) override {}
     void openWorkbook(const std::string& fileName) override {
         office_.calls.push_back("open " + fileName.substr(fileName.find_last_of('/') + 1));
@@ -131,7 +133,7 @@ class Application : public office::Application {
     std::unique_ptr<office::Workbook> addWorkbook(const std::string& templateFileName) override {
         office_.calls.push_back("add " +
                                 templateFileName.substr(templateFileName.find_last_of('/') + 1));
-        active_ = std::make_shared<Sheet>();
+        active_ = std::make_shared<FakeSheet>();
         return std::make_unique<Workbook>(office_, active_);
     }
     void run(const std::string& macroReference, const office::CellValue& argument) override {
@@ -139,23 +141,23 @@ class Application : public office::Application {
     }
 
   private:
-    Office& office_;
-    std::shared_ptr<Sheet> active_;
+    FakeOffice& office_;
+    std::shared_ptr<FakeSheet> active_;
 };
 
 }  // namespace
 
-const Cell& Sheet::at(const std::string& name) const {
+const FakeCell& FakeSheet::at(const std::string& name) const {
     const auto found = cells.find(name);
     if (found == cells.end())
         throw std::out_of_range("no cell " + name);
     return found->second;
 }
 
-std::unique_ptr<office::Application> Office::connect() {
+std::unique_ptr<office::Application> FakeOffice::connect() {
     if (refuseConnection)
         throw office::Error("no office engine");
     return std::make_unique<Application>(*this);
 }
 
-}  // namespace fake
+}  // namespace testsupport

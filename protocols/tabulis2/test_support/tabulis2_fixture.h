@@ -8,36 +8,36 @@
 #include <string>
 #include <vector>
 
-#include "katalog_testowy.h"
+#include "file_directory_test.h"
 #include "office_test_environment.h"
+#include "program_run.h"
 #include "protokol_testowy.h"
-#include "uruchomienie_testowe.h"
 
-class Tabulis2Test : public KatalogTestowy {
+class Tabulis2Test : public FileDirectoryTest {
   protected:
-    std::string Sciezka(const std::string& nazwa) const { return (katalog_ / nazwa).string(); }
+    std::string Sciezka(const std::string& nazwa) const { return (directory_ / nazwa).string(); }
     bool Istnieje(const std::string& nazwa) const {
-        return std::filesystem::exists(katalog_ / nazwa);
+        return std::filesystem::exists(directory_ / nazwa);
     }
 
     // A tool directory of its own with copies of the program, the templates
     // named and, when asked for, the loader stand-in.
     std::string KatalogNarzedzi(const std::string& nazwa,
                                 const std::vector<std::string>& pliki) const {
-        const std::filesystem::path katalog = katalog_ / nazwa;
+        const std::filesystem::path katalog = directory_ / nazwa;
         std::filesystem::create_directories(katalog);
         for (const std::string& plik : pliki)
             std::filesystem::copy_file(std::string(TOOL_DIR) + "/" + plik, katalog / plik);
         return katalog.string();
     }
 
-    static testowe::TWynikProcesu Tabulis2(const std::vector<std::string>& argumenty,
-                                           const std::string& katalogNarzedzi = TOOL_DIR,
-                                           std::map<std::string, std::string> zmienne = {}) {
+    static testsupport::ProgramResult Tabulis2(const std::vector<std::string>& argumenty,
+                                               const std::string& katalogNarzedzi = TOOL_DIR,
+                                               testsupport::Environment zmienne = {}) {
         zmienne.emplace("LC_ALL", "C.UTF-8");
-        return testowe::Uruchom(katalogNarzedzi + "/tabulis2", argumenty, zmienne);
+        return testsupport::runProgram(katalogNarzedzi + "/tabulis2", argumenty, {}, zmienne);
     }
 
     // The office engine the tabulis2 runs of this test program use.
-    static void Biuro() { office::testing::OfficeEnvironment::engine(); }
+    static void Biuro() { testsupport::OfficeEnvironment::engine(); }
 };

@@ -12,7 +12,7 @@
 
 #include "office.h"
 
-namespace office::testing {
+namespace testsupport {
 
 class OfficeEnvironment : public ::testing::Environment {
   public:
@@ -22,16 +22,16 @@ class OfficeEnvironment : public ::testing::Environment {
     }
     void TearDown() override { engine_.reset(); }
 
-    static Engine& engine() {
+    static office::Engine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<Engine>();
+            engine_ = std::make_unique<office::Engine>();
             engine_->connect();
         }
         return *engine_;
     }
 
   private:
-    static inline std::unique_ptr<Engine> engine_;
+    static inline std::unique_ptr<office::Engine> engine_;
 };
 
-}  // namespace office::testing
+}  // namespace testsupport
