@@ -1,5 +1,9 @@
 #include "bmp_image.h"
 
+#include <cstdint>
+
+#include "bmp.h"
+
 Space2d::Set readBmpFile(const std::string& path) {
     Space2d::Set image;
     image.readBmp(path.c_str());
@@ -7,6 +11,5 @@ Space2d::Set readBmpFile(const std::string& path) {
 }
 
 void writeBmpFile(const Space2d::Set& image, const std::string& path) {
-    constexpr unsigned bitmapFileType = 19778;  // "BM"
-    image.writeBmp(path.c_str(), bitmapFileType);
+    image.writeBmp(path.c_str(), BmpHeader<uint32_t, 2>::bitmapType);
 }

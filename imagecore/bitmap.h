@@ -85,6 +85,7 @@ class BitmapT {
 
     BitmapT& operator+=(const BitmapT& other) {
         if (length != other.length)
+            // A C string, not an exception object: the recognisers end with exit status 3 on it.
             throw "Request to add two bitmaps of different length\n";
         for (W i = 0; i < length; ++i)
             words[i] |= other.words[i];
@@ -93,6 +94,7 @@ class BitmapT {
 
     BitmapT& operator*=(const BitmapT& other) {
         if (length != other.length)
+            // A C string, as in operator+=.
             throw "Request to multiply two bitmaps of different length\n";
         for (W i = 0; i < length; ++i)
             words[i] &= other.words[i];

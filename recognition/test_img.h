@@ -1,4 +1,12 @@
 // The image of one answer sheet, and the recognition setup shared by every sheet.
+//
+// Where the members are defined:
+//   test_img_setup.cpp   the class-wide measures, wzorzec, fields, fldSpaceCR and setup()
+//   scanned_dib.cpp      the constructor from a packed bitmap block
+//   measure_fields.cpp   measureFields()
+//   markers.cpp          surveyMarkers(), extractMarkers()
+//   extract_fields.cpp   readSheet(), extractFields(), extractField()
+//   field_operators.cpp  the clean-up operators (fillWholes() ... erodeSX8())
 #pragma once
 
 #include <cstddef>

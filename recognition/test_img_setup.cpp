@@ -66,6 +66,7 @@ void TestImg::setup(int resolution) {
     fldSpaceCR = CRef<Space2d>(new Space2d(fieldGridSize));
 
     if (!FileExists("wzorzec.bmp"))
+        // A std::string, not an exception object: the recognisers end with exit status 2 on it.
         throw std::string("File wzorzec.bmp not found");
     wzorzec.readBmp("wzorzec.bmp");
     wzorzec.measureFields(fields);

@@ -28,6 +28,7 @@ void recognise(const TestImg& sheet, int recordNumber, const std::string& shownN
 int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
     std::string runRecords;
     if (!FileExists(recognisers::lastRecordNumberFile)) {
+        // A C string, not an exception object: the entry protocol ends the run with status 3.
         throw "File lastRecordNumber.txt missing!";
     }
     const int lastRecordNumber = recognisers::readLastRecordNumber();

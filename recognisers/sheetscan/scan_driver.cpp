@@ -1,5 +1,6 @@
 #include "scan_driver.h"
 
+#include "bmp.h"
 #include "file_exists.h"
 #include "log_file.h"
 #include "record_files.h"
@@ -18,8 +19,6 @@
 #include <string>
 
 namespace {
-
-constexpr unsigned bmpFileType = 19778;  // "BM"
 
 // The sheet of the last transfer; the bitmap is released also when it is refused.
 TestImg takeTransferredSheet() {
@@ -107,7 +106,7 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
             break;
         const TestImg sheet = takeTransferredSheet();
         std::remove(recognisers::scannedFile);  // never convert an earlier sheet's file
-        sheet.writeBmp(recognisers::scannedFile, bmpFileType);
+        sheet.writeBmp(recognisers::scannedFile, BmpHeader<uint32_t, 2>::bitmapType);
         n = nextUnusedRecordNumber(n);
         const std::string pngName = recognisers::baseName(n) + ".png";
         std::string prompt;

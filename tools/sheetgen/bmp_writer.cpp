@@ -1,5 +1,6 @@
 #include "image_writers.h"
 
+#include "bmp.h"
 #include "raster_set.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ void swapColourTable(const std::string& path) {
 }  // namespace
 
 void writeBmp(const BitRaster& raster, const std::string& path, BmpPalette palette) {
-    toSet(raster).writeBmp(path.c_str(), 19778);
+    toSet(raster).writeBmp(path.c_str(), BmpHeader<uint32_t, 2>::bitmapType);
     if (palette == BmpPalette::BlackFirst) {
         swapColourTable(path);
     }
