@@ -44,6 +44,18 @@ function(_add_gtest_program name label sources libs depends)
     add_dependencies(${name} ${depends})
   endif()
   gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  set_property(GLOBAL APPEND PROPERTY GTEST_PROGRAMS ${name})
+endfunction()
+
+# The test `test_names`: every case of every GoogleTest program has a readable name.
+function(add_test_name_check)
+  get_property(programs GLOBAL PROPERTY GTEST_PROGRAMS)
+  set(files)
+  foreach(program IN LISTS programs)
+    list(APPEND files $<TARGET_FILE:${program}>)
+  endforeach()
+  add_test(NAME test_names COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_test_names.sh ${files})
+  set_tests_properties(test_names PROPERTIES LABELS unit)
 endfunction()
 
 # add_unit_test(name SOURCES ... [LIBS ...] [DEPENDS programs...])
