@@ -36,14 +36,6 @@ struct Pipe {
     }
 };
 
-std::vector<char*> pointersTo(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Appends what can be read from the pipe now; closes it at its end.
 void drain(Pipe& from, std::string& into) {
     char buffer[4096];
@@ -105,6 +97,14 @@ int exchange(pid_t child, Pipe& in, Pipe& out, Pipe& err, const std::string& inp
 }
 
 }  // namespace
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 std::vector<std::string> environmentWith(const Environment& changes) {
     std::vector<std::string> entries;

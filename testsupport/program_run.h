@@ -18,6 +18,9 @@ struct ProgramResult {
 // Variables that override the test's own environment; an empty value removes the variable.
 using Environment = std::map<std::string, std::string>;
 
+// The null-terminated array of pointers into `texts` that exec functions take.
+std::vector<char*> pointersTo(std::vector<std::string>& texts);
+
 // The test's environment changed by `changes`, as "NAME=value" entries.
 std::vector<std::string> environmentWith(const Environment& changes);
 

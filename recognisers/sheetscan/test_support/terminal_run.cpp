@@ -26,14 +26,6 @@ Reading readSome(int terminal, std::string& output) {
     return Reading::Data;
 }
 
-std::vector<char*> pointersTo(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 }  // namespace
 
 testsupport::ProgramResult runOnTerminal(const std::filesystem::path& program,
@@ -44,8 +36,8 @@ testsupport::ProgramResult runOnTerminal(const std::filesystem::path& program,
     std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envp = testsupport::environmentWith(environment);
-    const std::vector<char*> argPointers = pointersTo(argv);
-    const std::vector<char*> envPointers = pointersTo(envp);
+    const std::vector<char*> argPointers = testsupport::pointersTo(argv);
+    const std::vector<char*> envPointers = testsupport::pointersTo(envp);
 
     int terminal = -1;
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
