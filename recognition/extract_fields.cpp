@@ -6,6 +6,7 @@
 #include "field_cutout.h"
 #include "mark_decision.h"
 #include "rounding.h"
+#include "sheet_frame.h"
 #include "sheet_reading.h"
 #include "template_layout.h"
 #include "test_img.h"
@@ -19,8 +20,13 @@ SheetReading TestImg::readSheet() const {
     if (reading.refused())
         return reading;
 
-    const std::vector<Pair>& markers = reading.survey.markers;
-    const MarkerFrame frame(markers[0], markers[1], markers[2]);
+    const FrameChoice choice = chooseFrame(*this, reading.survey.markers);
+    if (!choice.corners) {
+        reading.survey.refusal = implausibleFrameRefusal(choice.readingOrder);
+        return reading;
+    }
+    reading.corners = *choice.corners;
+    const MarkerFrame frame(reading.corners[0], reading.corners[1], reading.corners[2]);
     reading.fields.resize(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const double u = fields[i].x;

@@ -12,10 +12,12 @@
 
 namespace {
 
+const Pixels markerCorners{{300, 100}, {2400, 100}, {300, 3300}, {2400, 3300}};
+
 // A sheet whose markers span the frame o = (323.5, 123.5), a = (2100, 0), b = (0, 3200).
 TestImg sheetWithMarkers() {
     TestImg sheet = emptyImage(2480, 3508);
-    for (auto [x, y] : Pixels{{300, 100}, {2400, 100}, {300, 3300}, {2400, 3300}})
+    for (auto [x, y] : markerCorners)
         fillRect(sheet, x, y, 48, 48);
     return sheet;
 }
@@ -36,6 +38,10 @@ class ExtractFieldsTest : public testing::Test {
     void SetUp() override {
         setMeasures(300);
         TestImg::fields.assign(279, Pair{0, 0});
+        // The template's markers where the sheet's are.
+        for (std::size_t m = 0; m < markerCorners.size(); ++m)
+            TestImg::templateMarkers[m] =
+                Pair{markerCorners[m].first + 23.5, markerCorners[m].second + 23.5};
     }
     void TearDown() override { TestImg::fields.clear(); }
 };

@@ -30,5 +30,6 @@ void TestImg::measureFields(std::vector<Pair>& table) const {
         text << "Sheet template refused: its markers span no frame (det " << frame.det() << ")";
         throw std::runtime_error(text);
     }
+    templateMarkers = {centres[0], centres[1], centres[276], centres[277]};
     appendFieldTable(centres, frame, table);
 }

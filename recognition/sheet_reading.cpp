@@ -44,13 +44,23 @@ std::string suspectedLineReport(const BigComponent& c) {
 Refusal wrongImageRefusal(const BigComponent& blot) {
     std::string text = bigComponentReport(blot);
     text << "  Wrong image. Skipping scan nr " << blot.markersBefore;
-    return {RefusalKind::wrongImage, blot.markersBefore, blot, text};
+    return {RefusalKind::wrongImage, blot.markersBefore, blot, std::nullopt, text};
 }
 
 Refusal markerCountRefusal(int markersFound) {
     std::string text;
     text << "Incorrect number of markers: required 4 markers, found " << markersFound;
-    return {RefusalKind::markerCount, markersFound, std::nullopt, text};
+    return {RefusalKind::markerCount, markersFound, std::nullopt, std::nullopt, text};
+}
+
+Refusal implausibleFrameRefusal(const FrameDeviation& d) {
+    std::string text;
+    text << "Implausible marker frame: the sheet is turned too far, mirrored or not the template's"
+         << " sheet (turn " << d.turnDegrees << " degrees, shear " << d.shearDegrees
+         << " degrees, scale " << d.scaleA << " x " << d.scaleB << (d.mirrored ? ", mirrored" : "")
+         << ", fourth marker " << d.fourthMarkerOffset << " pixels off, print at " << d.printedShare
+         << " of the fields)";
+    return {RefusalKind::implausibleFrame, 4, std::nullopt, d, text};
 }
 
 void announceSurvey(const MarkerSurvey& survey) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component_survey.h"
+#include "frame_deviation.h"
 #include "sorter.h"
 
 // A big component of the marker survey with the measures it was judged by.
@@ -19,15 +20,17 @@ struct BigComponent {
 };
 
 enum class RefusalKind {
-    wrongImage,   // a solid blot
-    markerCount,  // not exactly four markers
+    wrongImage,        // a solid blot
+    markerCount,       // not exactly four markers
+    implausibleFrame,  // four markers, but no plausible assignment of them to the corners
 };
 
 struct Refusal {
     RefusalKind kind;
-    int markersFound = 0;              // markers accepted when the sheet was refused
-    std::optional<BigComponent> blot;  // for wrongImage
-    std::string text;                  // the text of the ScanException
+    int markersFound = 0;                 // markers accepted when the sheet was refused
+    std::optional<BigComponent> blot;     // for wrongImage
+    std::optional<FrameDeviation> frame;  // for implausibleFrame: the markers in reading order
+    std::string text;                     // the text of the ScanException
 };
 
 // Outcome of the marker survey: markers as accepted (sorted when there are four), the thin
@@ -47,6 +50,8 @@ struct FieldReading {
 
 struct SheetReading {
     MarkerSurvey survey;
+    CornerMarkers corners{};           // the markers as read: lower-left, lower-right, upper-left,
+                                       // upper-right of the sheet (also when turned)
     std::vector<FieldReading> fields;  // one per field-table entry; empty when refused
 
     bool refused() const { return survey.refusal.has_value(); }
@@ -62,6 +67,7 @@ std::string bigComponentReport(const BigComponent& c);
 std::string suspectedLineReport(const BigComponent& c);
 Refusal wrongImageRefusal(const BigComponent& blot);
 Refusal markerCountRefusal(int markersFound);
+Refusal implausibleFrameRefusal(const FrameDeviation& readingOrder);
 
 // Writes what the survey reports (lines to the log; a refusal to standard output, and a blot
 // also to the log) and throws ScanException for a refused sheet.

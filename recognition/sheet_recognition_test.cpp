@@ -8,54 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "image_writers.h"
-#include "log_stream.h"
+#include "generated_sheets.h"
 #include "scan_exception.h"
-#include "sheet_drawing.h"
 #include "sheet_reading.h"
-#include "test_support.h"
 
 namespace {
 
-// The picture as the scanner layer hands it over: a packed bitmap, white listed first.
-TestImg scanned(const sheetgen::BitRaster& raster) {
-    const std::vector<unsigned char> block =
-        packedDib(raster.width(), raster.height(), 1, 0x00FFFFFF, 0, raster.bytes());
-    return TestImg(block.data(), block.size());
-}
-
-class SheetRecognitionTest : public testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        workDir = new testsupport::TemporaryDirectory(testsupport::TemporaryDirectory::Enter::yes);
-        sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
-        TestImg::fields.clear();
-        TestImg::setup(300);
-    }
-    static void TearDownTestSuite() {
-        delete workDir;
-        workDir = nullptr;
-    }
-    void SetUp() override { out.open("log.txt"); }
-    void TearDown() override {
-        if (out.is_open())
-            out.close();
-    }
-    static std::string log() {
-        out.close();
-        return testsupport::readFile("log.txt");
-    }
-
-    static testsupport::TemporaryDirectory* workDir;
-};
-
-testsupport::TemporaryDirectory* SheetRecognitionTest::workDir = nullptr;
-
-std::string recognise(const sheetgen::BitRaster& raster) {
-    const TestImg sheet = scanned(raster);
-    return sheet.extractFields(250);
-}
+class SheetRecognitionTest : public GeneratedTemplateTest {};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 //   field_operators.cpp  the clean-up operators (fillWholes() ... erodeSX8())
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     static CRef<Space2d> fldSpaceCR;  // the grid of every field image
     static TestImg wzorzec;           // the template
     static std::vector<Pair> fields;  // field centres (u, v) in the marker frame
+    // The template's sorted centres 0, 1, 276 and 277: its corner markers.
+    static std::array<Pair, 4> templateMarkers;
 
     // Sets every measure from dpi, reads "wzorzec.bmp" and fills `fields`.
     static void setup(int dpi);

@@ -33,6 +33,7 @@ int TestImg::minMarkerCard = 0;
 CRef<Space2d> TestImg::fldSpaceCR;
 TestImg TestImg::wzorzec;
 std::vector<Pair> TestImg::fields;
+std::array<Pair, 4> TestImg::templateMarkers{};
 
 void TestImg::setup(int resolution) {
     dpi = resolution;

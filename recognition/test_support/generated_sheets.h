@@ -1,0 +1,51 @@
+// Recognition of sheets drawn by sheetgen: the generated template set up in a directory of the
+// test suite's own, sheets handed over as the scanner layer does, the log on log.txt.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "image_writers.h"
+#include "log_stream.h"
+#include "sheet_drawing.h"
+#include "temporary_directory.h"
+#include "test_support.h"
+
+// The picture as the scanner layer hands it over: a packed bitmap, white listed first.
+inline TestImg scanned(const sheetgen::BitRaster& raster) {
+    const std::vector<unsigned char> block =
+        packedDib(raster.width(), raster.height(), 1, 0x00FFFFFF, 0, raster.bytes());
+    return TestImg(block.data(), block.size());
+}
+
+inline std::string recognise(const sheetgen::BitRaster& raster) {
+    return scanned(raster).extractFields(250);
+}
+
+class GeneratedTemplateTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        workDir = new testsupport::TemporaryDirectory(testsupport::TemporaryDirectory::Enter::yes);
+        sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
+        TestImg::fields.clear();
+        TestImg::setup(300);
+    }
+    static void TearDownTestSuite() {
+        delete workDir;
+        workDir = nullptr;
+    }
+    void SetUp() override { out.open("log.txt"); }
+    void TearDown() override {
+        if (out.is_open())
+            out.close();
+    }
+    static std::string log() {
+        out.close();
+        return testsupport::readFile("log.txt");
+    }
+
+    static inline testsupport::TemporaryDirectory* workDir = nullptr;
+};

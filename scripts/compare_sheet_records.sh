@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Reads the same generated sheets with two builds of sheetread and compares their records and
+# failure lines byte for byte. Sheets N = 1 to COUNT are `sheetgen sheet --seed N` (scanner
+# shift, turn, scale, specks), plus any extra sheetgen arguments given after COUNT.
+# usage: compare_sheet_records.sh OLD_TOOL_DIR NEW_TOOL_DIR COUNT [SHEETGEN_ARGS...]
+set -euo pipefail
+if [ $# -lt 3 ]; then
+  echo "usage: $0 OLD_TOOL_DIR NEW_TOOL_DIR COUNT [SHEETGEN_ARGS...]" >&2
+  exit 2
+fi
+old_dir=$(cd "$1" && pwd)
+new_dir=$(cd "$2" && pwd)
+count=$3
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir "$work/sheets"
+"$new_dir/sheetgen" template "$work/sheets/wzorzec.bmp"
+for n in $(seq 1 "$count"); do
+  "$new_dir/sheetgen" sheet "$work/sheets/$(printf 'skaner%04d.png' "$n")" --seed "$n" "$@" >/dev/null
+done
+echo "$count" > "$work/sheets/lastRecordNumber.txt"
+
+for build in old new; do
+  cp -r "$work/sheets" "$work/$build"
+  dir_var=${build}_dir
+  (cd "$work/$build" && "${!dir_var}/sheetread" "${!dir_var}" > stdout.txt)
+done
+
+status=0
+for file in records.txt stdout.txt; do
+  if cmp -s "$work/old/$file" "$work/new/$file"; then
+    echo "compare: $file identical ($(wc -l < "$work/new/$file") lines)"
+  else
+    echo "compare: $file differs:" >&2
+    diff "$work/old/$file" "$work/new/$file" | head -20 >&2 || true
+    status=1
+  fi
+done
+echo "compare: $(wc -l < "$work/new/records.txt") records, $(grep -c 'FAILURE' "$work/new/stdout.txt" || true) failures"
+exit $status
