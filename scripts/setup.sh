@@ -12,6 +12,7 @@ packages=(
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev
   python3 python3-uno
   lintian man-db
+  libcairo2-dev fonts-dejavu-core chromium
 )
 
 missing=()

@@ -12,12 +12,12 @@
 
 namespace {
 
-// A scanned.bmp left from an earlier run must never pass for the sheet that
+// A bitmap left from an earlier run must never pass for the sheet that
 // png2bmp failed to convert.
-void removeStaleScanned() {
-    std::remove(recognisers::scannedFile);
-    if (FileExists(recognisers::scannedFile)) {
-        throw std::runtime_error(std::string("Cannot remove ") + recognisers::scannedFile);
+void removeStaleScanned(const std::string& scratchName) {
+    std::remove(scratchName.c_str());
+    if (FileExists(scratchName)) {
+        throw std::runtime_error("Cannot remove " + scratchName);
     }
 }
 
@@ -33,7 +33,8 @@ void requireRegularFile(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDir, TestImg& sheet) {
+std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDir, TestImg& sheet,
+                                     const std::string& scratchName) {
     const std::string base = recognisers::baseName(recordNumber);
     const std::string bitmapName = base + ".bmp";
     const std::string pngName = base + ".png";
@@ -52,9 +53,9 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
         return std::nullopt;
     }
     requireRegularFile(pngName);
-    removeStaleScanned();
-    recognisers::runTool(toolDir, "png2bmp", {"-Q", "-O", recognisers::scannedFile, pngName});
-    sheet.readBmp(recognisers::scannedFile);
-    std::remove(recognisers::scannedFile);
+    removeStaleScanned(scratchName);
+    recognisers::runTool(toolDir, "png2bmp", {"-Q", "-O", scratchName, pngName});
+    sheet.readBmp(scratchName.c_str());
+    std::remove(scratchName.c_str());
     return pngName;
 }

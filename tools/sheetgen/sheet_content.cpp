@@ -19,12 +19,13 @@ SheetContent SheetContent::random(std::mt19937& rng) {
 
 SheetContent SheetContent::parse(const std::string& answers,
                                  const std::array<int, numberCount>& numbers) {
-    if (answers.size() != answerCount || answers.find_first_not_of("01") != std::string::npos) {
-        throw std::invalid_argument("answers must be 250 characters 0 or 1");
+    if (answers.size() != answerCount || answers.find_first_not_of("01h") != std::string::npos) {
+        throw std::invalid_argument("answers must be 250 characters 0, 1 or h");
     }
     SheetContent content;
     for (int i = 0; i < answerCount; ++i) {
         content.answers[i] = answers[i] == '1';
+        content.heavyOutlines[i] = answers[i] == 'h';
     }
     for (int n = 0; n < numberCount; ++n) {
         if (numbers[n] < 0 || numbers[n] >= (1 << numberBits[n])) {
@@ -41,7 +42,7 @@ std::string expectedResult(const SheetContent& content) {
         text += std::to_string(number) + ";";
     }
     for (int i = 0; i < answerCount; ++i) {
-        text += content.answers[i] ? '1' : '0';
+        text += content.heavyOutlines[i] ? "-1" : content.answers[i] ? "1" : "0";
         if (i + 1 < answerCount) {
             text += (i + 1) % optionsPerQuestion == 0 ? ':' : '-';
         }

@@ -12,11 +12,15 @@ namespace sheetgen {
 // four numbers (each written as its bits, a filled mark for a 1).
 struct SheetContent {
     std::array<bool, answerCount> answers{};
+    // Empty outlines gone over with a heavy pen: no fill, but more ink than a printed
+    // outline, so they read -1.
+    std::array<bool, answerCount> heavyOutlines{};
     std::array<int, numberCount> numbers{};
 
     static SheetContent random(std::mt19937& rng);
 
-    // Answers from a text of 250 characters '0' or '1'; numbers must fit their bits.
+    // Answers from a text of 250 characters '0', '1' or 'h' (a heavy outline); numbers must
+    // fit their bits.
     static SheetContent parse(const std::string& answers,
                               const std::array<int, numberCount>& numbers);
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Shape markerShape{Shape::Kind::Square, 24};
 constexpr Shape emptyCircle{Shape::Kind::Ring, 18.5, 15.7};
+constexpr Shape heavyCircle{Shape::Kind::Ring, 27, 19.5};
 constexpr Shape filledCircle{Shape::Kind::Disk, 19.5};
 constexpr Shape emptyBox{Shape::Kind::Frame, 22, 17};
 constexpr Shape filledBox{Shape::Kind::Square, 22};
@@ -45,7 +46,9 @@ void paintMarks(SheetPainter& painter, const SheetContent& content, Defect defec
     for (int q = 0; q < questionCount; ++q) {
         for (int o = 0; o < optionsPerQuestion; ++o) {
             const Mark mark = answerMark(q, o);
-            painter.paint(mark.centre, shapeOf(mark.kind, content.answerFilled(q, o)));
+            const bool heavy = content.heavyOutlines[q * optionsPerQuestion + o];
+            painter.paint(mark.centre,
+                          heavy ? heavyCircle : shapeOf(mark.kind, content.answerFilled(q, o)));
         }
     }
     for (int n = 0; n < numberCount; ++n) {

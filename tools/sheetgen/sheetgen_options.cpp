@@ -8,14 +8,15 @@ namespace sheetgen {
 
 const char* const usage =
     "usage: sheetgen template FILE\n"
-    "       sheetgen sheet FILE [--seed N] [--answers 250x0|1] [--numbers A,B,C,D]\n"
+    "       sheetgen sheet FILE [--seed N] [--answers 250x0|1|h] [--numbers A,B,C,D]\n"
     "                           [--clean] [--turn DEGREES] [--defect blot|missing-marker]\n"
     "                           [--black-first]\n"
     "       sheetgen --help | --version\n"
     "FILE ends in .bmp, .png or .tif. A sheet without --answers/--numbers gets\n"
     "random ones from the seed; without --clean it is shifted, turned, scaled and\n"
     "specked as a scanner would. --turn turns it further, counter-clockwise about\n"
-    "the page centre (180: fed upside down). A sheet without a defect prints the\n"
+    "the page centre (180: fed upside down). In --answers, h is an empty outline\n"
+    "gone over with a heavy pen (it reads -1). A sheet without a defect prints the\n"
     "recognition result it must give.\n";
 
 namespace {

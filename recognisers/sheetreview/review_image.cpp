@@ -1,0 +1,200 @@
+#include "review_image.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "string_append.h"
+
+namespace sheetreview {
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+void setColour(cairo_t* cr, unsigned rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                         (rgb & 0xff) / 255.0);
+}
+
+bool ink(const uint32_t* row, int x) {
+    return (row[x >> 5] >> (x & 31)) & 1u;
+}
+
+// Each image pixel is a 2 x 2 block of the sheet: white, three greys or the darkest grey.
+void paintSheet(const TestImg& sheet, cairo_surface_t* surface) {
+    const Space2d& grid = sheet.space();
+    const int width = grid.width;
+    const int rows = grid.rows();
+    const int wordsPerRow = grid.paddedBitWidth[0] / 32;
+    const uint32_t* words = sheet.words;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    static constexpr uint32_t greys[5] = {0xffffff, 0xc8c8c8, 0x969696, 0x6e6e6e, 0x505050};
+    for (int y = 0; y + 1 < rows; y += 2) {
+        const uint32_t* upper = words + static_cast<std::size_t>(y + 1) * wordsPerRow;
+        const uint32_t* lower = words + static_cast<std::size_t>(y) * wordsPerRow;
+        auto* out =
+            reinterpret_cast<uint32_t*>(data + static_cast<std::size_t>(imageY(y + 1, rows)) * stride);
+        for (int x = 0; x + 1 < width; x += 2) {
+            const int count = ink(upper, x) + ink(upper, x + 1) + ink(lower, x) + ink(lower, x + 1);
+            out[x / 2] = greys[count];
+        }
+    }
+}
+
+void outline(cairo_t* cr, double cx, double cy, double half, double width) {
+    cairo_set_line_width(cr, width);
+    cairo_rectangle(cr, cx - half, cy - half, 2 * half, 2 * half);
+    cairo_stroke(cr);
+}
+
+void text(cairo_t* cr, double x, double y, double size, const std::string& s) {
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, s.c_str());
+}
+
+void drawMarkers(cairo_t* cr, const SheetReading& reading, int rows) {
+    const double half = TestImg::markerSize / 4.0 + 4;
+    int number = 1;
+    for (const Pair& m : reading.survey.markers) {
+        const double cx = imageX(m.x);
+        const double cy = imageY(m.y, rows);
+        setColour(cr, markerColour);
+        outline(cr, cx, cy, half, 3);
+        std::string label;
+        text(cr, cx + half + 3, cy + 6, 18, label << number++);
+    }
+}
+
+bool numberEntry(std::size_t index) {
+    return index < 18 || index > 271;
+}
+
+// Answer fields as squares, number digits as circles; ambiguous ones loudest.
+void drawFields(cairo_t* cr, const SheetReading& reading, int rows) {
+    for (std::size_t i = 0; i < reading.fields.size(); ++i) {
+        const FieldReading& f = reading.fields[i];
+        if (!f.verdict)
+            continue;
+        const FieldStyle style = fieldStyle(*f.verdict);
+        const double cx = imageX(f.x);
+        const double cy = imageY(f.y, rows);
+        setColour(cr, style.colour);
+        if (numberEntry(i)) {
+            cairo_set_line_width(cr, style.lineWidth);
+            cairo_arc(cr, cx, cy, style.half, 0, 2 * M_PI);
+            cairo_stroke(cr);
+        } else {
+            outline(cr, cx, cy, style.half, style.lineWidth);
+        }
+    }
+}
+
+void drawRefusal(cairo_t* cr, const Refusal& refusal, int rows) {
+    if (refusal.blot) {
+        const ComponentStats& s = refusal.blot->stats;
+        const double left = imageX(s.minX) - 6;
+        const double top = imageY(s.maxY, rows) - 6;
+        const double right = imageX(s.maxX) + 6;
+        const double bottom = imageY(s.minY, rows) + 6;
+        setColour(cr, refusedColour);
+        cairo_set_line_width(cr, 4);
+        cairo_rectangle(cr, left, top, right - left, bottom - top);
+        cairo_stroke(cr);
+        text(cr, left, top - 8, 20, "blot: the sheet was refused here");
+    }
+}
+
+void drawHeader(cairo_t* cr, const SheetRow& row, const SheetReading& reading, int width) {
+    const bool refused = reading.refused();
+    setColour(cr, refused ? refusedColour : 0xf2f2f2);
+    cairo_rectangle(cr, 0, 0, width, headerHeight);
+    cairo_fill(cr);
+    setColour(cr, refused ? 0xffffff : 0x000000);
+    std::string first;
+    first << row.file << "   record " << row.number << "   " << statusName(row.status);
+    text(cr, 12, 30, 24, first);
+    std::string second;
+    if (refused) {
+        const Refusal& refusal = *reading.survey.refusal;
+        const std::size_t lastLine = refusal.text.rfind('\n');
+        const std::string cause =
+            lastLine == std::string::npos ? refusal.text : refusal.text.substr(lastLine + 1);
+        second << cause;
+        text(cr, 12, 60, 18, second);
+        std::string third;
+        third << "markers found: " << refusal.markersFound;
+        if (refusal.blot) {
+            const ComponentStats& s = refusal.blot->stats;
+            third << "   blot of " << s.n << " pixels, box [" << s.minX << "," << s.maxX << "]x["
+                  << s.minY << "," << s.maxY << "]";
+        }
+        text(cr, 12, 86, 18, third);
+        return;
+    }
+    second << "numbers " << row.numbers[0] << "; " << row.numbers[1] << "; " << row.numbers[2]
+           << "; " << row.numbers[3] << "   marked answers " << row.marked
+           << "   ambiguous marks " << row.ambiguous;
+    text(cr, 12, 60, 20, second);
+    double x = 12;
+    for (const auto& [colour, label] : {std::pair{markedColour, "marked"},
+                                        std::pair{emptyColour, "empty"},
+                                        std::pair{ambiguousColour, "ambiguous"}}) {
+        setColour(cr, colour);
+        cairo_rectangle(cr, x, 72, 16, 16);
+        cairo_fill(cr);
+        setColour(cr, 0x000000);
+        text(cr, x + 22, 86, 16, label);
+        x += 130;
+    }
+    text(cr, x, 86, 16, "squares: answers, circles: number digits");
+}
+
+}  // namespace
+
+FieldStyle fieldStyle(int verdict) {
+    const int half = TestImg::fieldSize / 5;
+    if (verdict == 1)
+        return {markedColour, half, 4};
+    if (verdict == 0)
+        return {emptyColour, half, 2};
+    return {ambiguousColour, half + 4, 6};
+}
+
+void writeReviewImage(const TestImg& sheet, const SheetReading& reading, const SheetRow& row,
+                      const std::string& path) {
+    const int rows = sheet.space().rows();
+    const int width = sheet.space().width / 2;
+    const int height = headerHeight + rows / 2;
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
+                    &cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("Cannot make the review image of " + row.file);
+    Context white(cairo_create(surface.get()), &cairo_destroy);
+    cairo_set_source_rgb(white.get(), 1, 1, 1);
+    cairo_paint(white.get());
+    white.reset();
+    cairo_surface_flush(surface.get());
+    paintSheet(sheet, surface.get());
+    cairo_surface_mark_dirty(surface.get());
+
+    Context cr(cairo_create(surface.get()), &cairo_destroy);
+    cairo_select_font_face(cr.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_BOLD);
+    drawFields(cr.get(), reading, rows);
+    drawMarkers(cr.get(), reading, rows);
+    if (reading.refused())
+        drawRefusal(cr.get(), *reading.survey.refusal, rows);
+    drawHeader(cr.get(), row, reading, width);
+
+    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("Cannot write " + path);
+}
+
+}  // namespace sheetreview

@@ -1,0 +1,45 @@
+// The annotated image of one sheet: the sheet in grey at half resolution, the markers,
+// every field coloured by its verdict, and a header band.
+#pragma once
+
+#include <string>
+
+#include "sheet_row.h"
+#include "test_img.h"
+
+namespace sheetreview {
+
+// Verdict colours as 0xRRGGBB, also used by the page's legend.
+inline constexpr unsigned markedColour = 0x1f5fd0;
+inline constexpr unsigned emptyColour = 0x8fc98f;
+inline constexpr unsigned ambiguousColour = 0xe0007a;
+inline constexpr unsigned refusedColour = 0xd01c1c;
+inline constexpr unsigned markerColour = 0xff8c00;
+
+// Height of the header band above the sheet, in image pixels.
+inline constexpr int headerHeight = 96;
+
+// Where sheet pixel (x, y) lands in the review image of a sheet of `rows` rows: half
+// resolution, the sheet's top row (the last stored row) at the top, under the band.
+inline int imageX(double x) {
+    return static_cast<int>(x / 2);
+}
+inline int imageY(double y, int rows) {
+    return headerHeight + static_cast<int>((rows - 1 - y) / 2);
+}
+
+// How a judged field is drawn: a square (answers) or circle (number digits) of half side
+// or radius `half` about the field's centre, stroked `lineWidth` wide on pixel boundaries.
+struct FieldStyle {
+    unsigned colour;
+    int half;
+    int lineWidth;
+};
+FieldStyle fieldStyle(int verdict);
+
+// Writes the review image to path; reading is what the sheet reads (markers, fields or
+// the refusal). Throws std::runtime_error when the image cannot be made or written.
+void writeReviewImage(const TestImg& sheet, const SheetReading& reading, const SheetRow& row,
+                      const std::string& path);
+
+}  // namespace sheetreview

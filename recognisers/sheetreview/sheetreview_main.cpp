@@ -1,0 +1,75 @@
+// sheetreview: shows what the recognisers read from each sheet of the working directory, in
+// annotated images and one page, review/index.html. Writes nothing else.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "record_files.h"
+#include "recorded_lines.h"
+#include "review_page.h"
+#include "review_walk.h"
+#include "test_img.h"
+
+namespace {
+
+constexpr const char* reviewDir = "review";
+
+void showProgress(int n, int total, const sheetreview::SheetRow& row) {
+    if (isatty(STDERR_FILENO)) {
+        std::cerr << "\r" << n << "/" << total << std::flush;
+        if (n == total)
+            std::cerr << "\n";
+    } else {
+        std::cerr << n << "/" << total << " " << (row.file.empty() ? "-" : row.file) << " "
+                  << sheetreview::statusName(row.status) << "\n";
+    }
+}
+
+std::map<int, std::string> recordsOfTheDirectory() {
+    std::ifstream records(recognisers::recordsFile);
+    return sheetreview::recordedLines(records);
+}
+
+void run(const std::string& toolDir) {
+    TestImg::setup(300);
+    std::filesystem::create_directories(reviewDir);
+    sheetreview::WalkSettings settings{toolDir, reviewDir, recordsOfTheDirectory(), showProgress};
+    const std::vector<sheetreview::SheetRow> rows = sheetreview::walkSheets(settings);
+    const std::filesystem::path page = std::filesystem::absolute(reviewDir) / "index.html";
+    std::ofstream file(page, std::ios::binary | std::ios::trunc);
+    file << sheetreview::reviewPage(std::filesystem::current_path().string(), rows);
+    file.close();
+    if (!file)
+        throw std::runtime_error("Cannot write " + page.string());
+    std::cerr << sheetreview::summaryText(sheetreview::summarise(rows)) << "\n";
+    std::cout << page.string() << "\n";
+}
+
+int fail(const std::string& message) {
+    std::cerr << "sheetreview: " << message << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || std::string(argv[1]) == "--help") {
+        std::cerr << "usage: sheetreview TOOL_DIR\n"
+                  << "  run in a recognisers' working directory; writes review/index.html and\n"
+                  << "  review/skanerNNNN.png, and prints the page's path\n";
+        return argc == 2 ? 0 : 1;
+    }
+    try {
+        run(argv[1]);
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    } catch (const std::string& e) {
+        return fail(e.substr(0, e.find_last_not_of('\n') + 1));
+    } catch (const char* e) {
+        return fail(e);
+    }
+}
