@@ -38,8 +38,8 @@ void paintSheet(const TestImg& sheet, cairo_surface_t* surface) {
     for (int y = 0; y + 1 < rows; y += 2) {
         const uint32_t* upper = words + static_cast<std::size_t>(y + 1) * wordsPerRow;
         const uint32_t* lower = words + static_cast<std::size_t>(y) * wordsPerRow;
-        auto* out =
-            reinterpret_cast<uint32_t*>(data + static_cast<std::size_t>(imageY(y + 1, rows)) * stride);
+        auto* out = reinterpret_cast<uint32_t*>(
+            data + static_cast<std::size_t>(imageY(y + 1, rows)) * stride);
         for (int x = 0; x + 1 < width; x += 2) {
             const int count = ink(upper, x) + ink(upper, x + 1) + ink(lower, x) + ink(lower, x + 1);
             out[x / 2] = greys[count];
@@ -139,13 +139,13 @@ void drawHeader(cairo_t* cr, const SheetRow& row, const SheetReading& reading, i
         return;
     }
     second << "numbers " << row.numbers[0] << "; " << row.numbers[1] << "; " << row.numbers[2]
-           << "; " << row.numbers[3] << "   marked answers " << row.marked
-           << "   ambiguous marks " << row.ambiguous;
+           << "; " << row.numbers[3] << "   marked answers " << row.marked << "   ambiguous marks "
+           << row.ambiguous;
     text(cr, 12, 60, 20, second);
     double x = 12;
-    for (const auto& [colour, label] : {std::pair{markedColour, "marked"},
-                                        std::pair{emptyColour, "empty"},
-                                        std::pair{ambiguousColour, "ambiguous"}}) {
+    for (const auto& [colour, label] :
+         {std::pair{markedColour, "marked"}, std::pair{emptyColour, "empty"},
+          std::pair{ambiguousColour, "ambiguous"}}) {
         setColour(cr, colour);
         cairo_rectangle(cr, x, 72, 16, 16);
         cairo_fill(cr);
@@ -159,7 +159,7 @@ void drawHeader(cairo_t* cr, const SheetRow& row, const SheetReading& reading, i
 }  // namespace
 
 FieldStyle fieldStyle(int verdict) {
-    const int half = TestImg::fieldSize / 5;
+    constexpr int half = 19;  // image pixels: a box a little larger than a printed mark
     if (verdict == 1)
         return {markedColour, half, 4};
     if (verdict == 0)

@@ -13,12 +13,23 @@ std::string escaped(const std::string& text) {
     std::string result;
     for (const char c : text) {
         switch (c) {
-        case '&': result += "&amp;"; break;
-        case '<': result += "&lt;"; break;
-        case '>': result += "&gt;"; break;
-        case '"': result += "&quot;"; break;
-        case '\'': result += "&#39;"; break;
-        default: result += c;
+            case '&':
+                result += "&amp;";
+                break;
+            case '<':
+                result += "&lt;";
+                break;
+            case '>':
+                result += "&gt;";
+                break;
+            case '"':
+                result += "&quot;";
+                break;
+            case '\'':
+                result += "&#39;";
+                break;
+            default:
+                result += c;
         }
     }
     return result;
@@ -50,21 +61,25 @@ td.note{color:#a00000}img.thumb{width:90px;border:1px solid #999}
 .filters a{margin-right:1em;padding:2px 8px;border:1px solid #888;border-radius:3px;
 text-decoration:none;color:#000}.filters a.on{background:#333;color:#fff}
 pre{margin:0;font-size:75%;white-space:pre-wrap}
-body.only-refused tr.row:not(.refused){display:none}
-body.only-ambiguous tr.row:not(.ambiguous){display:none}
-body.only-problems tr.row:not(.refused):not(.ambiguous){display:none}
 )";
 }
 
-// The filter follows the address's fragment (#refused, #ambiguous, #problems, #all), so a
-// filtered view can be bookmarked and the back button undoes a click.
+// Rows outside the filter are hidden. The filter follows the address's fragment (#refused,
+// #ambiguous, #problems, #all), so a filtered view can be bookmarked and the back button undoes a
+// click.
 const char* filterScript() {
     return R"(function applyFilter(){
   var f=location.hash.slice(1)||'all';
-  document.body.className=f==='all'?'':'only-'+f;
+  var rows=document.querySelectorAll('tr.row');
+  for(var i=0;i<rows.length;i++){
+    var c=rows[i].classList;
+    var shown=f==='refused'?c.contains('refused'):f==='ambiguous'?c.contains('ambiguous'):
+      f==='problems'?c.contains('refused')||c.contains('ambiguous'):true;
+    rows[i].hidden=!shown;
+  }
   var links=document.querySelectorAll('.filters a');
-  for(var i=0;i<links.length;i++)
-    links[i].className=links[i].getAttribute('href')==='#'+f?'on':'';
+  for(var j=0;j<links.length;j++)
+    links[j].className=links[j].getAttribute('href')==='#'+f?'on':'';
 }
 window.addEventListener('hashchange',applyFilter);
 applyFilter();
@@ -77,8 +92,9 @@ void appendRow(std::string& page, const SheetRow& row) {
          << row.number << "\" data-status=\"" << statusName(row.status) << "\">";
     page << "<td>";
     if (!row.image.empty())
-        page << "<a href=\"" << escaped(row.image) << "\"><img class=\"thumb\" loading=\"lazy\" src=\""
-             << escaped(row.image) << "\" alt=\"sheet " << row.number << "\"></a>";
+        page << "<a href=\"" << escaped(row.image)
+             << "\"><img class=\"thumb\" loading=\"lazy\" src=\"" << escaped(row.image)
+             << "\" alt=\"sheet " << row.number << "\"></a>";
     page << "</td><td class=\"n\">" << row.number << "</td><td>" << escaped(row.file) << "</td>";
     page << "<td class=\"status\">" << statusName(row.status);
     if (!row.error.empty())
@@ -123,10 +139,9 @@ ReviewSummary summarise(const std::vector<SheetRow>& rows) {
 
 std::string summaryText(const ReviewSummary& s) {
     std::string text;
-    text << s.sheets << " sheets: " << s.recognised << " recognised, " << s.refused
-         << " refused, " << s.unreadable << " unreadable, " << s.missing << " missing, "
-         << s.withAmbiguous << " with ambiguous marks, " << s.differing
-         << " differ from records.txt";
+    text << s.sheets << " sheets: " << s.recognised << " recognised, " << s.refused << " refused, "
+         << s.unreadable << " unreadable, " << s.missing << " missing, " << s.withAmbiguous
+         << " with ambiguous marks, " << s.differing << " differ from records.txt";
     return text;
 }
 
@@ -134,8 +149,8 @@ std::string reviewPage(const std::string& title, const std::vector<SheetRow>& ro
     std::string page;
     page << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
          << "<title>Sheet review: " << escaped(title) << "</title><style>" << styleSheet()
-         << ".key-marked{color:" << cssColour(markedColour) << "}.key-ambiguous{color:"
-         << cssColour(ambiguousColour) << "}</style></head>\n<body>\n";
+         << ".key-marked{color:" << cssColour(markedColour)
+         << "}.key-ambiguous{color:" << cssColour(ambiguousColour) << "}</style></head>\n<body>\n";
     page << "<h1>Sheet review</h1><p>" << escaped(title) << "</p>\n";
     page << "<p id=\"summary\">" << escaped(summaryText(summarise(rows))) << "</p>\n";
     page << "<p class=\"filters\"><a href=\"#all\">All sheets</a>"
@@ -143,7 +158,8 @@ std::string reviewPage(const std::string& title, const std::vector<SheetRow>& ro
          << "<a href=\"#ambiguous\">Ambiguous only</a></p>\n";
     page << "<p>In the images: <span class=\"key-marked\">blue</span> marked, green empty, "
          << "<span class=\"key-ambiguous\">magenta</span> ambiguous (an outline with extra ink, "
-         << "read -1); squares are answers, circles number digits; markers numbered in orange.</p>\n";
+         << "read -1); squares are answers, circles number digits; markers numbered in "
+            "orange.</p>\n";
     page << "<table id=\"sheets\"><thead><tr><th></th><th>record</th><th>file</th><th>status</th>"
          << "<th>1st</th><th>2nd</th><th>3rd</th><th>4th</th><th>marked</th><th>ambiguous</th>"
          << "<th>note</th><th>image</th></tr></thead>\n<tbody>\n";

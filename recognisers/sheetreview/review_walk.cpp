@@ -1,6 +1,7 @@
 #include "review_walk.h"
 
 #include <exception>
+#include <filesystem>
 #include <limits>
 
 #include "file_exists.h"
@@ -90,6 +91,7 @@ std::vector<SheetRow> walkSheets(const WalkSettings& settings) {
     if (!FileExists(recognisers::lastRecordNumberFile))
         throw "File lastRecordNumber.txt missing!";
     const int last = recognisers::readLastRecordNumber();
+    std::filesystem::create_directories(settings.reviewDir);
     const std::string scratch = settings.reviewDir + "/.scanned.bmp";
     std::vector<SheetRow> rows;
     for (int n = 1; n <= last; ++n) {

@@ -4,10 +4,14 @@ namespace sheetreview {
 
 const char* statusName(SheetStatus status) {
     switch (status) {
-    case SheetStatus::recognised: return "recognised";
-    case SheetStatus::refused: return "refused";
-    case SheetStatus::missing: return "missing";
-    case SheetStatus::unreadable: return "unreadable";
+        case SheetStatus::recognised:
+            return "recognised";
+        case SheetStatus::refused:
+            return "refused";
+        case SheetStatus::missing:
+            return "missing";
+        case SheetStatus::unreadable:
+            return "unreadable";
     }
     return "";
 }

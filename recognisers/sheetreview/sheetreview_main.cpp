@@ -35,7 +35,6 @@ std::map<int, std::string> recordsOfTheDirectory() {
 
 void run(const std::string& toolDir) {
     TestImg::setup(300);
-    std::filesystem::create_directories(reviewDir);
     sheetreview::WalkSettings settings{toolDir, reviewDir, recordsOfTheDirectory(), showProgress};
     const std::vector<sheetreview::SheetRow> rows = sheetreview::walkSheets(settings);
     const std::filesystem::path page = std::filesystem::absolute(reviewDir) / "index.html";

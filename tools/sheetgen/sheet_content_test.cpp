@@ -42,6 +42,18 @@ TEST(SheetContentParse, TakesAnswerDigitsAndNumbers) {
     EXPECT_FALSE(content.bitFilled(3, 0));
 }
 
+TEST(SheetContentParse, HeavyOutlinesAreUnfilledAndExpectedAsMinusOne) {
+    std::string answers(answerCount, '0');
+    answers[0] = 'h';
+    answers[6] = 'h';
+    answers[7] = '1';
+    const SheetContent content = SheetContent::parse(answers, {0, 0, 0, 0});
+    EXPECT_TRUE(content.heavyOutlines[0]);
+    EXPECT_FALSE(content.answerFilled(0, 0));
+    EXPECT_FALSE(content.heavyOutlines[7]);
+    EXPECT_EQ(expectedResult(content).substr(0, 30), "0;0;0;0;-1-0-0-0-0:0--1-1-0-0:");
+}
+
 struct BadContent {
     const char* name;
     std::string answers;

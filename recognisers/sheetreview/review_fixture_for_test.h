@@ -1,0 +1,44 @@
+// A recognisers' working directory with sheets of every kind, reviewed once by the
+// sheetreview program, and a reader for the PNG images it writes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "distortion.h"
+#include "sheet_content.h"
+
+namespace sheetreview_testing {
+
+// 1: recognised, with heavy outlines (BMP); 2: recognised (PNG); 3: blotted; 4: no image;
+// 5: a marker missing; 6: not an image. records.txt holds the line sheet 1 gives (after an
+// older one that differs) and a line for sheet 2 that differs from what it reads.
+struct ReviewedDirectory {
+    std::filesystem::path dir;
+    sheetgen::SheetContent first;  // what sheet 1 carries
+    sheetgen::Distortion firstDistortion;
+    std::string records;  // records.txt as written before the run
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    std::filesystem::path review(const std::string& name) const { return dir / "review" / name; }
+};
+
+// Made and reviewed on the first call; removed at exit.
+const ReviewedDirectory& reviewedDirectory();
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // three bytes a pixel, top row first
+
+    unsigned pixel(int x, int y) const;  // 0xRRGGBB
+};
+
+// Decodes with libpng; throws std::runtime_error when it cannot.
+RgbImage readPng(const std::filesystem::path& file);
+
+}  // namespace sheetreview_testing
