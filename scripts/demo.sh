@@ -2,6 +2,7 @@
 # The main job on sample data the project makes itself: builds the suite, then
 #  1. draws a template and a batch of answer sheets and runs sheetread on them,
 #  2. scans sheets with sheetscan through SANE's pnm file-reader backend,
+#     and reviews the sheets of step 1 with sheetreview (annotated images and one page),
 #  3. writes the grade sheets and the annex of a sample protocol with tabulis2.
 # Everything lands in demo-run/.
 set -euo pipefail
@@ -15,6 +16,9 @@ echo "=== sheetread ==="
 bash scripts/demo_sheetread.sh "$tool_dir" "$work/sheets"
 echo "=== sheetscan ==="
 bash scripts/demo_sheetscan.sh "$tool_dir" "$work/sheets"
+echo "=== sheetreview ==="
+page=$(cd "$work/sheets" && "$tool_dir/sheetreview" "$tool_dir")
 echo "=== tabulis2 ==="
 bash scripts/demo_tabulis2.sh "$tool_dir" "$work/protocols"
 echo "demo: all output is in $work"
+echo "demo: the sheet review page (open it in a browser): $page"

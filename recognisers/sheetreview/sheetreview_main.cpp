@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "program_info.h"
 #include "record_files.h"
 #include "recorded_lines.h"
 #include "review_page.h"
@@ -14,6 +15,17 @@
 #include "test_img.h"
 
 namespace {
+
+constexpr program_info::Program info{
+    "sheetreview",
+    "Usage: sheetreview TOOL_DIR\n"
+    "Shows what the recognisers read from the answer sheets skaner0001.bmp|png|tif up to the\n"
+    "number in lastRecordNumber.txt, in the current directory: writes review/skanerNNNN.png,\n"
+    "one annotated image per sheet, and the page review/index.html, whose path it prints.\n"
+    "records.txt is compared with, never written; no log is kept.\n"
+    "TOOL_DIR is the directory of the converters tiff2png and png2bmp.\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
 
 constexpr const char* reviewDir = "review";
 
@@ -55,11 +67,11 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::cerr << "usage: sheetreview TOOL_DIR\n"
-                  << "  run in a recognisers' working directory; writes review/index.html and\n"
-                  << "  review/skanerNNNN.png, and prints the page's path\n";
-        return argc == 2 ? 0 : 1;
+    if (program_info::answerInfoRequest(argc, argv, info))
+        return 0;
+    if (argc != 2) {
+        std::cerr << info.usage;
+        return 1;
     }
     try {
         run(argv[1]);
