@@ -1,0 +1,22 @@
+#include "sheet_batch_for_test.h"
+
+#include <image_writers.h>
+#include <sheet_drawing.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "record_files.h"
+
+SheetBatch::SheetBatch(int count) : count_(count) {
+    sheetgen::writeBmp(sheetgen::drawTemplate(), (dir() / "wzorzec.bmp").string());
+    std::mt19937 rng(2012);
+    for (int n = 1; n <= count; ++n) {
+        const auto content = sheetgen::SheetContent::random(rng);
+        const auto distortion = sheetgen::Distortion::random(rng);
+        const std::string name = recognisers::baseName(n) + ".bmp";
+        sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), (dir() / name).string());
+    }
+    std::ofstream(dir() / "lastRecordNumber.txt") << count << '\n';
+}
