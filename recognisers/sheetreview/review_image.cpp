@@ -2,11 +2,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 
+#include "indexed_png.h"
 #include "string_append.h"
 
 namespace sheetreview {
@@ -26,6 +28,7 @@ bool ink(const uint32_t* row, int x) {
 }
 
 // Each image pixel is a 2 x 2 block of the sheet: white, three greys or the darkest grey.
+// The surface is white already, so blocks of 32 sheet columns without ink are skipped.
 void paintSheet(const TestImg& sheet, cairo_surface_t* surface) {
     const Space2d& grid = sheet.space();
     const int width = grid.width;
@@ -40,9 +43,15 @@ void paintSheet(const TestImg& sheet, cairo_surface_t* surface) {
         const uint32_t* lower = words + static_cast<std::size_t>(y) * wordsPerRow;
         auto* out = reinterpret_cast<uint32_t*>(
             data + static_cast<std::size_t>(imageY(y + 1, rows)) * stride);
-        for (int x = 0; x + 1 < width; x += 2) {
-            const int count = ink(upper, x) + ink(upper, x + 1) + ink(lower, x) + ink(lower, x + 1);
-            out[x / 2] = greys[count];
+        for (int w = 0; w < wordsPerRow; ++w) {
+            if ((upper[w] | lower[w]) == 0)
+                continue;
+            const int end = std::min(width - 1, 32 * w + 32);
+            for (int x = 32 * w; x < end; x += 2) {
+                const int count =
+                    ink(upper, x) + ink(upper, x + 1) + ink(lower, x) + ink(lower, x + 1);
+                out[x / 2] = greys[count];
+            }
         }
     }
 }
@@ -185,6 +194,12 @@ void writeReviewImage(const TestImg& sheet, const SheetReading& reading, const S
     cairo_surface_mark_dirty(surface.get());
 
     Context cr(cairo_create(surface.get()), &cairo_destroy);
+    // Shapes and text in their exact colours keep the picture to a small palette.
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
+    std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> fontOptions(
+        cairo_font_options_create(), &cairo_font_options_destroy);
+    cairo_font_options_set_antialias(fontOptions.get(), CAIRO_ANTIALIAS_NONE);
+    cairo_set_font_options(cr.get(), fontOptions.get());
     cairo_select_font_face(cr.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_BOLD);
     drawFields(cr.get(), reading, rows);
@@ -193,8 +208,9 @@ void writeReviewImage(const TestImg& sheet, const SheetReading& reading, const S
         drawRefusal(cr.get(), *reading.survey.refusal, rows);
     drawHeader(cr.get(), row, reading, width);
 
-    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("Cannot write " + path);
+    cairo_surface_flush(surface.get());
+    writePalettePng(cairo_image_surface_get_data(surface.get()), width, height,
+                    cairo_image_surface_get_stride(surface.get()), path);
 }
 
 }  // namespace sheetreview
