@@ -1,0 +1,80 @@
+// Whole distorted generated sheets read with the run-based survey and word-wise field decision,
+// against the pixel-by-pixel survey and decision: same components and statistics, same verdict
+// for every field, same record text.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "component_survey.h"
+#include "image_writers.h"
+#include "pointwise_field.h"
+#include "pointwise_survey.h"
+#include "raster_set.h"
+#include "recognition_result.h"
+#include "sheet_drawing.h"
+#include "sheet_reading.h"
+#include "temporary_directory.h"
+#include "test_support.h"
+
+namespace {
+
+class SheetDifferentialTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const testsupport::TemporaryDirectory dir(testsupport::TemporaryDirectory::Enter::yes);
+        sheetgen::writeBmp(sheetgen::drawTemplate(), "wzorzec.bmp");
+        TestImg::fields.clear();
+        TestImg::setup(300);
+    }
+};
+
+// Every component of the sheet, compared with the pixel-by-pixel survey's.
+void expectSameSurvey(const Space2d::Set& sheet) {
+    ComponentSurvey runs(sheet);
+    PointwiseSurvey pixels(sheet);
+    int index = 0;
+    while (pixels.next()) {
+        ASSERT_TRUE(runs.next()) << "component " << index << " is missing";
+        const ComponentStats& a = runs.stats();
+        const ComponentStats& b = pixels.stats();
+        ASSERT_TRUE(a.n == b.n && a.minX == b.minX && a.maxX == b.maxX && a.minY == b.minY &&
+                    a.maxY == b.maxY && a.sumX == b.sumX && a.sumY == b.sumY)
+            << "component " << index;
+        ++index;
+    }
+    EXPECT_FALSE(runs.next());
+}
+
+}  // namespace
+
+TEST_F(SheetDifferentialTest, DistortedSheetsGiveThePixelByPixelComponentsVerdictsAndRecords) {
+    std::mt19937 rng(1414);
+    for (int n = 0; n < 200; ++n) {
+        const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
+        sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
+        distortion.line = n % 4 == 1;
+        TestImg sheet;
+        static_cast<Space2d::Set&>(sheet) =
+            sheetgen::toSet(sheetgen::drawSheet(content, distortion));
+        SCOPED_TRACE(testing::Message() << "sheet " << n);
+        expectSameSurvey(sheet);
+
+        const SheetReading reading = sheet.readSheet();
+        ASSERT_FALSE(reading.refused());
+        std::vector<int> reference(reading.fields.size(), 0);
+        for (std::size_t i = 0; i < reading.fields.size(); ++i) {
+            const FieldReading& f = reading.fields[i];
+            if (!f.verdict)
+                continue;
+            reference[i] = pointwise::fieldVerdict(sheet, static_cast<int>(i), f.x, f.y);
+            EXPECT_EQ(*f.verdict, reference[i]) << "entry " << i;
+        }
+        const std::string text = reading.resultText(answerPositions);
+        EXPECT_EQ(text, recognitionResult(reference, answerPositions));
+        EXPECT_EQ(text, sheetgen::expectedResult(content));
+        if (HasFailure())
+            return;
+    }
+}
