@@ -1,12 +1,19 @@
-// Time to recognise one generated 300-dpi sheet (markers and all 279 fields).
+// Time to recognise one generated 300-dpi sheet (markers and all 279 fields), and its two
+// parts: the component survey of the whole sheet and the decisions of its 278 fields, each
+// beside its pixel-by-pixel reference.
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <stdexcept>
 #include <vector>
 
+#include "component_survey.h"
 #include "image_writers.h"
+#include "pointwise_field.h"
+#include "pointwise_survey.h"
 #include "raster_set.h"
 #include "sheet_drawing.h"
+#include "sheet_reading.h"
 #include "temporary_directory.h"
 #include "test_img.h"
 
@@ -19,24 +26,77 @@ void setupFromGeneratedTemplate() {
     TestImg::setup(300);
 }
 
+// One generated sheet, drawn once.
+const TestImg& generatedSheet() {
+    static const TestImg sheet = [] {
+        if (TestImg::fields.empty())
+            setupFromGeneratedTemplate();
+        std::mt19937 rng(7);
+        const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
+        TestImg drawn;
+        static_cast<Space2d::Set&>(drawn) =
+            sheetgen::toSet(sheetgen::drawSheet(content, sheetgen::Distortion::random(rng)));
+        if (drawn.extractFields(250) != sheetgen::expectedResult(content))
+            throw std::runtime_error("the benchmark sheet is misread");
+        return drawn;
+    }();
+    return sheet;
+}
+
 void extractFieldsOfASheet(benchmark::State& state) {
-    if (TestImg::fields.empty())
-        setupFromGeneratedTemplate();
-    std::mt19937 rng(7);
-    const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
-    TestImg sheet;
-    static_cast<Space2d::Set&>(sheet) =
-        sheetgen::toSet(sheetgen::drawSheet(content, sheetgen::Distortion::random(rng)));
-    const std::string expected = sheetgen::expectedResult(content);
+    const TestImg& sheet = generatedSheet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sheet.extractFields(250));
+}
+
+template <class Survey>
+void surveyOfASheet(benchmark::State& state) {
+    const TestImg& sheet = generatedSheet();
     for (auto _ : state) {
-        const std::string result = sheet.extractFields(250);
-        if (result != expected)
-            state.SkipWithError("the sheet was misread");
-        benchmark::DoNotOptimize(result);
+        Survey survey(sheet);
+        int components = 0;
+        while (survey.next())
+            ++components;
+        benchmark::DoNotOptimize(components);
     }
+}
+
+void componentSurveyOfASheet(benchmark::State& state) {
+    surveyOfASheet<ComponentSurvey>(state);
+}
+void pointwiseSurveyOfASheet(benchmark::State& state) {
+    surveyOfASheet<PointwiseSurvey>(state);
+}
+
+template <class Decide>
+void fieldDecisionsOfASheet(benchmark::State& state, Decide decide) {
+    const TestImg& sheet = generatedSheet();
+    const SheetReading reading = sheet.readSheet();
+    for (auto _ : state) {
+        int sum = 0;
+        for (std::size_t i = 0; i < reading.fields.size(); ++i)
+            if (reading.fields[i].verdict)
+                sum += decide(sheet, static_cast<int>(i), reading.fields[i]);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void fieldDecisions(benchmark::State& state) {
+    fieldDecisionsOfASheet(state, [](const TestImg& sheet, int i, const FieldReading& f) {
+        return sheet.extractField(i, f.x, f.y);
+    });
+}
+void pointwiseFieldDecisions(benchmark::State& state) {
+    fieldDecisionsOfASheet(state, [](const TestImg& sheet, int i, const FieldReading& f) {
+        return pointwise::fieldVerdict(sheet, i, f.x, f.y);
+    });
 }
 
 }  // namespace
 
 BENCHMARK(extractFieldsOfASheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(componentSurveyOfASheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(pointwiseSurveyOfASheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(fieldDecisions)->Unit(benchmark::kMillisecond);
+BENCHMARK(pointwiseFieldDecisions)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
