@@ -1,24 +1,15 @@
 #include "picture_rows.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+
+#include "bmp_rows.h"
 
 static_assert(std::endian::native == std::endian::little,
               "set words are handled as little-endian bytes");
 
 namespace {
-
-constexpr std::array<unsigned char, 256> reversedBytes = [] {
-    std::array<unsigned char, 256> table{};
-    for (unsigned b = 0; b < 256; ++b) {
-        unsigned r = 0;
-        for (unsigned i = 0; i < 8; ++i)
-            r |= ((b >> i) & 1u) << (7 - i);
-        table[b] = static_cast<unsigned char>(r);
-    }
-    return table;
-}();
 
 std::size_t rowStorageBytes(const Space2d::Set& image) {
     return static_cast<std::size_t>(image.space().paddedBitWidth[0]) / 8;
@@ -45,30 +36,27 @@ unsigned char* storageOfPictureRow(Space2d::Set& image, int topRow) {
 }
 
 void packedRowsToPoints(Space2d::Set& image, bool blackIsOne) {
-    const std::size_t used = packedRowBytes(image);
-    const std::size_t stored = rowStorageBytes(image);
-    const unsigned char flip = blackIsOne ? 0x00 : 0xFF;
-    const unsigned tailBits = static_cast<unsigned>(image.space().width) % 8;
-    const unsigned char tailMask =
-        tailBits == 0 ? 0xFF : static_cast<unsigned char>((1u << tailBits) - 1);
-    auto* bytes = reinterpret_cast<unsigned char*>(image.words);
-    for (int row = 0; row < image.space().rows(); ++row) {
-        unsigned char* rowBytes = bytes + static_cast<std::size_t>(row) * stored;
-        for (std::size_t k = 0; k < used; ++k)
-            rowBytes[k] = reversedBytes[rowBytes[k] ^ flip];
-        if (used > 0)
-            rowBytes[used - 1] &= tailMask;
-        for (std::size_t k = used; k < stored; ++k)
-            rowBytes[k] = 0;
-    }
+    const Space2d& grid = image.space();
+    const int wordsPerRow = grid.paddedBitWidth[0] / 32;
+    const uint32_t flip = blackIsOne ? 0u : ~0u;
+    // Pixels x < width of a row's words, in set order; the rest is cleared.
+    const auto pixelsOfWord = [&grid](int k) {
+        const int pixels = grid.width - 32 * k;
+        return pixels >= 32 ? ~0u : pixels <= 0 ? 0u : (1u << pixels) - 1;
+    };
+    for (uint32_t* row = image.words; row != image.wordsEnd; row += wordsPerRow)
+        for (int k = 0; k < wordsPerRow; ++k)
+            row[k] = reverseBitsOfEachByte(row[k] ^ flip) & pixelsOfWord(k);
 }
 
 void pointsToPackedRow(const Space2d::Set& image, int topRow, unsigned char* bytes,
                        bool blackIsOne) {
-    const auto* rowBytes =
-        reinterpret_cast<const unsigned char*>(image.words) +
-        static_cast<std::size_t>(setRowOf(image, topRow)) * rowStorageBytes(image);
-    const unsigned char flip = blackIsOne ? 0x00 : 0xFF;
-    for (std::size_t k = 0; k < packedRowBytes(image); ++k)
-        bytes[k] = reversedBytes[rowBytes[k]] ^ flip;
+    const uint32_t* row = image.words + static_cast<std::size_t>(setRowOf(image, topRow)) *
+                                            rowStorageBytes(image) / 4;
+    const uint32_t flip = blackIsOne ? 0u : ~0u;
+    const std::size_t count = packedRowBytes(image);
+    for (std::size_t k = 0; k < count; k += 4) {
+        const uint32_t word = reverseBitsOfEachByte(row[k / 4]) ^ flip;
+        std::memcpy(bytes + k, &word, count - k < 4 ? count - k : 4);
+    }
 }

@@ -9,14 +9,14 @@
 
 #include "record_files.h"
 
-SheetBatch::SheetBatch(int count) : count_(count) {
+SheetBatch::SheetBatch(int count, const std::string& extension) : count_(count) {
     sheetgen::writeBmp(sheetgen::drawTemplate(), (dir() / "wzorzec.bmp").string());
     std::mt19937 rng(2012);
     for (int n = 1; n <= count; ++n) {
         const auto content = sheetgen::SheetContent::random(rng);
         const auto distortion = sheetgen::Distortion::random(rng);
-        const std::string name = recognisers::baseName(n) + ".bmp";
-        sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), (dir() / name).string());
+        const std::string name = recognisers::baseName(n) + extension;
+        sheetgen::writeImage(sheetgen::drawSheet(content, distortion), (dir() / name).string());
     }
     std::ofstream(dir() / "lastRecordNumber.txt") << count << '\n';
 }

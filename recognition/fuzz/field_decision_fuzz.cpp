@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     a = field, b = field;
     expectSame(a.removeSmallComponents(), pointwise::removeSmallComponents(b));
     a = field, b = field;
-    expectSame(a.clearMargins(n).dilateX8(n % 3).erodeSX8(1 + n % 2),
-               pointwise::erodeSX8(pointwise::dilateX8(pointwise::clearMargins(b, n), n % 3),
-                                   1 + n % 2));
+    expectSame(
+        a.clearMargins(n).dilateX8(n % 3).erodeSX8(1 + n % 2),
+        pointwise::erodeSX8(pointwise::dilateX8(pointwise::clearMargins(b, n), n % 3), 1 + n % 2));
     a = field, b = field;
     erodeRows(a, n);
     expectSame(a, b.erode(n, 1));
