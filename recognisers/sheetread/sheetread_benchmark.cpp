@@ -1,14 +1,12 @@
 // End-to-end speed of sheetread over directories of generated BMP and PNG sheets, of one
 // png2bmp conversion, and the peak memory of the programs run. SHEETREAD_BENCH_TOOLS names
 // another tool directory to measure (an earlier build, say) instead of this build's.
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "child_usage.h"
 #include "program_run.h"
 #include "sheet_batch_for_test.h"
 
@@ -17,31 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string toolDir() {
-    const char* other = std::getenv("SHEETREAD_BENCH_TOOLS");
-    return other != nullptr ? other : TOOL_DIR;
-}
-
-rusage childrenUsage() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage;
-}
-
-// Processor time (user and system) of the programs waited for, in ms: unlike the wall clock,
-// hardly moved by other load on the machine.
-double childrenCpuMilliseconds() {
-    const rusage usage = childrenUsage();
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-// Largest resident set of any program this process has waited for, in MB.
-double childrenPeakMegabytes() {
-    return static_cast<double>(childrenUsage().ru_maxrss) / 1024.0;
+    return testsupport::toolDirectory("SHEETREAD_BENCH_TOOLS", TOOL_DIR);
 }
 
 void runSheetread(benchmark::State& state, const SheetBatch& batch) {
-    const double cpuBefore = childrenCpuMilliseconds();
+    const double cpuBefore = testsupport::childrenCpuMilliseconds();
     for (auto _ : state) {
         fs::remove(batch.dir() / "records.txt");
         const auto run =
@@ -53,8 +31,8 @@ void runSheetread(benchmark::State& state, const SheetBatch& batch) {
     }
     state.counters["sheets_per_second"] =
         benchmark::Counter(batch.count(), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_MB"] = childrenPeakMegabytes();
-    state.counters["cpu_ms_per_sheet"] = (childrenCpuMilliseconds() - cpuBefore) /
+    state.counters["peak_MB"] = testsupport::childrenPeakMegabytes();
+    state.counters["cpu_ms_per_sheet"] = (testsupport::childrenCpuMilliseconds() - cpuBefore) /
                                          (batch.count() * static_cast<double>(state.iterations()));
 }
 
@@ -76,7 +54,7 @@ void SheetreadOverPngSheets(benchmark::State& state) {
 
 void Png2bmpOfASheet(benchmark::State& state) {
     static const SheetBatch batch(1, ".png");
-    const double cpuBefore = childrenCpuMilliseconds();
+    const double cpuBefore = testsupport::childrenCpuMilliseconds();
     for (auto _ : state) {
         const auto run = testsupport::runProgram(
             toolDir() + "/png2bmp", {"-Q", "-O", "scanned.bmp", "skaner0001.png"}, batch.dir());
@@ -85,8 +63,8 @@ void Png2bmpOfASheet(benchmark::State& state) {
             break;
         }
     }
-    state.counters["cpu_ms"] =
-        (childrenCpuMilliseconds() - cpuBefore) / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = (testsupport::childrenCpuMilliseconds() - cpuBefore) /
+                               static_cast<double>(state.iterations());
 }
 
 }  // namespace

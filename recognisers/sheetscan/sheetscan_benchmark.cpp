@@ -1,5 +1,6 @@
 // Time per sheet of sheetscan over ten generated sheets fed through SANE's pnm
 // backend, one run per sheet as from a flatbed without a terminal.
+#include "child_usage.h"
 #include "image_writers.h"
 #include "pbm_file.h"
 #include "program_run.h"
@@ -51,13 +52,15 @@ class PnmSheets {
 
 void SheetscanOverPnmSheets(benchmark::State& state) {
     static const PnmSheets sheets;
+    const std::string tools = testsupport::toolDirectory("SHEETSCAN_BENCH_TOOLS", TOOL_DIR);
+    const double cpuBefore = testsupport::childrenCpuMilliseconds();
     for (auto _ : state) {
         state.PauseTiming();
         sheets.clearResults();
         state.ResumeTiming();
         for (int k = 1; k <= sheetCount; ++k) {
             const auto run = testsupport::runProgram(
-                fs::path(TOOL_DIR) / "sheetscan", {TOOL_DIR}, sheets.work(),
+                fs::path(tools) / "sheetscan", {tools}, sheets.work(),
                 {{"SANE_CONFIG_DIR", sheets.configDir()},
                  {"SHEETSCAN_DEVICE", "pnm:0"},
                  {"SHEETSCAN_OPTIONS", "filename=" + sheets.pbm(k).string()}});
@@ -69,6 +72,8 @@ void SheetscanOverPnmSheets(benchmark::State& state) {
     }
     state.counters["seconds_per_sheet"] = benchmark::Counter(
         sheetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["cpu_ms_per_sheet"] = (testsupport::childrenCpuMilliseconds() - cpuBefore) /
+                                         (sheetCount * static_cast<double>(state.iterations()));
 }
 
 BENCHMARK(SheetscanOverPnmSheets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
