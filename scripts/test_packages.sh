@@ -3,6 +3,7 @@
 # rest is shown), unpacks them into a temporary root, renders every man page
 # and runs the unpacked programs on generated data:
 #  - sheetread on a few sheets gives the same records as the build tree's,
+#  - sheetreview on them writes an image per sheet and the review page,
 #  - tabulis2 on the sample protocol writes its workbooks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +59,12 @@ cp -r "$sheets" "$work/sheets-build"
 [ "$(wc -l <"$sheets/records.txt")" -eq 3 ] || fail "installed sheetread: not 3 records"
 cmp "$sheets/records.txt" "$work/sheets-build/records.txt" ||
   fail "installed sheetread: records differ from the build tree's"
+
+echo "--- sheetreview: the same sheets"
+(cd "$sheets" && sheetreview "$tool_dir" >/dev/null 2>&1)
+for file in index.html skaner0001.png skaner0002.png skaner0003.png; do
+  [ -s "$sheets/review/$file" ] || fail "installed sheetreview wrote no review/$file"
+done
 
 echo "--- tabulis2: the sample protocol"
 TABULIS_OFFICE_PIPE=examgrading-packages-$$ \
