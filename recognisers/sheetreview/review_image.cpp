@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "indexed_png.h"
 #include "string_append.h"
@@ -68,10 +69,26 @@ void text(cairo_t* cr, double x, double y, double size, const std::string& s) {
     cairo_show_text(cr, s.c_str());
 }
 
+// Text at most `width` wide: the size shrinks for a long text, down to 9.
+void fittedText(cairo_t* cr, double x, double y, double size, double width, const std::string& s) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, s.c_str(), &extents);
+    if (extents.x_advance > width)
+        size = std::max(9.0, size * width / extents.x_advance);
+    text(cr, x, y, size, s);
+}
+
+// An aligned sheet's markers are numbered by the corner they were read as (1 lower-left,
+// 2 lower-right, 3 upper-left, 4 upper-right of the sheet, also when it is turned); a
+// refused sheet's in the order they were found.
 void drawMarkers(cairo_t* cr, const SheetReading& reading, int rows) {
     const double half = TestImg::markerSize / 4.0 + 4;
+    std::vector<Pair> markers = reading.survey.markers;
+    if (!reading.refused())
+        markers.assign(reading.corners.begin(), reading.corners.end());
     int number = 1;
-    for (const Pair& m : reading.survey.markers) {
+    for (const Pair& m : markers) {
         const double cx = imageX(m.x);
         const double cy = imageY(m.y, rows);
         setColour(cr, markerColour);
@@ -135,8 +152,9 @@ void drawHeader(cairo_t* cr, const SheetRow& row, const SheetReading& reading, i
         const std::size_t lastLine = refusal.text.rfind('\n');
         const std::string cause =
             lastLine == std::string::npos ? refusal.text : refusal.text.substr(lastLine + 1);
-        second << cause;
-        text(cr, 12, 60, 18, second);
+        const std::size_t start = cause.find_first_not_of(' ');
+        second << (start == std::string::npos ? std::string() : cause.substr(start));
+        fittedText(cr, 12, 60, 18, width - 24, second);
         std::string third;
         third << "markers found: " << refusal.markersFound;
         if (refusal.blot) {
