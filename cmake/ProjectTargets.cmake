@@ -43,7 +43,8 @@ function(_add_gtest_program name label sources libs depends)
   if(depends)
     add_dependencies(${name} ${depends})
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  # A case that hangs fails after 20 minutes instead of holding the whole run.
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} TIMEOUT 1200 DISCOVERY_TIMEOUT 60)
   set_property(GLOBAL APPEND PROPERTY GTEST_PROGRAMS ${name})
 endfunction()
 
@@ -65,11 +66,12 @@ function(add_unit_test name)
   _add_gtest_program(${name} unit "${ARG_SOURCES}" "${ARG_LIBS}" "${ARG_DEPENDS}")
 endfunction()
 
-# add_e2e_test(name SOURCES ... [LIBS ...] [DEPENDS programs...] [OFFICE])
+# add_e2e_test(name SOURCES ... [LIBS ...] [DEPENDS programs...] [OFFICE] [SANE_TEST_BACKEND])
 # A GoogleTest program that runs the suite's programs as processes; release build only.
 # OFFICE: its cases use the office engine, so they never run beside other such cases.
+# SANE_TEST_BACKEND: its cases drive SANE's `test` backend (see label_sane_tests).
 function(add_e2e_test name)
-  cmake_parse_arguments(ARG "OFFICE" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "OFFICE;SANE_TEST_BACKEND" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   if(SANITIZE)
     return()
   endif()
@@ -77,6 +79,20 @@ function(add_e2e_test name)
   if(ARG_OFFICE)
     lock_office_tests(${name})
   endif()
+  if(ARG_SANE_TEST_BACKEND)
+    label_sane_tests(${name})
+  endif()
+endfunction()
+
+# label_sane_tests(target): the discovered tests of a GoogleTest target get the label `sane`
+# and a two-minute limit. SANE's `test` backend stops its reader thread by asynchronous
+# cancellation; now and then the thread is cancelled inside malloc and the backend's
+# sane_cancel then waits for it forever. scripts/test.sh gives these tests three tries.
+function(label_sane_tests target)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sane.cmake)
+  file(WRITE ${file} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} "
+                     "PROPERTIES LABELS \"e2e;sane\" TIMEOUT 120)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # add_fuzz_target(name SOURCES ... [LIBS ...] SEEDS dir)

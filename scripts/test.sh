@@ -8,7 +8,10 @@ jobs=$(nproc)
 
 bash scripts/build.sh
 bash scripts/check_format.sh
-ctest --test-dir build/release --output-on-failure -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs" -LE sane
+# SANE's test backend now and then hangs in its own sane_cancel (see label_sane_tests in
+# cmake/ProjectTargets.cmake): the tests that drive it get three tries.
+ctest --test-dir build/release --output-on-failure -j"$jobs" -L sane --repeat until-pass:3
 bash scripts/test_packages.sh
 
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
