@@ -4,8 +4,11 @@ std::string_view DoKoncaTekstu(std::string_view tekst) {
     return tekst.substr(0, tekst.find('\0'));
 }
 
-std::string CzytajPoleWCudzyslowie(std::string_view tekst, std::size_t& pozycja, char cudzyslow) {
+std::string CzytajPoleWCudzyslowie(std::string_view tekst, std::size_t& pozycja, char cudzyslow,
+                                   bool* zamkniete) {
     std::string pole;
+    if (zamkniete != nullptr)
+        *zamkniete = false;
     ++pozycja;
     while (pozycja < tekst.size()) {
         const char znak = tekst[pozycja++];
@@ -15,6 +18,8 @@ std::string CzytajPoleWCudzyslowie(std::string_view tekst, std::size_t& pozycja,
             pole += cudzyslow;
             ++pozycja;
         } else {
+            if (zamkniete != nullptr)
+                *zamkniete = true;
             break;
         }
     }

@@ -1,7 +1,10 @@
 #include "protokol.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "kodowanie.h"
 #include "plik_tekstowy.h"
 #include "tekst_polski.h"
 #include "tekst_przecinkowy.h"
@@ -13,6 +16,28 @@ constexpr std::string_view SekcjaListy = "[ListaStudentow]";
 constexpr std::string_view BladZamiany =
     "B\xB3\xB9"
     "d zamiany";
+
+constexpr std::string_view ZnakLF =
+    "znak LF wewn\xB9trz wiersza (wiersz ko\xF1"
+    "czy dopiero znak CR)";
+constexpr std::string_view BajtZero =
+    "bajt o kodzie 0 w wierszu; dalszy tekst wiersza jest pomijany";
+constexpr std::string_view Niezamkniety =
+    "niezamkni\xEAty cudzys\xB3\xF3w; reszta wiersza trafia do jednego pola";
+constexpr std::string_view JakUtf8 =
+    "plik wygl\xB9"
+    "da na zapisany w UTF-8 bez znacznika BOM, a jest czytany jako Windows-1250";
+constexpr std::string_view Zastapione = "znaki spoza Windows-1250 zast\xB9piono znakiem ?";
+
+std::string MniejPol(int pola, int kolumny) {
+    return "za ma\xB3o p\xF3l: w wierszu " + std::to_string(pola) + ", w DaneRekordu " +
+           std::to_string(kolumny);
+}
+
+bool MaBajtySpozaAscii(std::string_view tekst) {
+    return std::any_of(tekst.begin(), tekst.end(),
+                       [](char znak) { return static_cast<unsigned char>(znak) >= 0x80; });
+}
 
 std::string PoleWiersza(const std::string& linia, int kolumna) {
     const auto pozycja = static_cast<std::size_t>(kolumna);
@@ -43,16 +68,42 @@ std::string TProtokol::KomaTekstPol(const std::string& linia) {
 }
 
 void TProtokol::WczytajTekst(std::string_view zawartosc) {
+    Ostrzezenia.clear();
+    const auto ostrzez = [&](int linia, std::string opis) {
+        Ostrzezenia.push_back({linia, std::move(opis)});
+    };
+    const bool utf8 = MaZnacznikUtf8(zawartosc);
+    if (utf8)
+        zawartosc.remove_prefix(ZnacznikUtf8.size());
+    bool ostrzecJakUtf8 = !utf8 && WygladaNaUtf8(zawartosc);
+    std::vector<std::pair<int, int>> polaWierszy;
     bool wNaglowku = false;
     bool wLiscie = false;
+    int numer = 0;
     for (const std::string& surowa : PodzielNaLinie(zawartosc)) {
-        std::string linia = Przytnij(surowa);
+        ++numer;
+        bool zastapione = false;
+        std::string linia = Przytnij(utf8 ? Utf8DoCp1250(surowa, zastapione) : surowa);
         if (linia.empty())
             continue;
+        if (zastapione)
+            ostrzez(numer, std::string(Zastapione));
+        if (ostrzecJakUtf8 && MaBajtySpozaAscii(linia)) {
+            ostrzez(numer, std::string(JakUtf8));
+            ostrzecJakUtf8 = false;
+        }
+        if (linia.find('\n') != std::string::npos)
+            ostrzez(numer, std::string(ZnakLF));
+        if (linia.find('\0') != std::string::npos)
+            ostrzez(numer, std::string(BajtZero));
         if (RowneBezWielkosci(linia, SekcjaNaglowka))
             wNaglowku = true;
-        if (wLiscie)
+        if (wLiscie) {
             linia = KomaTekstPol(linia);
+            if (Dzielnik.UnclosedQuote())
+                ostrzez(numer, std::string(Niezamkniety));
+            polaWierszy.emplace_back(numer, Dzielnik.FieldsValues().Count());
+        }
         if (wNaglowku)
             LinieNaglowka.Add(linia);
         else
@@ -65,6 +116,12 @@ void TProtokol::WczytajTekst(std::string_view zawartosc) {
     Dzielnik.SetText(WartoscNaglowka("DaneRekordu"));
     Kolumny.Assign(Dzielnik.FieldsValues());
     UstawNumeryKolumn();
+    for (const auto& [linia, pola] : polaWierszy)
+        if (pola < Kolumny.Count())
+            ostrzez(linia, MniejPol(pola, Kolumny.Count()));
+    std::stable_sort(
+        Ostrzezenia.begin(), Ostrzezenia.end(),
+        [](const TOstrzezenie& a, const TOstrzezenie& b) { return a.Linia < b.Linia; });
 }
 
 void TProtokol::UstawNumeryKolumn() {

@@ -3,10 +3,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lista_napisow.h"
 #include "lista_studentow.h"
 #include "qor_loader.h"
+
+// A doubtful place of a protocol file: its line (from 1) and what is wrong there (Windows-1250).
+struct TOstrzezenie {
+    int Linia = 0;
+    std::string Opis;
+    bool operator==(const TOstrzezenie&) const = default;
+};
 
 class TProtokol {
   public:
@@ -16,7 +24,8 @@ class TProtokol {
 
     // Reads and parses the file named by NazwaPliku.
     void Wczytaj();
-    // Parses a file's content (Windows-1250 bytes) as Wczytaj does.
+    // Parses a file's content (Windows-1250 bytes, or UTF-8 after a byte-order
+    // mark) as Wczytaj does, and notes the doubtful places in Ostrzezenia.
     void WczytajTekst(std::string_view zawartosc);
 
     // The header value of a key: the text after the first "=" of the first header
@@ -41,6 +50,8 @@ class TProtokol {
     std::string NazwaPliku;
     std::string KolumnaKontrolna;
     std::string KolumnaSumy;
+    // Lines read in a way the file's author may not have meant, in line order.
+    std::vector<TOstrzezenie> Ostrzezenia;
 
   private:
     std::string KomaTekstPol(const std::string& linia);

@@ -22,8 +22,11 @@ class Podzial {
         while (!Koniec() && CzySterujacy(Biezacy()))
             Dalej();
     }
-    std::string PoleWCudzyslowie(char cudzyslow) {
-        return CzytajPoleWCudzyslowie(tekst_, pozycja_, cudzyslow);
+    std::string PoleWCudzyslowie(char cudzyslow, bool& niezamkniety) {
+        bool zamkniete = false;
+        std::string pole = CzytajPoleWCudzyslowie(tekst_, pozycja_, cudzyslow, &zamkniete);
+        niezamkniety = niezamkniety || !zamkniete;
+        return pole;
     }
     std::string PoleZwykle(char separator) {
         const std::size_t poczatek = pozycja_;
@@ -46,13 +49,15 @@ void TQorLoader::SetText(std::string tekst) {
 
 void TQorLoader::Podziel() {
     pola_.Clear();
+    niezamkniety_ = false;
     Podzial podzial(tekst_);
     podzial.PominSterujace();
     if (podzial.Koniec())
         pola_.Add({});
     while (!podzial.Koniec()) {
-        pola_.Add(podzial.Biezacy() == cudzyslow_ ? podzial.PoleWCudzyslowie(cudzyslow_)
-                                                  : podzial.PoleZwykle(separator_));
+        pola_.Add(podzial.Biezacy() == cudzyslow_
+                      ? podzial.PoleWCudzyslowie(cudzyslow_, niezamkniety_)
+                      : podzial.PoleZwykle(separator_));
         podzial.PominSterujace();
         if (podzial.Koniec() || podzial.Biezacy() != separator_)
             continue;

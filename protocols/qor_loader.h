@@ -17,6 +17,8 @@ class TQorLoader {
     void SetText(std::string tekst);
 
     const TListaNapisow& FieldsValues() const { return pola_; }
+    // Whether a quoted field of the last line lacks its closing quote.
+    bool UnclosedQuote() const { return niezamkniety_; }
     void SetFieldsValues(const TListaNapisow& pola) { pola_.Assign(pola); }
 
   private:
@@ -26,4 +28,5 @@ class TQorLoader {
     std::string tekst_;
     TListaNapisow pola_;
     char cudzyslow_ = '"';
+    bool niezamkniety_ = false;
 };

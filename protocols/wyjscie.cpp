@@ -3,31 +3,13 @@
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
-#include <memory>
-#include <stdexcept>
 
-#include <unicode/ucnv.h>
-
+#include "kodowanie.h"
 #include "tekst_polski.h"
 
 namespace {
 
 constexpr const char* Utf8 = "UTF-8";
-
-struct ZamykanieKonwertera {
-    void operator()(UConverter* konwerter) const { ucnv_close(konwerter); }
-};
-using Konwerter = std::unique_ptr<UConverter, ZamykanieKonwertera>;
-
-Konwerter OtworzKonwerter(const std::string& kodowanie) {
-    UErrorCode blad = U_ZERO_ERROR;
-    Konwerter konwerter(ucnv_open(kodowanie.c_str(), &blad));
-    if (U_FAILURE(blad))
-        return nullptr;
-    blad = U_ZERO_ERROR;
-    ucnv_setSubstChars(konwerter.get(), "?", 1, &blad);
-    return konwerter;
-}
 
 // The charset part of a locale name such as pl_PL.ISO-8859-2@euro.
 std::string KodowanieZNazwy(std::string_view nazwa) {
@@ -77,22 +59,10 @@ std::string Sformatuj(std::string_view wzor, const std::vector<std::string>& arg
 }
 
 TWyjscie::TWyjscie(std::ostream& strumien, std::string kodowanie)
-    : strumien_(strumien), kodowanie_(OtworzKonwerter(kodowanie) ? std::move(kodowanie) : Utf8) {}
+    : strumien_(strumien), kodowanie_(ZnaneKodowanie(kodowanie) ? std::move(kodowanie) : Utf8) {}
 
 std::string TWyjscie::Przekoduj(std::string_view cp1250) const {
-    const icu::UnicodeString tekst = ZCp1250(cp1250);
-    Konwerter konwerter = OtworzKonwerter(kodowanie_);
-    UErrorCode blad = U_ZERO_ERROR;
-    const int32_t dlugosc =
-        ucnv_fromUChars(konwerter.get(), nullptr, 0, tekst.getBuffer(), tekst.length(), &blad);
-    std::string wynik(static_cast<std::size_t>(dlugosc), '\0');
-    blad = U_ZERO_ERROR;
-    ucnv_fromUChars(konwerter.get(), wynik.data(), dlugosc, tekst.getBuffer(), tekst.length(),
-                    &blad);
-    if (U_FAILURE(blad))
-        throw std::runtime_error(std::string("ICU: conversion to ") + kodowanie_ +
-                                 " failed: " + u_errorName(blad));
-    return wynik;
+    return WKodowaniu(ZCp1250(cp1250), kodowanie_);
 }
 
 void TWyjscie::Linia(std::string_view tekst) {

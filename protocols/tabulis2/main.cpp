@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     if (!(argc == 2 && PlikIstnieje(argv[1])) && program_info::answerInfoRequest(argc, argv, opis))
         return 0;
     TWyjscie wyjscie;
+    office::endStartedEngineOnSignals();
     try {
         office::Engine excel;
         return Tabulis2(std::vector<std::string>(argv + 1, argv + argc), KatalogProgramu(), wyjscie,

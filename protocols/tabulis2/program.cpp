@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "generuj.h"
 #include "liczba_calkowita.h"
@@ -77,14 +78,27 @@ bool SprawdzSzablony(TWyjscie& wyjscie, const std::string& katalog) {
     return sa;
 }
 
+// The doubtful lines of a protocol file, one warning each on standard error.
+void NapiszOstrzezenia(const TProtokol& protokol, const TWyjscie& wyjscie) {
+    TWyjscie bledy(std::cerr, wyjscie.Kodowanie());
+    for (const TOstrzezenie& ostrzezenie : protokol.Ostrzezenia)
+        bledy.Linia(Sformatuj(bledy.Przekoduj("%s:%d: ostrze\xBF"
+                                              "enie: %s"),
+                              {protokol.NazwaPliku, std::to_string(ostrzezenie.Linia),
+                               bledy.Przekoduj(ostrzezenie.Opis)}));
+}
+
 int Wykonaj(const std::vector<std::string>& argumenty, const TParametry& parametry,
             const std::string& katalog, TWyjscie& wyjscie, office::Connector& excel) {
     TListaProtokolow lista(wyjscie);
     lista.UstawKatalog(katalog);
     const std::vector<std::string> pliki =
         parametry.FormaLoadera ? std::vector<std::string>{argumenty[1]} : argumenty;
-    for (const std::string& plik : pliki)
-        lista.Dodaj(plik, std::make_unique<TProtokol>(plik));
+    for (const std::string& plik : pliki) {
+        auto protokol = std::make_unique<TProtokol>(plik);
+        NapiszOstrzezenia(*protokol, wyjscie);
+        lista.Dodaj(plik, std::move(protokol));
+    }
     if (const int liczba = lista.LiczbaProtokolow(); liczba != 1) {
         Napisz(wyjscie,
                "B\xB3\xB9"

@@ -18,9 +18,7 @@ void ThreeProtocolsAndAList(benchmark::State& state) {
     const testsupport::TemporaryDirectory katalog;
     testsupport::writeFile(katalog.file("egz.txt"), testsupport::DuzyProtokol());
     testsupport::writeFile(katalog.file("lista.txt"), testsupport::DuzaLista());
-    const testsupport::Environment zmienne{
-        {"LC_ALL", "C.UTF-8"},
-        {"TABULIS_OFFICE_PIPE", "tabulis2-bench-" + std::to_string(getpid())}};
+    const testsupport::Environment zmienne{{"LC_ALL", "C.UTF-8"}, {"TABULIS_OFFICE_PIPE", ""}};
     for (auto _ : state) {
         const auto wynik = testsupport::runProgram(
             std::string(TOOL_DIR) + "/tabulis2",

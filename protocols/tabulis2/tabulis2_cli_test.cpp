@@ -126,9 +126,7 @@ TEST_F(Tabulis2Test, AMissingOrFailingOfficeEngineIsACriticalError) {
         {Sciezka("atrapa"), "the office engine (soffice) ended before it answered"}};
     for (const auto& [sciezki, opis] : przypadki) {
         const auto wynik =
-            Tabulis2({protokol}, TOOL_DIR,
-                     {{"PATH", sciezki},
-                      {"TABULIS_OFFICE_PIPE", "tabulis2-missing-" + std::to_string(getpid())}});
+            Tabulis2({protokol}, TOOL_DIR, {{"PATH", sciezki}, {"TABULIS_OFFICE_PIPE", ""}});
         EXPECT_EQ(wynik.status, 1);
         EXPECT_EQ(wynik.out, "Wystąpił błąd krytyczny!\r" + opis + "\n");
         EXPECT_FALSE(Istnieje("egz_1.xls"));

@@ -8,9 +8,7 @@ namespace {
 TEST_F(Tabulis2Test, ThreeHundredStudentsInThreeProtocolsAndAListAreAllWritten) {
     const std::string protokol = fileWith("egz.txt", testsupport::DuzyProtokol());
     const std::string plikListy = fileWith("lista.txt", testsupport::DuzaLista());
-    const auto wynik =
-        Tabulis2({protokol, plikListy}, TOOL_DIR,
-                 {{"TABULIS_OFFICE_PIPE", "tabulis2-large-" + std::to_string(getpid())}});
+    const auto wynik = Tabulis2({protokol, plikListy}, TOOL_DIR, {{"TABULIS_OFFICE_PIPE", ""}});
     ASSERT_EQ(wynik.status, 0) << wynik.out;
 
     Biuro();

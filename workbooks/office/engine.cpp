@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -17,15 +18,31 @@ namespace {
 constexpr auto startTimeout = std::chrono::seconds(60);
 constexpr auto pollInterval = std::chrono::milliseconds(100);
 
+extern "C" void endEngineAndDie(int signal) {
+    OfficeProcess::endFromSignalHandler();
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigaction(signal, &defaultAction, nullptr);
+    raise(signal);
+}
+
 }  // namespace
 
 struct Engine::State {
-    std::string pipe = officePipeName();
+    // Empty unless TABULIS_OFFICE_PIPE names an engine to connect to.
+    std::string pipe = namedOfficePipe();
     std::optional<OfficeProcess> process;
     css::uno::Reference<css::uno::XComponentContext> context;
 
+    void connectNamed() {
+        context = tryConnect(pipe);
+        if (!context.is())
+            throw Error("no office engine listens on the pipe " + pipe + " (TABULIS_OFFICE_PIPE)");
+    }
+
     void start() {
-        process.emplace(pipe);
+        process.emplace();
+        pipe = process->pipeName();
         const auto deadline = std::chrono::steady_clock::now() + startTimeout;
         while (!(context = tryConnect(pipe)).is()) {
             if (!process->running())
@@ -38,10 +55,12 @@ struct Engine::State {
 
     void shutDown() {
         try {
-            if (context.is())
+            if (context.is()) {
                 css::frame::Desktop::create(context)->terminate();
+                process->terminationAsked();
+            }
         } catch (const css::uno::Exception&) {
-            // The process is ended by its owner below in any case.
+            // The process is ended by its guard below in any case.
         }
         context.clear();
         process.reset();
@@ -56,11 +75,25 @@ Engine::~Engine() {
 }
 
 std::unique_ptr<Application> Engine::connect() {
-    if (!state_->context.is())
-        state_->context = tryConnect(state_->pipe);
-    if (!state_->context.is())
-        state_->start();
+    if (!state_->context.is()) {
+        if (!state_->pipe.empty() && !state_->process)
+            state_->connectNamed();
+        else
+            state_->start();
+    }
     return std::make_unique<UnoApplication>(state_->context);
+}
+
+const std::string& Engine::pipeName() const {
+    return state_->pipe;
+}
+
+void endStartedEngineOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = endEngineAndDie;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &action, nullptr);
 }
 
 }  // namespace office

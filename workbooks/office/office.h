@@ -17,6 +17,13 @@ class Error : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The office engine itself is gone (it died or its connection broke): no
+// further operation can succeed.
+class EngineLost : public Error {
+  public:
+    using Error::Error;
+};
+
 // A fixed-point decimal with four decimal places (1.5 is 15000).
 struct Fixed {
     std::int64_t tenThousandths = 0;
@@ -88,9 +95,10 @@ class Connector {
     virtual std::unique_ptr<Application> connect() = 0;
 };
 
-// The office engine of one run: an instance already listening on the pipe
-// named by TABULIS_OFFICE_PIPE (default tabulis2), otherwise one started on
-// first use with a private profile and shut down when the engine is destroyed.
+// The office engine of one run. When TABULIS_OFFICE_PIPE is set, the instance
+// listening on that pipe, never shut down by us (an error when none listens);
+// otherwise one started on first use, on a pipe name and private profile of
+// its own, and shut down when the engine is destroyed or the process dies.
 class Engine : public Connector {
   public:
     Engine();
@@ -99,11 +107,17 @@ class Engine : public Connector {
     Engine& operator=(const Engine&) = delete;
 
     std::unique_ptr<Application> connect() override;
+    // The pipe of the engine; empty before an engine of our own is started.
+    const std::string& pipeName() const;
 
     struct State;
 
   private:
     std::unique_ptr<State> state_;
 };
+
+// Makes SIGINT and SIGTERM end the engine this process started (and remove its
+// profile) before the signal ends the process as usual.
+void endStartedEngineOnSignals();
 
 }  // namespace office

@@ -1,13 +1,18 @@
 #include "office_process.h"
 
+#include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
+#include <poll.h>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
+#include <time.h>
+#include <unistd.h>
 #include <vector>
 
 #include "office.h"
@@ -17,6 +22,17 @@ extern char** environ;
 namespace office {
 namespace {
 
+// Sent by the owner after it asked the engine to terminate: the guard then gives it time.
+constexpr char shutDownAsked = 'q';
+constexpr int shutDownGraceMs = 20000;
+constexpr int endGraceMs = 3000;
+constexpr int pollMs = 100;
+constexpr int channelFd = 3;
+
+// The engine started last, for the signal handler.
+std::atomic<int> lastChannel{-1};
+std::atomic<pid_t> lastGuard{-1};
+
 std::filesystem::path makeProfileDirectory() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tabulis2-office-XXXXXX").string();
@@ -25,77 +41,180 @@ std::filesystem::path makeProfileDirectory() {
     return pattern;
 }
 
-class SpawnSetup {
-  public:
-    SpawnSetup() {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawnattr_init(&attributes);
-        for (const int fd : {0, 1, 2})
-            posix_spawn_file_actions_addopen(&actions, fd, "/dev/null",
-                                             fd == 0 ? O_RDONLY : O_WRONLY, 0);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&attributes, 0);
+std::string findInPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "/usr/bin:/bin";
+    for (;;) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view directory = rest.substr(0, colon);
+        const std::string candidate =
+            (directory.empty() ? std::string(".") : std::string(directory)) + "/" + program;
+        struct stat status {};
+        if (stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (colon == std::string_view::npos)
+            throw Error("cannot start " + program + ": " + std::strerror(ENOENT));
+        rest.remove_prefix(colon + 1);
     }
-    ~SpawnSetup() {
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
+}
 
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
+// An argument vector ready for exec, built before fork.
+class Command {
+  public:
+    explicit Command(std::vector<std::string> words) : words_(std::move(words)) {
+        for (std::string& word : words_)
+            pointers_.push_back(word.data());
+        pointers_.push_back(nullptr);
+    }
+    char* const* argv() const { return pointers_.data(); }
+
+  private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
 };
+
+// What follows runs in the forked guard, possibly forked from a process with
+// threads: only async-signal-safe calls.
+
+void sleepMs(int milliseconds) {
+    timespec interval{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    nanosleep(&interval, nullptr);
+}
+
+bool waitForExit(pid_t pid, int milliseconds) {
+    for (int waited = 0;; waited += 20) {
+        const pid_t result = waitpid(pid, nullptr, WNOHANG);
+        if (result == pid || (result < 0 && errno == ECHILD))
+            return true;
+        if (waited >= milliseconds)
+            return false;
+        sleepMs(20);
+    }
+}
+
+// Keeps only the standard streams and the channel (on fd 3, closed on exec).
+void keepOnlyChannel(int channel) {
+    if (channel != channelFd) {
+        dup2(channel, channelFd);
+        close(channel);
+    }
+    fcntl(channelFd, F_SETFD, FD_CLOEXEC);
+    close_range(channelFd + 1, ~0U, 0);
+}
+
+[[noreturn]] void startOffice(char* const* office) {
+    setpgid(0, 0);
+    const int null = open("/dev/null", O_RDWR);
+    for (const int fd : {0, 1, 2})
+        dup2(null, fd);
+    execve(office[0], office, environ);
+    _exit(127);
+}
+
+// Reads the channel: false once the owner let go (end of file or error).
+bool ownerHolds(bool& graceful) {
+    pollfd channel{channelFd, POLLIN, 0};
+    if (poll(&channel, 1, pollMs) <= 0)
+        return true;
+    char message = 0;
+    const ssize_t n = read(channelFd, &message, 1);
+    if (n == 1) {
+        graceful = graceful || message == shutDownAsked;
+        return true;
+    }
+    return n < 0 && (errno == EINTR || errno == EAGAIN);
+}
+
+// Starts soffice in a process group of its own and ends it, with its whole
+// group, when the owner lets go; then removes the profile. Ends when soffice ends.
+[[noreturn]] void guard(int channel, char* const* office, char* const* removeProfile) {
+    setpgid(0, 0);
+    keepOnlyChannel(channel);
+    const pid_t pid = fork();
+    if (pid == 0)
+        startOffice(office);
+    if (pid > 0) {
+        setpgid(pid, pid);
+        bool graceful = false;
+        bool ended = false;
+        while (!(ended = waitForExit(pid, 0)) && ownerHolds(graceful)) {
+        }
+        if (!ended && !(graceful && waitForExit(pid, shutDownGraceMs))) {
+            kill(-pid, SIGTERM);
+            if (!waitForExit(pid, endGraceMs))
+                kill(-pid, SIGKILL);
+        }
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    execve(removeProfile[0], removeProfile, environ);
+    _exit(1);
+}
 
 }  // namespace
 
-OfficeProcess::OfficeProcess(const std::string& pipeName) : profile_(makeProfileDirectory()) {
-    std::vector<std::string> arguments{
-        "soffice",     "-env:UserInstallation=file://" + profile_.string(),
-        "--headless",  "--invisible",
-        "--norestore", "--nologo",
-        "--nodefault", "--accept=pipe,name=" + pipeName + ";urp;"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    SpawnSetup setup;
-    const int result =
-        posix_spawnp(&pid_, "soffice", &setup.actions, &setup.attributes, argv.data(), environ);
-    if (result != 0) {
-        std::filesystem::remove_all(profile_);
-        throw Error(std::string("cannot start soffice: ") + std::strerror(result));
+OfficeProcess::OfficeProcess()
+    : profile_(makeProfileDirectory()), pipe_(profile_.filename().string()) {
+    try {
+        const Command office({findInPath("soffice"),
+                              "-env:UserInstallation=file://" + profile_.string(), "--headless",
+                              "--invisible", "--norestore", "--nologo", "--nodefault",
+                              "--accept=pipe,name=" + pipe_ + ";urp;"});
+        // The engine leaves its pipe's socket behind when it is killed.
+        const Command removeProfile({"/bin/rm", "-rf", "--", profile_.string(),
+                                     "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe_});
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            throw Error(std::string("cannot start soffice: ") + std::strerror(errno));
+        guard_ = fork();
+        if (guard_ == 0) {
+            close(ends[0]);
+            guard(ends[1], office.argv(), removeProfile.argv());
+        }
+        const int forkError = errno;
+        close(ends[1]);
+        if (guard_ < 0) {
+            close(ends[0]);
+            throw Error(std::string("cannot start soffice: ") + std::strerror(forkError));
+        }
+        channel_ = ends[0];
+        lastGuard = guard_;
+        lastChannel = channel_;
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove_all(profile_, ignored);
+        throw;
     }
 }
 
 OfficeProcess::~OfficeProcess() {
-    if (!waitForExit(20000)) {
-        kill(-pid_, SIGKILL);
-        waitForExit(5000);
+    int channel = channel_;
+    lastChannel.compare_exchange_strong(channel, -1);
+    if (terminationAsked_)
+        send(channel_, &shutDownAsked, 1, MSG_NOSIGNAL);
+    close(channel_);
+    while (!guardEnded_ && waitpid(guard_, nullptr, 0) < 0 && errno == EINTR) {
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(profile_, ignored);
 }
 
 bool OfficeProcess::running() {
-    return !waitForExit(0);
+    if (!guardEnded_) {
+        const pid_t result = waitpid(guard_, nullptr, WNOHANG);
+        guardEnded_ = result == guard_ || (result < 0 && errno == ECHILD);
+    }
+    return !guardEnded_;
 }
 
-bool OfficeProcess::waitForExit(int milliseconds) {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!exited_) {
-        int status = 0;
-        const pid_t result = waitpid(pid_, &status, WNOHANG);
-        if (result == pid_ || (result < 0 && errno == ECHILD)) {
-            exited_ = true;
-        } else if (steady_clock::now() >= deadline) {
-            return false;
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+void OfficeProcess::endFromSignalHandler() noexcept {
+    const int channel = lastChannel.exchange(-1);
+    if (channel < 0)
+        return;
+    const int savedErrno = errno;
+    close(channel);
+    while (waitpid(lastGuard, nullptr, 0) < 0 && errno == EINTR) {
     }
-    return true;
+    errno = savedErrno;
 }
 
 }  // namespace office

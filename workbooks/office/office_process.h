@@ -1,5 +1,6 @@
 #pragma once
-// An soffice process of our own: headless, listening on a pipe, with a private profile.
+// An soffice process of our own: headless, on a pipe name and private profile of its own,
+// watched by a guard process so that it never outlives the process that started it.
 
 #include <filesystem>
 #include <string>
@@ -9,21 +10,32 @@ namespace office {
 
 class OfficeProcess {
   public:
-    // Starts "soffice" (found through PATH) in a process group of its own.
-    explicit OfficeProcess(const std::string& pipeName);
-    // Waits for the process to end, ends its group when it does not, and removes the profile.
+    // Starts "soffice" (found through PATH) under a guard process. The guard ends soffice and
+    // removes the profile when this process lets go of it or dies (even by SIGKILL), and ends
+    // itself when soffice ends.
+    OfficeProcess();
+    // Lets go of the engine: the guard gives a shut-down engine time to exit, then ends it.
     ~OfficeProcess();
     OfficeProcess(const OfficeProcess&) = delete;
     OfficeProcess& operator=(const OfficeProcess&) = delete;
 
+    const std::string& pipeName() const { return pipe_; }
+    // The engine was asked to terminate: letting go gives it time to exit before it is ended.
+    void terminationAsked() { terminationAsked_ = true; }
+    // Whether soffice is still running.
     bool running();
 
-  private:
-    bool waitForExit(int milliseconds);
+    // Ends the engine started last without waiting for a shutdown, and waits until it is gone
+    // and its profile removed; safe in a signal handler.
+    static void endFromSignalHandler() noexcept;
 
+  private:
     std::filesystem::path profile_;
-    pid_t pid_ = -1;
-    bool exited_ = false;
+    std::string pipe_;
+    pid_t guard_ = -1;
+    int channel_ = -1;
+    bool guardEnded_ = false;
+    bool terminationAsked_ = false;
 };
 
 }  // namespace office

@@ -21,9 +21,9 @@ constexpr const char* ureBootstrap =
 
 }  // namespace
 
-std::string officePipeName() {
+std::string namedOfficePipe() {
     const char* name = std::getenv("TABULIS_OFFICE_PIPE");
-    return name != nullptr && *name != '\0' ? name : "tabulis2";
+    return name != nullptr ? name : "";
 }
 
 Reference<uno::XComponentContext> localContext() {

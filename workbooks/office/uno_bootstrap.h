@@ -8,8 +8,8 @@
 
 namespace office {
 
-// The pipe the office engine listens on: TABULIS_OFFICE_PIPE, default tabulis2.
-std::string officePipeName();
+// The pipe of an engine to connect to, TABULIS_OFFICE_PIPE; empty when unset.
+std::string namedOfficePipe();
 
 // The process's local component context, bootstrapped once from the installed URE.
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> localContext();

@@ -5,6 +5,7 @@
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
+#include "file_replacement.h"
 #include "uno_error.h"
 #include "uno_objects.h"
 
@@ -85,9 +86,12 @@ void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
         calculation->enableAutomaticCalculation(true);
         calculation->calculateAll();
         services_->document()->unlockControllers();
-        if (saveChanges)
+        if (saveChanges) {
+            FileReplacement file(fileName);
             Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW)
-                ->storeToURL(fileUrl(fileName), excel97Arguments());
+                ->storeToURL(fileUrl(file.temporaryName()), excel97Arguments());
+            file.commit();
+        }
         Reference<css::util::XCloseable>(services_->document(), UNO_QUERY_THROW)->close(true);
     });
 }

@@ -7,6 +7,20 @@
 
 namespace {
 
+// Saves the annex, unless a symbolic link stands at its file name.
+void Zakoncz(TListaProtokolow& lista, office::Application& excel, TOtwartyArkusz& arkusz,
+             const std::string& plik, int& pominiete) {
+    TProtokol& protokol = *lista.Protokol(0);
+    if (const std::string dowiazanie = DowiazanieZamiastPliku(lista, plik); !dowiazanie.empty()) {
+        ++pominiete;
+        ZglosNiezapisanyArkusz(lista, protokol.PobierzPole(0, "numerProtokolu") + "/A",
+                               protokol.PobierzPole(0, "kodPrzedmiotu"), dowiazanie);
+        arkusz.Skoroszyt->close(false, plik);
+        return;
+    }
+    ZakonczArkusz(excel, arkusz, protokol, plik);
+}
+
 void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std::string& plik,
                  int& pominiete) {
     TProtokol& protokol = *lista.Protokol(0);
@@ -26,6 +40,8 @@ void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std:
         for (int r = 0; r < lista_m.Studenci.Count(); ++r) {
             try {
                 ZapiszWierszStudenta(arkusz, lista_m, r, lokalizacja, false);
+            } catch (const office::EngineLost&) {
+                throw;
             } catch (...) {
                 ++pominiete;
                 ZglosPominietyWiersz(lista, lista_m.NazwaPliku, r + 1,
@@ -33,7 +49,7 @@ void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std:
             }
         }
         if (m == lista.Count() - 1)
-            ZakonczArkusz(excel, arkusz, protokol, plik);
+            Zakoncz(lista, excel, arkusz, plik, pominiete);
     }
 }
 

@@ -24,6 +24,8 @@ class TZapisArkuszy {
         for (int r = 0; r < liczba; ++r) {
             try {
                 ZapiszWiersz(r);
+            } catch (const office::EngineLost&) {
+                throw;
             } catch (...) {
                 ++pominiete_;
                 ZglosPominietyWiersz(lista_, protokol_.NazwaPliku, r + 1,
@@ -68,6 +70,11 @@ class TZapisArkuszy {
             plik = NazwaArkusza(lista_, r);
         } catch (const TNumerNieDoNazwy& blad) {
             Odrzuc(plik, blad.what());
+            return;
+        }
+        if (const std::string dowiazanie = DowiazanieZamiastPliku(lista_, plik);
+            !dowiazanie.empty()) {
+            Odrzuc(plik, dowiazanie);
             return;
         }
         if (!zapisane_.insert(plik).second) {

@@ -1,5 +1,7 @@
 #include "raporty.h"
 
+#include <filesystem>
+
 #include "wyjscie.h"
 
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis) {
@@ -23,6 +25,15 @@ void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,
 
 std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik) {
     return Sformatuj(lista.Wyjscie.Przekoduj("plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"),
+                     {plik});
+}
+
+std::string DowiazanieZamiastPliku(const TListaProtokolow& lista, const std::string& plik) {
+    std::error_code blad;
+    if (!std::filesystem::is_symlink(plik, blad))
+        return {};
+    return Sformatuj(lista.Wyjscie.Przekoduj(
+                         "plik \"%s\" jest dowi\xB9zaniem symbolicznym; nie zapisano przez nie"),
                      {plik});
 }
 

@@ -21,5 +21,9 @@ void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,
 // The reason for a workbook file already written for another protocol of the run.
 std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik);
 
+// The reason for a workbook file name at which a symbolic link stands, or empty when none does:
+// a workbook is never written through a link.
+std::string DowiazanieZamiastPliku(const TListaProtokolow& lista, const std::string& plik);
+
 // The message of an exception caught by a writer.
 std::string OpisBledu(std::exception_ptr blad);

@@ -80,9 +80,11 @@ bool hasLine(const css::table::BorderLine2& line) {
 }  // namespace
 
 SavedWorkbook::SavedWorkbook(const std::string& path) : document_(std::make_unique<Document>()) {
-    const Reference<css::uno::XComponentContext> context = tryConnect(office::officePipeName());
+    const std::string pipe = office::namedOfficePipe();
+    const Reference<css::uno::XComponentContext> context =
+        pipe.empty() ? Reference<css::uno::XComponentContext>() : tryConnect(pipe);
     if (!context.is())
-        throw Error("no office engine on the pipe " + office::officePipeName());
+        throw Error("no office engine on the pipe TABULIS_OFFICE_PIPE (" + pipe + ")");
     document_->model = guarded("open saved workbook", [&] {
         return Reference<css::frame::XModel>(
             css::frame::Desktop::create(context)->loadComponentFromURL(fileUrl(path), "_blank", 0,

@@ -10,7 +10,7 @@ namespace office::inspect {
 
 class SavedWorkbook {
   public:
-    // Opens the file read-only in the engine listening on TABULIS_OFFICE_PIPE (default tabulis2).
+    // Opens the file read-only in the engine listening on TABULIS_OFFICE_PIPE.
     explicit SavedWorkbook(const std::string& path);
     ~SavedWorkbook();
     SavedWorkbook(const SavedWorkbook&) = delete;

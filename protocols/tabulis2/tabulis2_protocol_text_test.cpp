@@ -1,0 +1,112 @@
+// Protocol text that is read as specified but probably not as meant: a warning
+// on standard error names the file and line; a UTF-8 file with a byte-order
+// mark is read as UTF-8.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "office_test_environment.h"
+#include "program_run.h"
+#include "protokol_testowy.h"
+#include "saved_workbook.h"
+#include "temporary_directory.h"
+
+namespace {
+
+// The first student row of testsupport::Protokol is line 12 of the file.
+constexpr int FirstRowLine = 12;
+
+std::string Row(const std::string& album, const std::string& surname) {
+    return "3;MAT-1;Analiza;" + album + ";5" + album + ";" + surname + ";Jan;1;S1;G1;N;1;db;1";
+}
+
+struct DoubtfulText {
+    const char* name;
+    std::string file;
+    // Line offsets from the first row and the warnings there.
+    std::vector<std::pair<int, std::string>> warnings;
+    // What B10 of the workbook shows, in UTF-8.
+    std::string firstSurname;
+};
+
+void PrintTo(const DoubtfulText& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::string Lf = "znak LF wewnątrz wiersza (wiersz kończy dopiero znak CR)";
+const std::string Nul = "bajt o kodzie 0 w wierszu; dalszy tekst wiersza jest pomijany";
+const std::string Unclosed = "niezamknięty cudzysłów; reszta wiersza trafia do jednego pola";
+const std::string LikeUtf8 =
+    "plik wygląda na zapisany w UTF-8 bez znacznika BOM, a jest czytany jako Windows-1250";
+std::string FewerFields(int fields) {
+    return "za mało pól: w wierszu " + std::to_string(fields) + ", w DaneRekordu 14";
+}
+
+std::string File(const std::vector<std::string>& rows) {
+    return testsupport::Protokol(testsupport::Naglowek, rows);
+}
+
+const DoubtfulText Cases[] = {
+    {"CleanFile", File({Row("1", "Adamska"), Row("2", "Nowak")}), {}, "Adamska"},
+    {"RowsEndingInLineFeedsOnly",
+     File({Row("1", "Adamska") + "\n" + Row("2", "Nowak") + "\n" + Row("3", "Zieba")}),
+     {{0, Lf}},
+     "Adamska"},
+    {"NulByte",
+     File({Row("1", "Adamska"), Row("2", std::string("No\0wak", 6))}),
+     {{1, Nul}, {1, FewerFields(6)}},
+     "Adamska"},
+    {"UnclosedQuote",
+     File({Row("1", "\"Adamska"), Row("2", "Nowak")}),
+     {{0, Unclosed}, {0, FewerFields(6)}},
+     "Adamska;Jan;1;S1;G1;N;1;db;1"},
+    {"FewerFieldsThanTheLayout",
+     File({"3;MAT-1;Analiza;1;51;Adamska"}),
+     {{0, FewerFields(6)}},
+     "Adamska"},
+    {"Utf8WithoutByteOrderMark",
+     File({Row("1", "Adamska"), Row("2", "Wi\xC5\x9Bniewska")}),
+     {{1, LikeUtf8}},
+     "Adamska"},
+    {"Utf8WithByteOrderMark",
+     "\xEF\xBB\xBF" + File({Row("1", "Wi\xC5\x9Bniewska"), Row("2", "\xC5\xBBuk")}),
+     {},
+     "Wiśniewska"},
+    {"Utf8WithCharactersOutsideTheCodePage",
+     "\xEF\xBB\xBF" + File({Row("1", "Wi\xC5\x9Bniewska\xE2\x82\xAC\xE2\x84\x96")}),
+     {{0, "znaki spoza Windows-1250 zastąpiono znakiem ?"}},
+     "Wiśniewska€?"},
+};
+
+class DoubtfulProtocolText : public testing::TestWithParam<DoubtfulText> {
+  protected:
+    const testsupport::TemporaryDirectory dir_;
+};
+
+TEST_P(DoubtfulProtocolText, IsReadAsBeforeWithAWarningPerLine) {
+    const std::string file = dir_.file("egz.txt").string();
+    testsupport::writeFile(file, GetParam().file);
+    testsupport::OfficeEnvironment::engine();
+
+    const auto run = testsupport::runProgram(std::string(TOOL_DIR) + "/tabulis2", {file}, {},
+                                             {{"LC_ALL", "C.UTF-8"}});
+
+    std::string expected;
+    for (const auto& [offset, text] : GetParam().warnings)
+        expected +=
+            file + ":" + std::to_string(FirstRowLine + offset) + ": ostrzeżenie: " + text + "\n";
+    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 0);
+    const office::inspect::SavedWorkbook workbook(dir_.file("egz_3.xls").string());
+    EXPECT_EQ(workbook.text("B10"), GetParam().firstSurname);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DoubtfulProtocolText, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<DoubtfulText>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
