@@ -67,7 +67,7 @@ for file in index.html skaner0001.png skaner0002.png skaner0003.png; do
 done
 
 echo "--- tabulis2: the sample protocol"
-TABULIS_OFFICE_PIPE=examgrading-packages-$$ \
+env -u TABULIS_OFFICE_PIPE \
   bash scripts/demo_tabulis2.sh "$root/usr/bin" "$work/protocols" >/dev/null
 for workbook in egzamin_2026101.xls egzamin_2026101_aneks.xls; do
   [ "$(head -c 4 "$work/protocols/$workbook" | od -An -tx1 | tr -d ' ')" = d0cf11e0 ] ||
