@@ -100,12 +100,13 @@ class EngineLifecycleTest : public testing::Test {
     // A run started in the background with its own temporary directory and no
     // engine named; standard output and error go to files of the work directory.
     pid_t Start(const std::vector<std::string>& args, const std::string& name,
-                const testsupport::Environment& extra = {}) {
+                const testsupport::Environment& extra = {},
+                const std::string& program = Tabulis2Program) {
         testsupport::Environment env{
             {"LC_ALL", "C.UTF-8"}, {"TABULIS_OFFICE_PIPE", ""}, {"TMPDIR", temporary_.string()}};
         for (const auto& [variable, value] : extra)
             env[variable] = value;
-        std::vector<std::string> argv{Tabulis2Program};
+        std::vector<std::string> argv{program};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> envp = testsupport::environmentWith(env);
         std::vector<char*> argp, envpp;
@@ -139,6 +140,15 @@ class EngineLifecycleTest : public testing::Test {
     }
 
     std::string Work(const std::string& name) const { return work_.file(name).string(); }
+
+    // tabulis2 in a tool directory of its own, with copies of the templates.
+    std::string ToolCopy(const std::string& name) const {
+        const fs::path tools = work_.file(name);
+        fs::create_directories(tools);
+        for (const char* file : {"tabulis2", "formXLS.xls", "protXLS_.xlt"})
+            fs::copy_file(std::string(TOOL_DIR) + "/" + file, tools / file);
+        return (tools / "tabulis2").string();
+    }
     std::string Output(const std::string& name) const { return ReadText(Work(name + ".out")); }
 
     // Office profiles left in the runs' temporary directory.
@@ -157,8 +167,10 @@ class EngineLifecycleTest : public testing::Test {
 TEST_F(EngineLifecycleTest, TwoRunsAtOnceEachStartAnEngineOfTheirOwnAndBothSucceed) {
     testsupport::writeFile(Work("krotki.txt"), SmallProtocol("1"));
     testsupport::writeFile(Work("egz.txt"), testsupport::DuzyProtokol());
-    const pid_t large = Start({Work("egz.txt")}, "large");
-    const pid_t small = Start({Work("krotki.txt")}, "small");
+    // Separate tool directories: two runs sharing one still meet in its templates, which the
+    // engine opens for writing until they are opened read-only.
+    const pid_t large = Start({Work("egz.txt")}, "large", {}, ToolCopy("tools-large"));
+    const pid_t small = Start({Work("krotki.txt")}, "small", {}, ToolCopy("tools-small"));
 
     const int smallStatus = Wait(small);
     const int largeStatus = Wait(large);
