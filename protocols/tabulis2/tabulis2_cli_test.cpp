@@ -2,7 +2,10 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "saved_workbook.h"
 #include "tabulis2_fixture.h"
 
 namespace {
@@ -170,6 +173,40 @@ TEST_F(Tabulis2Test, LoaderFormWithoutAStartableLoaderWritesTheWorkbookAndExitsW
     EXPECT_EQ(bezUruchomienia.status, 3);
     EXPECT_EQ(bezUruchomienia.out, "");
     EXPECT_TRUE(Istnieje("egz_77.xls"));
+}
+
+// A normal install: the tool directory belongs to root and nobody else may write
+// to it; an ordinary user with a home and a protocol directory of their own.
+TEST_F(Tabulis2Test, AnOrdinaryUserWritesWorkbooksFromARootOwnedReadOnlyToolDirectory) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run tabulis2 as another user";
+    namespace fs = std::filesystem;
+    const std::string narzedzia =
+        KatalogNarzedzi("narzedzia", {"tabulis2", "formXLS.xls", "protXLS_.xlt"});
+    for (const char* plik : {"formXLS.xls", "protXLS_.xlt"})
+        fs::permissions(narzedzia + "/" + plik,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(narzedzia, fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(Sciezka("dom"));
+    for (const std::string& katalog : {katalog_.string(), Sciezka("dom")})
+        fs::permissions(katalog, fs::perms::all);
+    const std::string protokol =
+        Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("31", "1", "Aa", "db")}));
+    fs::permissions(protokol, fs::perms::owner_read | fs::perms::others_read);
+
+    const auto wynik = testowe::Uruchom(
+        "/usr/bin/setpriv",
+        {"--reuid=65534", "--regid=65534", "--clear-groups", narzedzia + "/tabulis2", protokol},
+        {{"HOME", Sciezka("dom")}, {"LC_ALL", "C.UTF-8"}, {"TABULIS_OFFICE_PIPE", ""}});
+    EXPECT_EQ(wynik.KodWyjscia, 0);
+    EXPECT_EQ(wynik.Wyjscie, "");
+    struct stat stan {};
+    ASSERT_EQ(stat(Sciezka("egz_31.xls").c_str(), &stan), 0);
+    EXPECT_EQ(stan.st_uid, 65534u);
+    Biuro();
+    EXPECT_EQ(office::inspect::SavedWorkbook(Sciezka("egz_31.xls")).text("B10"), "Aa");
 }
 
 }  // namespace

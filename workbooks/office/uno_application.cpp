@@ -15,7 +15,8 @@ using css::uno::UNO_QUERY_THROW;
 
 namespace {
 
-// Workbooks opened by name are only read (and so never locked); templates are copied.
+// Workbooks and templates are only read, so a tool directory nobody may write to serves;
+// a template gives a new untitled workbook.
 css::uno::Sequence<css::beans::PropertyValue> loadArguments(bool asTemplate) {
     css::uno::Sequence<css::beans::PropertyValue> arguments(4);
     auto* argument = arguments.getArray();
@@ -26,7 +27,7 @@ css::uno::Sequence<css::beans::PropertyValue> loadArguments(bool asTemplate) {
     argument[2].Name = "MacroExecutionMode";
     argument[2].Value <<= css::document::MacroExecMode::ALWAYS_EXECUTE_NO_WARN;
     argument[3].Name = "ReadOnly";
-    argument[3].Value <<= !asTemplate;
+    argument[3].Value <<= true;
     return arguments;
 }
 
