@@ -14,10 +14,11 @@ bool PlikIstnieje(const std::string& nazwa) {
     return stat(nazwa.c_str(), &stan) == 0 && !S_ISDIR(stan.st_mode);
 }
 
+// "." and ".." are taken off by the text alone; links stay as they are.
 std::string PelnaSciezka(const std::string& nazwa) {
     std::error_code blad;
     const std::filesystem::path pelna = std::filesystem::absolute(nazwa, blad);
-    return blad ? nazwa : pelna.string();
+    return blad ? nazwa : pelna.lexically_normal().string();
 }
 
 namespace {

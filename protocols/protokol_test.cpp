@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "blad_odczytu.h"
 #include "case_name.h"
 #include "file_directory_test.h"
+#include "plik_tekstowy.h"
 #include "zmienna_srodowiska.h"
 
 #include <ostream>
@@ -200,5 +203,33 @@ TEST(TProtokol, UstawKolumnySumFollowsTheAttemptColumn) {
     protokol.UstawKolumnySum(true);
     EXPECT_EQ(protokol.KolumnaKontrolna + protokol.KolumnaSumy, "MN");
 }
+
+struct TSciezka {
+    const char* name;
+    std::string nazwa;
+    std::string pelna;
+};
+
+void PrintTo(const TSciezka& sciezka, std::ostream* wyjscie) {
+    *wyjscie << sciezka.name;
+}
+
+class PelnaSciezkaPliku : public testing::TestWithParam<TSciezka> {};
+
+TEST_P(PelnaSciezkaPliku, HasNoDotSegments) {
+    EXPECT_EQ(PelnaSciezka(GetParam().nazwa), GetParam().pelna);
+}
+
+const std::string Biezacy = std::filesystem::current_path().string();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PelnaSciezkaPliku,
+    testing::Values(TSciezka{"Plain", "/x/t4/p.txt", "/x/t4/p.txt"},
+                    TSciezka{"DotAndDotDot", "/x/t4/../t4/./p.txt", "/x/t4/p.txt"},
+                    TSciezka{"DoubledSlashes", "/x//t4///p.txt", "/x/t4/p.txt"},
+                    TSciezka{"DotDotAboveRoot", "/../p.txt", "/p.txt"},
+                    TSciezka{"Relative", "p.txt", Biezacy + "/p.txt"},
+                    TSciezka{"RelativeWithDotDot", "a/../b/./p.txt", Biezacy + "/b/p.txt"}),
+    testsupport::CaseName());
 
 }  // namespace
