@@ -10,10 +10,13 @@ packages=(
   libpng-dev libtiff-dev libicu-dev
   libsane-dev libsane1 sane-utils
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev
-  python3 python3-uno
+  python3 python3-uno python3-xlrd locales
   lintian man-db file
   libcairo2-dev fonts-dejavu-core chromium
 )
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,9 +25,17 @@ done
 
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The office engine that tabulis2 starts runs under pl_PL.CP1250, so that CODE
+# gives Windows-1250 codes as Excel on a Polish Windows does; the tests also run
+# tabulis2 under pl_PL.UTF-8.
+for charset in CP1250 UTF-8; do
+  if ! locale -a 2>/dev/null | grep -qix "pl_PL.${charset//-/}"; then
+    echo "setup: creating the locale pl_PL.$charset"
+    "${sudo_cmd[@]}" localedef -i pl_PL -f "$charset" "pl_PL.$charset"
+  fi
+done

@@ -190,18 +190,18 @@ TEST_F(Tabulis2Test, AnOrdinaryUserWritesWorkbooksFromARootOwnedReadOnlyToolDire
                                    fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
     fs::create_directory(Sciezka("dom"));
-    for (const std::string& katalog : {katalog_.string(), Sciezka("dom")})
+    for (const std::string& katalog : {directory_.string(), Sciezka("dom")})
         fs::permissions(katalog, fs::perms::all);
-    const std::string protokol =
-        Zapisz("egz.txt", testowe::Protokol(testowe::Naglowek, {Wiersz("31", "1", "Aa", "db")}));
+    const std::string protokol = fileWith(
+        "egz.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("31", "1", "Aa", "db")}));
     fs::permissions(protokol, fs::perms::owner_read | fs::perms::others_read);
 
-    const auto wynik = testowe::Uruchom(
+    const auto wynik = testsupport::runProgram(
         "/usr/bin/setpriv",
-        {"--reuid=65534", "--regid=65534", "--clear-groups", narzedzia + "/tabulis2", protokol},
+        {"--reuid=65534", "--regid=65534", "--clear-groups", narzedzia + "/tabulis2", protokol}, {},
         {{"HOME", Sciezka("dom")}, {"LC_ALL", "C.UTF-8"}, {"TABULIS_OFFICE_PIPE", ""}});
-    EXPECT_EQ(wynik.KodWyjscia, 0);
-    EXPECT_EQ(wynik.Wyjscie, "");
+    EXPECT_EQ(wynik.status, 0);
+    EXPECT_EQ(wynik.out, "");
     struct stat stan {};
     ASSERT_EQ(stat(Sciezka("egz_31.xls").c_str(), &stan), 0);
     EXPECT_EQ(stan.st_uid, 65534u);

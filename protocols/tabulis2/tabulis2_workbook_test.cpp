@@ -1,19 +1,38 @@
+#include <cctype>
+
+#include <unicode/unistr.h>
+
+#include "cp1250.h"
 #include "formula_text.h"
 #include "formuly.h"
 #include "saved_workbook.h"
 #include "tabulis2_fixture.h"
 #include "wyraz_kontrolny.h"
+#include "xlrd_sheet.h"
 
 namespace {
 
 using office::readBackForm;
 using office::inspect::SavedWorkbook;
+using office::inspect::XlrdSheet;
 
 const std::string Nbsp = "\u00A0";
 
 std::string Komorka(std::string kolumna, int wiersz) {
     kolumna += std::to_string(wiersz);
     return kolumna;
+}
+
+// Windows-1250 bytes of a UTF-8 text: what CODE sees in Excel on a Polish Windows.
+std::string Cp1250(const std::string& utf8) {
+    const icu::UnicodeString tekst = icu::UnicodeString::fromUTF8(utf8);
+    return office::encodeCp1250(
+        std::u16string_view(reinterpret_cast<const char16_t*>(tekst.getBuffer()),
+                            static_cast<std::size_t>(tekst.length())));
+}
+
+std::string Liczba(long wartosc) {
+    return std::to_string(wartosc) + ".0";
 }
 
 // A protocol whose columns are the grade sheet's, for building the expected formulas.
@@ -31,9 +50,11 @@ struct TOczekiwanyWiersz {
 };
 
 // The student rows from sheet row 10 on: values, computed texts, check terms,
-// running sums, and the control total in A8.
-void SprawdzWiersze(const SavedWorkbook& arkusz, const std::vector<TOczekiwanyWiersz>& wiersze,
+// running sums, and the control total in A8, through the engine and through xlrd.
+void SprawdzWiersze(const std::string& plik, const std::vector<TOczekiwanyWiersz>& wiersze,
                     bool kolumnaTerminu) {
+    const SavedWorkbook arkusz(plik);
+    const XlrdSheet xlrd(plik);
     const TProtokol kolumny = Kolumny(kolumnaTerminu);
     const std::string ocena = kolumnaTerminu ? "J" : "I";
     const std::string tekst = kolumnaTerminu ? "K" : "J";
@@ -48,7 +69,7 @@ void SprawdzWiersze(const SavedWorkbook& arkusz, const std::vector<TOczekiwanyWi
             EXPECT_EQ(arkusz.number(ocena + R), w.ocena);
         }
         EXPECT_EQ(arkusz.text(tekst + R), w.tekstOceny);
-        const long kontrolna = WartoscKontrolna(w.tekstOceny) * w.numerOsoby;
+        const long kontrolna = WartoscKontrolna(Cp1250(w.tekstOceny)) * w.numerOsoby;
         EXPECT_EQ(arkusz.number(kolumny.KolumnaKontrolna + R), static_cast<double>(kontrolna));
         suma += kontrolna;
         EXPECT_EQ(arkusz.number(kolumny.KolumnaSumy + R), static_cast<double>(suma));
@@ -56,6 +77,18 @@ void SprawdzWiersze(const SavedWorkbook& arkusz, const std::vector<TOczekiwanyWi
                   readBackForm(FormulaKontrolna(tekst + R, "D" + R)));
         EXPECT_EQ(arkusz.formula(kolumny.KolumnaSumy + R),
                   readBackForm(FormulaSumy(kolumny, static_cast<int>(n) + 10)));
+        for (const std::string kolumna : {"A", "D", "E", "F"})
+            EXPECT_EQ(xlrd.cell(kolumna + R).type, "number") << kolumna << R;
+        EXPECT_EQ(xlrd.cell("D" + R).value, Liczba(w.numerOsoby));
+        for (const std::string& kolumna : {tekst, kolumny.KolumnaKontrolna, kolumny.KolumnaSumy})
+            EXPECT_TRUE(xlrd.cell(kolumna + R).formula) << kolumna << R;
+        EXPECT_EQ(xlrd.cell(tekst + R).value, w.tekstOceny);
+        EXPECT_EQ(xlrd.cell(kolumny.KolumnaKontrolna + R).value, Liczba(kontrolna));
+        EXPECT_EQ(xlrd.cell(kolumny.KolumnaSumy + R).value, Liczba(suma));
+        if (w.ocena >= 0) {
+            EXPECT_EQ(xlrd.cell(ocena + R).type, "number");
+            EXPECT_FALSE(xlrd.cell(ocena + R).formula);
+        }
         EXPECT_EQ(arkusz.numberFormat(ocena + R), "0,0;-0,0;0,0");
         EXPECT_EQ(arkusz.backColor(ocena + R), 0xCCFFCC);
         EXPECT_FALSE(arkusz.locked(ocena + R));
@@ -66,6 +99,10 @@ void SprawdzWiersze(const SavedWorkbook& arkusz, const std::vector<TOczekiwanyWi
     const int ostatni = static_cast<int>(wiersze.size()) + 9;
     EXPECT_EQ(arkusz.formula("A8"), readBackForm(FormulaSumyKontrolnej(kolumny, ostatni)));
     EXPECT_EQ(arkusz.text("A8"), "S:" + std::to_string(suma));
+    EXPECT_TRUE(xlrd.cell("A8").formula);
+    EXPECT_EQ(xlrd.cell("A8").value, "S:" + std::to_string(suma));
+    for (const auto& [komorka, zawartosc] : xlrd.cells())
+        EXPECT_NE(zawartosc.format, "@") << komorka << " has the Text format";
     EXPECT_TRUE(arkusz.columnHidden(kolumny.KolumnaKontrolna + "1"));
     EXPECT_TRUE(arkusz.columnHidden(kolumny.KolumnaSumy + "1"));
     EXPECT_FALSE(arkusz.columnHidden(tekst + "1"));
@@ -74,20 +111,31 @@ void SprawdzWiersze(const SavedWorkbook& arkusz, const std::vector<TOczekiwanyWi
     EXPECT_FALSE(arkusz.hasBorders(Komorka("A", ostatni + 1)));
 }
 
-void SprawdzNaglowek(const SavedWorkbook& arkusz, const std::string& numer,
+// The header cells; booleans, numbers and the date stored as Excel stores them.
+void SprawdzNaglowek(const std::string& plik, const std::string& numer,
                      const std::string& przedmiot, const std::string& typ, bool kolumnaTerminu) {
-    const std::pair<std::string, std::string> komorki[] = {
-        {"A2", "TRUE"},
-        {"A3", kolumnaTerminu ? "TRUE" : "FALSE"},
-        {"B4", numer},
-        {"C4", "/2025/2026"},
-        {"B5", przedmiot},
-        {"B6", "dr Jan Kowalski"},
-        {"C1", "zimowy"},
-        {"C2", "4711"},
-        {"B7", "2026-01-30"},
-        {"J1", "S/N"},
-        {"D2", "Egzamin: " + typ}};
+    const SavedWorkbook arkusz(plik);
+    const XlrdSheet xlrd(plik);
+    EXPECT_EQ(xlrd.cell("A2").type, "boolean");
+    EXPECT_EQ(xlrd.cell("A2").value, "1");
+    EXPECT_EQ(xlrd.cell("A3").type, "boolean");
+    EXPECT_EQ(xlrd.cell("A3").value, kolumnaTerminu ? "1" : "0");
+    EXPECT_EQ(arkusz.formula("A2"), "=TRUE()");
+    EXPECT_EQ(arkusz.formula("A3"), kolumnaTerminu ? "=TRUE()" : "=FALSE()");
+    EXPECT_EQ(xlrd.cell("B4").type, numer.find('/') == std::string::npos ? "number" : "text");
+    EXPECT_EQ(xlrd.cell("B7").type, "date");
+    EXPECT_EQ(xlrd.cell("B7").value, "46052.0");
+    EXPECT_EQ(xlrd.cell("C2").type, "number");
+    EXPECT_EQ(xlrd.cell("C4").type, "text");
+    const std::pair<std::string, std::string> komorki[] = {{"B4", numer},
+                                                           {"C4", "/2025/2026"},
+                                                           {"B5", przedmiot},
+                                                           {"B6", "dr Jan Kowalski"},
+                                                           {"C1", "zimowy"},
+                                                           {"C2", "4711"},
+                                                           {"B7", "2026-01-30"},
+                                                           {"J1", "S/N"},
+                                                           {"D2", "Egzamin: " + typ}};
     for (const auto& [komorka, tekst] : komorki)
         EXPECT_EQ(arkusz.text(komorka), tekst) << komorka;
     EXPECT_TRUE(arkusz.isEmpty("D4"));
@@ -116,8 +164,9 @@ TEST_F(Tabulis2Test, GradeSheetsAndAnnexCarryTheRowsFormulasAndMacros) {
 
     {
         const SavedWorkbook arkusz(Sciezka("egz_101.xls"));
-        SprawdzNaglowek(arkusz, "101", "MAT-1" + Nbsp + "Analiza", "PIERWSZY TERMIN", false);
-        SprawdzWiersze(arkusz,
+        SprawdzNaglowek(Sciezka("egz_101.xls"), "101", "MAT-1" + Nbsp + "Analiza",
+                        "PIERWSZY TERMIN", false);
+        SprawdzWiersze(Sciezka("egz_101.xls"),
                        {{"Adamska", 3.5, "dostateczny plus", 500002},
                         {"Kowalski", 5, "A++", 500003},
                         {"Lis", 2.5, "nie ma", 500004},
@@ -139,14 +188,15 @@ TEST_F(Tabulis2Test, GradeSheetsAndAnnexCarryTheRowsFormulasAndMacros) {
         EXPECT_TRUE(arkusz.locked("K10"));
     }
     {
-        const SavedWorkbook arkusz(Sciezka("egz_102.xls"));
-        SprawdzNaglowek(arkusz, "102", "FIZ-2" + Nbsp + "Fizyka", "PIERWSZY TERMIN", false);
-        SprawdzWiersze(arkusz, {{"Bąk", 3, "B", 500007}}, false);
+        SprawdzNaglowek(Sciezka("egz_102.xls"), "102", "FIZ-2" + Nbsp + "Fizyka", "PIERWSZY TERMIN",
+                        false);
+        SprawdzWiersze(Sciezka("egz_102.xls"), {{"Bąk", 3, "B", 500007}}, false);
     }
     {
-        const SavedWorkbook aneks(Sciezka("egz_101_aneks.xls"));
-        SprawdzNaglowek(aneks, "101/A", "MAT-1" + Nbsp + "Analiza", "PIERWSZY TERMIN", false);
-        SprawdzWiersze(aneks, {{"Nowy", 2, "niedostateczny", 500009}}, false);
+        SprawdzNaglowek(Sciezka("egz_101_aneks.xls"), "101/A", "MAT-1" + Nbsp + "Analiza",
+                        "PIERWSZY TERMIN", false);
+        SprawdzWiersze(Sciezka("egz_101_aneks.xls"), {{"Nowy", 2, "niedostateczny", 500009}},
+                       false);
     }
 }
 
@@ -160,9 +210,11 @@ TEST_F(Tabulis2Test, AnExamTypeWithAttemptsGivesTheAttemptColumn) {
                                          "55;M;Mat;2;600002;Adamek;Jan;1;S1;G1;N;3;C+;1"}));
     const auto wynik = Tabulis2({protokol});
     ASSERT_EQ(wynik.status, 0) << wynik.out;
+    SprawdzNaglowek(Sciezka("egz_55.xls"), "55", "M" + Nbsp + "Mat", "DRUGI TERMIN", true);
+    SprawdzWiersze(Sciezka("egz_55.xls"),
+                   {{"Adamek", 2.5, "mierny", 600002}, {"Nowak", 4, "A", 600001}}, true);
     const SavedWorkbook arkusz(Sciezka("egz_55.xls"));
-    SprawdzNaglowek(arkusz, "55", "M" + Nbsp + "Mat", "DRUGI TERMIN", true);
-    SprawdzWiersze(arkusz, {{"Adamek", 2.5, "mierny", 600002}, {"Nowak", 4, "A", 600001}}, true);
+    EXPECT_EQ(XlrdSheet(Sciezka("egz_55.xls")).cell("I10").type, "number");
     EXPECT_EQ(arkusz.text("I10"), "3");
     EXPECT_EQ(arkusz.text("I11"), "2");
     EXPECT_EQ(arkusz.formula("K11"), readBackForm(FormulaSkali("J", "11", 2)));
@@ -198,5 +250,34 @@ TEST_F(Tabulis2Test, TheDemoScriptWritesTheSampleWorkbooks) {
     const SavedWorkbook aneks(Sciezka("demo/egzamin_2026101_aneks.xls"));
     EXPECT_EQ(aneks.text("B10"), "Dąbrowski");
 }
+
+// Grade texts with a Polish letter among the characters the check term reads,
+// written by an engine tabulis2 starts itself under the user's locale.
+class Tabulis2UnderALocale : public Tabulis2Test,
+                             public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Tabulis2UnderALocale, ChecksTermsAndTotalsAreThoseOfWindows1250Codes) {
+    const std::string protokol = fileWith(
+        "egz.txt",
+        testsupport::Protokol(testsupport::Naglowek, {"41;M;Mat;1;700001;Aa;A;1;S;G;N;1;D;1",
+                                                      "41;M;Mat;2;700002;Bb;B;1;S;G;N;1;D+;1"}));
+    const auto wynik =
+        Tabulis2({protokol}, TOOL_DIR, {{"LC_ALL", GetParam()}, {"TABULIS_OFFICE_PIPE", ""}});
+    ASSERT_EQ(wynik.status, 0) << wynik.out;
+    Biuro();
+    SprawdzWiersze(Sciezka("egz_41.xls"),
+                   {{"Aa", 1, "słaby", 700001}, {"Bb", 1.5, "słaby plus", 700002}}, false);
+    EXPECT_EQ(WartoscKontrolna(Cp1250("słaby")), 1439);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Tabulis2UnderALocale,
+                         ::testing::Values("C.UTF-8", "C", "pl_PL.UTF-8"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string nazwa;
+                             for (const char znak : info.param)
+                                 nazwa +=
+                                     std::isalnum(static_cast<unsigned char>(znak)) ? znak : '_';
+                             return nazwa;
+                         });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
+#include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include "excel_formula_parser.h"
@@ -13,16 +14,15 @@ using css::uno::UNO_QUERY_THROW;
 
 namespace {
 
-constexpr const char* booleanFormat = "[=1]\"TRUE\";[=0]\"FALSE\";0";
-
 css::lang::Locale unoLocale(const Locale& locale) {
     return css::lang::Locale(fromUtf8(locale.language), fromUtf8(locale.country), rtl::OUString());
 }
 
 }  // namespace
 
-DocumentServices::DocumentServices(const Reference<css::frame::XModel>& document)
-    : document_(document), formats_(guarded("number formats", [&] {
+DocumentServices::DocumentServices(const Reference<css::uno::XComponentContext>& context,
+                                   const Reference<css::frame::XModel>& document)
+    : context_(context), document_(document), formats_(guarded("number formats", [&] {
           return Reference<css::util::XNumberFormatsSupplier>(document, UNO_QUERY_THROW)
               ->getNumberFormats();
       })) {}
@@ -45,15 +45,16 @@ sal_Int32 DocumentServices::numberFormatKey(const std::string& format, const Loc
     return key;
 }
 
-// Booleans keep their TRUE and FALSE in the Excel 97 file through a format of
-// their own: the engine writes its boolean format there as General.
+// A 0 or 1 under the engine's boolean format is saved as a boolean cell.
 sal_Int32 DocumentServices::booleanFormatKey() {
-    return numberFormatKey(booleanFormat, Locale{"en", "US"});
+    if (booleanKey_ < 0)
+        booleanKey_ = Reference<css::util::XNumberFormatTypes>(formats_, UNO_QUERY_THROW)
+                          ->getStandardFormat(css::util::NumberFormat::LOGICAL,
+                                              unoLocale(Locale{"en", "US"}));
+    return booleanKey_;
 }
 
 bool DocumentServices::isBooleanFormat(sal_Int32 key) {
-    if (key == booleanFormatKey())
-        return true;
     sal_Int16 type = 0;
     Reference<css::beans::XPropertySet>(formats_->getByKey(key), UNO_QUERY_THROW)
         ->getPropertyValue("Type") >>= type;

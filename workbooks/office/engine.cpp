@@ -1,10 +1,12 @@
 #include <chrono>
 #include <csignal>
+#include <iostream>
 #include <optional>
 #include <thread>
 
 #include <com/sun/star/frame/Desktop.hpp>
 
+#include "engine_charset.h"
 #include "office.h"
 #include "office_process.h"
 #include "uno_bootstrap.h"
@@ -33,6 +35,7 @@ struct Engine::State {
     std::string pipe = namedOfficePipe();
     std::optional<OfficeProcess> process;
     css::uno::Reference<css::uno::XComponentContext> context;
+    bool charsetChecked = false;
 
     void connectNamed() {
         context = tryConnect(pipe);
@@ -80,6 +83,12 @@ std::unique_ptr<Application> Engine::connect() {
             state_->connectNamed();
         else
             state_->start();
+    }
+    if (!state_->charsetChecked) {
+        state_->charsetChecked = true;
+        if (const std::string warning = windows1250Warning(state_->context, state_->pipe);
+            !warning.empty())
+            std::cerr << warning << std::endl;
     }
     return std::make_unique<UnoApplication>(state_->context);
 }

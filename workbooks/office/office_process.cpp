@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine_charset.h"
 #include "office.h"
 
 extern char** environ;
@@ -74,6 +75,16 @@ class Command {
     std::vector<char*> pointers_;
 };
 
+// This process's environment with the engine's locale in place of the user's.
+std::vector<std::string> engineEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::strncmp(*variable, "LC_ALL=", 7) != 0)
+            variables.emplace_back(*variable);
+    variables.push_back(std::string("LC_ALL=") + windows1250Locale);
+    return variables;
+}
+
 // What follows runs in the forked guard, possibly forked from a process with
 // threads: only async-signal-safe calls.
 
@@ -103,12 +114,12 @@ void keepOnlyChannel(int channel) {
     close_range(channelFd + 1, ~0U, 0);
 }
 
-[[noreturn]] void startOffice(char* const* office) {
+[[noreturn]] void startOffice(char* const* office, char* const* environment) {
     setpgid(0, 0);
     const int null = open("/dev/null", O_RDWR);
     for (const int fd : {0, 1, 2})
         dup2(null, fd);
-    execve(office[0], office, environ);
+    execve(office[0], office, environment);
     _exit(127);
 }
 
@@ -128,12 +139,13 @@ bool ownerHolds(bool& graceful) {
 
 // Starts soffice in a process group of its own and ends it, with its whole
 // group, when the owner lets go; then removes the profile. Ends when soffice ends.
-[[noreturn]] void guard(int channel, char* const* office, char* const* removeProfile) {
+[[noreturn]] void guard(int channel, char* const* office, char* const* environment,
+                        char* const* removeProfile) {
     setpgid(0, 0);
     keepOnlyChannel(channel);
     const pid_t pid = fork();
     if (pid == 0)
-        startOffice(office);
+        startOffice(office, environment);
     if (pid > 0) {
         setpgid(pid, pid);
         bool graceful = false;
@@ -161,6 +173,7 @@ OfficeProcess::OfficeProcess()
                               "-env:UserInstallation=file://" + profile_.string(), "--headless",
                               "--invisible", "--norestore", "--nologo", "--nodefault",
                               "--accept=pipe,name=" + pipe_ + ";urp;"});
+        const Command environment(engineEnvironment());
         // The engine leaves its pipe's socket behind when it is killed.
         const Command removeProfile({"/bin/rm", "-rf", "--", profile_.string(),
                                      "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe_});
@@ -170,7 +183,7 @@ OfficeProcess::OfficeProcess()
         guard_ = fork();
         if (guard_ == 0) {
             close(ends[0]);
-            guard(ends[1], office.argv(), removeProfile.argv());
+            guard(ends[1], office.argv(), environment.argv(), removeProfile.argv());
         }
         const int forkError = errno;
         close(ends[1]);

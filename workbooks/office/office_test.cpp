@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "formula_text.h"
 #include "office.h"
 #include "office_test_environment.h"
 #include "saved_workbook.h"
 #include "temporary_directory.h"
+#include "xlrd_sheet.h"
 
 namespace office {
 namespace {
 
 using inspect::SavedWorkbook;
+using inspect::XlrdSheet;
 using testsupport::OfficeEnvironment;
 
 const ::testing::Environment* const environment =
@@ -47,6 +50,11 @@ TEST_F(OfficeTest, ValuesFormulasAndFormatsSurviveTheExcel97File) {
     sheet->range("J10")->setValue(Fixed{35000});
     sheet->range("J11")->setValue(std::int32_t{2});
     sheet->range("C10")->setValue(std::string("x"));
+    const std::pair<const char*, const char*> texts[] = {
+        {"C2", "12345"}, {"C3", "007"}, {"C4", "-2,5"}, {"C5", "2026-01-30"},
+        {"C6", "=1+2"},  {"C7", "-x"},  {"C8", "3.5"},  {"C9", "1234567890123456"}};
+    for (const auto& [cell, text] : texts)
+        sheet->range(cell)->setValue(std::string(text));
     sheet->range("C10")->setValue(std::monostate());
     sheet->range("K10")->setFormula(gradeText);
     sheet->range("M10")->setValue(std::int32_t{12});
@@ -63,7 +71,21 @@ TEST_F(OfficeTest, ValuesFormulasAndFormatsSurviveTheExcel97File) {
     const SavedWorkbook read(saved("values.xls"));
     EXPECT_EQ(read.text("B10"), "Łódź");
     EXPECT_EQ(read.number("A10"), 7);
-    EXPECT_EQ(read.text("A2"), "TRUE");
+    EXPECT_EQ(read.formula("A2"), "=TRUE()");
+    const XlrdSheet xlrd(saved("values.xls"));
+    EXPECT_EQ(xlrd.cell("A2").type, "boolean");
+    EXPECT_EQ(xlrd.cell("A2").value, "1");
+    const std::tuple<const char*, const char*, const char*> stored[] = {
+        {"C2", "number", "12345.0"}, {"C3", "number", "7.0"},
+        {"C4", "number", "-2.5"},    {"C5", "date", "46052.0"},
+        {"C6", "text", "=1+2"},      {"C7", "text", "-x"},
+        {"C8", "text", "3.5"},       {"C9", "text", "1234567890123456"}};
+    for (const auto& [cell, type, value] : stored) {
+        EXPECT_EQ(xlrd.cell(cell).type, type) << cell;
+        EXPECT_EQ(xlrd.cell(cell).value, value) << cell;
+        EXPECT_FALSE(xlrd.cell(cell).formula) << cell;
+    }
+    EXPECT_EQ(xlrd.cell("C5").format, "[$-415]yyyy\\-mm\\-dd");
     EXPECT_EQ(read.number("J10"), 3.5);
     EXPECT_TRUE(read.isEmpty("C10"));
     EXPECT_EQ(read.formula("K10"), readBackForm(gradeText));
@@ -103,7 +125,7 @@ TEST_F(OfficeTest, ValuesReadBackWithTheirKinds) {
     EXPECT_EQ(sheet->range("C3")->value(), CellValue(std::string("\xB3\xF3\x64\xBC")));
     EXPECT_EQ(sheet->range("D3")->value(), CellValue(-2.0));
     EXPECT_EQ(sheet->range("E3")->value(), CellValue());
-    EXPECT_EQ(sheet->range("F3")->value(), CellValue(std::string("0012")));
+    EXPECT_EQ(sheet->range("F3")->value(), CellValue(12.0));  // as Excel stores "0012"
     EXPECT_EQ(sheet->range("G3")->value(), CellValue(2.0));
     EXPECT_EQ(sheet->range("H3")->value(), CellValue());
     EXPECT_EQ(sheet->range("B6")->value(), CellValue(-0.5));

@@ -4,6 +4,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 
+#include "document_bytes.h"
 #include "macro_script.h"
 #include "uno_error.h"
 #include "uno_objects.h"
@@ -17,8 +18,9 @@ namespace {
 
 // Workbooks and templates are only read, so a tool directory nobody may write to serves;
 // a template gives a new untitled workbook.
-css::uno::Sequence<css::beans::PropertyValue> loadArguments(bool asTemplate) {
-    css::uno::Sequence<css::beans::PropertyValue> arguments(4);
+css::uno::Sequence<css::beans::PropertyValue> loadArguments(
+    bool asTemplate, const Reference<css::io::XInputStream>& content) {
+    css::uno::Sequence<css::beans::PropertyValue> arguments(5);
     auto* argument = arguments.getArray();
     argument[0].Name = "Hidden";
     argument[0].Value <<= true;
@@ -28,6 +30,8 @@ css::uno::Sequence<css::beans::PropertyValue> loadArguments(bool asTemplate) {
     argument[2].Value <<= css::document::MacroExecMode::ALWAYS_EXECUTE_NO_WARN;
     argument[3].Name = "ReadOnly";
     argument[3].Value <<= true;
+    argument[4].Name = "InputStream";
+    argument[4].Value <<= content;
     return arguments;
 }
 
@@ -45,8 +49,9 @@ std::string fileNamePart(const std::string& path) {
 }  // namespace
 
 UnoApplication::UnoApplication(const Reference<css::uno::XComponentContext>& context)
-    : desktop_(guarded("open the office desktop",
-                       [&] { return css::frame::Desktop::create(context); })) {}
+    : context_(context), desktop_(guarded("open the office desktop", [&] {
+          return css::frame::Desktop::create(context);
+      })) {}
 
 // The headless engine never asks for confirmation, and saving always overwrites.
 void UnoApplication::setDisplayAlerts(bool) {}
@@ -54,19 +59,22 @@ void UnoApplication::setDisplayAlerts(bool) {}
 void UnoApplication::openWorkbook(const std::string& fileName) {
     const Reference<css::frame::XModel> document = guarded("open workbook", [&] {
         return Reference<css::frame::XModel>(
-            desktop_->loadComponentFromURL(fileUrl(fileName), "_blank", 0, loadArguments(false)),
+            desktop_->loadComponentFromURL("private:stream", "_blank", 0,
+                                           loadArguments(false, fileStream(context_, fileName))),
             UNO_QUERY_THROW);
     });
     openWorkbooks_[lowerAscii(fileNamePart(fileName))] = document;
 }
 
 std::unique_ptr<Workbook> UnoApplication::addWorkbook(const std::string& templateFileName) {
-    active_ = std::make_shared<DocumentServices>(guarded("add workbook", [&] {
-        return Reference<css::frame::XModel>(
-            desktop_->loadComponentFromURL(fileUrl(templateFileName), "_blank", 0,
-                                           loadArguments(true)),
-            UNO_QUERY_THROW);
-    }));
+    active_ = std::make_shared<DocumentServices>(
+        context_, guarded("add workbook", [&] {
+            return Reference<css::frame::XModel>(
+                desktop_->loadComponentFromURL(
+                    "private:stream", "_blank", 0,
+                    loadArguments(true, fileStream(context_, templateFileName))),
+                UNO_QUERY_THROW);
+        }));
     return std::make_unique<UnoWorkbook>(active_);
 }
 

@@ -26,8 +26,10 @@ namespace css = com::sun::star;
 // and the number formats with the keys already looked up.
 class DocumentServices {
   public:
-    explicit DocumentServices(const css::uno::Reference<css::frame::XModel>& document);
+    DocumentServices(const css::uno::Reference<css::uno::XComponentContext>& context,
+                     const css::uno::Reference<css::frame::XModel>& document);
 
+    const css::uno::Reference<css::uno::XComponentContext>& context() const { return context_; }
     const css::uno::Reference<css::frame::XModel>& document() const { return document_; }
     css::uno::Reference<css::sheet::XFormulaParser> formulaParser();
     sal_Int32 numberFormatKey(const std::string& format, const Locale& locale);
@@ -36,10 +38,12 @@ class DocumentServices {
     PendingValues& pendingValues() { return pending_; }
 
   private:
+    css::uno::Reference<css::uno::XComponentContext> context_;
     css::uno::Reference<css::frame::XModel> document_;
     css::uno::Reference<css::sheet::XFormulaParser> parser_;
     css::uno::Reference<css::util::XNumberFormats> formats_;
     std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
+    sal_Int32 booleanKey_ = -1;
     PendingValues pending_;
 };
 
@@ -99,6 +103,7 @@ class UnoApplication : public Application {
     css::uno::Reference<css::frame::XModel> openWorkbookNamed(const std::string& name) const;
     void activateActiveWorkbook() const;
 
+    css::uno::Reference<css::uno::XComponentContext> context_;
     css::uno::Reference<css::frame::XDesktop2> desktop_;
     std::map<std::string, css::uno::Reference<css::frame::XModel>> openWorkbooks_;
     std::shared_ptr<DocumentServices> active_;

@@ -12,6 +12,7 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/CellProtection.hpp>
 
+#include "excel_input.h"
 #include "excel_palette.h"
 #include "formula_text.h"
 #include "uno_error.h"
@@ -95,7 +96,8 @@ void UnoRange::setProperty(const char* name, const Any& value) {
         ->setPropertyValue(rtl::OUString::createFromAscii(name), value);
 }
 
-// Texts and numbers wait in the document's pending values; a boolean also gets its format at once.
+// Values wait in the document's pending values, texts turned into numbers and
+// dates as Excel turns them; a boolean or a date also gets its format at once.
 void UnoRange::setValue(const CellValue& value) {
     guarded("set value", [&] {
         PendingValues& pending = services_->pendingValues();
@@ -105,9 +107,15 @@ void UnoRange::setValue(const CellValue& value) {
                 ->clearContents(contentFlags);
             return;
         }
-        const auto* text = std::get_if<std::string>(&value);
-        const Any content =
-            text != nullptr ? Any(fromCp1250(*text)) : Any(std::visit(Number{}, value));
+        Any content(std::visit(Number{}, value));
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            const ExcelInput input = excelInput(*text);
+            content =
+                input.kind == ExcelInput::Kind::Text ? Any(fromCp1250(*text)) : Any(input.number);
+            if (input.kind == ExcelInput::Kind::Date)
+                setProperty("NumberFormat",
+                            Any(services_->numberFormatKey(excelDateFormat, Locale{"pl", "PL"})));
+        }
         for (int row = first_.row; row <= last_.row; ++row)
             for (int column = first_.column; column <= last_.column; ++column)
                 pending.put(sheet_, sheetIndex_, CellPosition{column, row}, content);

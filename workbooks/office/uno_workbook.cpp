@@ -5,6 +5,7 @@
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
+#include "document_bytes.h"
 #include "file_replacement.h"
 #include "uno_error.h"
 #include "uno_objects.h"
@@ -47,12 +48,9 @@ class UnoWorksheet : public Worksheet {
 };
 
 css::uno::Sequence<css::beans::PropertyValue> excel97Arguments() {
-    css::uno::Sequence<css::beans::PropertyValue> arguments(2);
-    auto* argument = arguments.getArray();
-    argument[0].Name = "FilterName";
-    argument[0].Value <<= rtl::OUString::createFromAscii(excel97Filter);
-    argument[1].Name = "Overwrite";
-    argument[1].Value <<= true;
+    css::uno::Sequence<css::beans::PropertyValue> arguments(1);
+    arguments.getArray()[0].Name = "FilterName";
+    arguments.getArray()[0].Value <<= rtl::OUString::createFromAscii(excel97Filter);
     return arguments;
 }
 
@@ -88,8 +86,9 @@ void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
         services_->document()->unlockControllers();
         if (saveChanges) {
             FileReplacement file(fileName);
-            Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW)
-                ->storeToURL(fileUrl(file.temporaryName()), excel97Arguments());
+            storeToFile(services_->context(),
+                        Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW),
+                        excel97Arguments(), file.temporaryName());
             file.commit();
         }
         Reference<css::util::XCloseable>(services_->document(), UNO_QUERY_THROW)->close(true);
