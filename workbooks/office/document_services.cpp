@@ -3,7 +3,6 @@
 #include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
-#include "excel_formula_parser.h"
 #include "uno_error.h"
 #include "uno_objects.h"
 
@@ -22,16 +21,15 @@ css::lang::Locale unoLocale(const Locale& locale) {
 
 DocumentServices::DocumentServices(const Reference<css::uno::XComponentContext>& context,
                                    const Reference<css::frame::XModel>& document)
-    : context_(context), document_(document), formats_(guarded("number formats", [&] {
-          return Reference<css::util::XNumberFormatsSupplier>(document, UNO_QUERY_THROW)
-              ->getNumberFormats();
-      })) {}
-
-Reference<css::sheet::XFormulaParser> DocumentServices::formulaParser() {
-    if (!parser_.is())
-        parser_ = excelEnglishParser(document_);
-    return parser_;
-}
+    : context_(context),
+      document_(document),
+      formats_(guarded("number formats",
+                       [&] {
+                           return Reference<css::util::XNumberFormatsSupplier>(document,
+                                                                               UNO_QUERY_THROW)
+                               ->getNumberFormats();
+                       })),
+      pending_(document) {}
 
 sal_Int32 DocumentServices::numberFormatKey(const std::string& format, const Locale& locale) {
     const auto name = std::make_pair(format, locale.language + "-" + locale.country);

@@ -49,6 +49,17 @@ std::string withBooleanCalls(std::string_view formula) {
     return result;
 }
 
+std::string apiFormula(std::string_view formula) {
+    std::string api;
+    bool inLiteral = false;
+    for (const char c : withBooleanCalls(formula)) {
+        if (c == '"')
+            inLiteral = !inLiteral;
+        api += !inLiteral && c == ',' ? ';' : c;
+    }
+    return api;
+}
+
 std::string readBackForm(std::string_view formula) {
     std::string compact;
     bool inLiteral = false;

@@ -76,6 +76,17 @@ TEST(FormulaText, BooleanConstantsBecomeCalls) {
         EXPECT_EQ(withBooleanCalls(formula), expected) << formula;
 }
 
+TEST(FormulaText, ApiFormulaSeparatesArgumentsWithSemicolons) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"=IF(A1=\"\",\"\", VLOOKUP(A1,skala,1+1 ,FALSE))",
+         "=IF(A1=\"\";\"\"; VLOOKUP(A1;skala;1+1 ;FALSE()))"},
+        {"=IF(A1=\"a,b\",\"c\"\"d,\",1)", "=IF(A1=\"a,b\";\"c\"\"d,\";1)"},
+        {"=\"S:\" & M25", "=\"S:\" & M25"},
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(apiFormula(formula), expected) << formula;
+}
+
 TEST(FormulaText, ReadBackFormDropsBlanksOutsideLiterals) {
     EXPECT_EQ(readBackForm("=IF(A1=\"\",\"nie ma\", VLOOKUP(A1,skala,1+1 ,FALSE))"),
               "=IF(A1=\"\",\"nie ma\",VLOOKUP(A1,skala,1+1,FALSE()))");

@@ -106,7 +106,7 @@ Reference<css::frame::XModel> UnoApplication::openWorkbookNamed(const std::strin
 void UnoApplication::activateActiveWorkbook() const {
     if (!active_)
         throw Error("no active workbook");
-    active_->pendingValues().flush();
+    active_->pendingWrites().flush();
     const Reference<css::frame::XFrame> frame =
         active_->document()->getCurrentController()->getFrame();
     frame->activate();

@@ -8,7 +8,6 @@
 
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
-#include <com/sun/star/sheet/XFormulaParser.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
@@ -16,14 +15,14 @@
 
 #include "cell_address.h"
 #include "office.h"
-#include "pending_values.h"
+#include "pending_writes.h"
 
 namespace office {
 
 namespace css = com::sun::star;
 
-// Per-document services the ranges share: the Excel-English formula parser
-// and the number formats with the keys already looked up.
+// Per-document services the ranges share: the writes not yet sent and the
+// number formats with the keys already looked up.
 class DocumentServices {
   public:
     DocumentServices(const css::uno::Reference<css::uno::XComponentContext>& context,
@@ -31,24 +30,22 @@ class DocumentServices {
 
     const css::uno::Reference<css::uno::XComponentContext>& context() const { return context_; }
     const css::uno::Reference<css::frame::XModel>& document() const { return document_; }
-    css::uno::Reference<css::sheet::XFormulaParser> formulaParser();
     sal_Int32 numberFormatKey(const std::string& format, const Locale& locale);
     sal_Int32 booleanFormatKey();
     bool isBooleanFormat(sal_Int32 key);
-    PendingValues& pendingValues() { return pending_; }
+    PendingWrites& pendingWrites() { return pending_; }
 
   private:
     css::uno::Reference<css::uno::XComponentContext> context_;
     css::uno::Reference<css::frame::XModel> document_;
-    css::uno::Reference<css::sheet::XFormulaParser> parser_;
     css::uno::Reference<css::util::XNumberFormats> formats_;
     std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
     sal_Int32 booleanKey_ = -1;
-    PendingValues pending_;
+    PendingWrites pending_;
 };
 
-// The cells between two positions of a sheet. Single cells are reached
-// directly, so most operations take one or two calls to the engine.
+// The cells between two positions of a sheet. Values, formulas and formats
+// wait in the document's pending writes.
 class UnoRange : public Range {
   public:
     UnoRange(std::shared_ptr<DocumentServices> services,
@@ -67,10 +64,9 @@ class UnoRange : public Range {
     void setEntireColumnHidden(bool hidden) override;
 
   private:
-    template <class Visit>
-    void forEachCell(Visit&& visit) const;
     css::uno::Reference<css::uno::XInterface> cells() const;
-    void setProperty(const char* name, const css::uno::Any& value);
+    void setProperty(const char* name, const css::uno::Any& value, const std::string& valueKey);
+    void setNumberFormatKey(sal_Int32 key);
 
     std::shared_ptr<DocumentServices> services_;
     css::uno::Reference<css::table::XCellRange> sheet_;

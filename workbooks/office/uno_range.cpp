@@ -4,7 +4,6 @@
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
-#include <com/sun/star/sheet/XFormulaTokens.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
 #include <com/sun/star/table/XCell.hpp>
@@ -77,30 +76,21 @@ UnoRange::UnoRange(std::shared_ptr<DocumentServices> services,
       first_(first),
       last_(last) {}
 
-template <class Visit>
-void UnoRange::forEachCell(Visit&& visit) const {
-    for (int row = first_.row; row <= last_.row; ++row)
-        for (int column = first_.column; column <= last_.column; ++column)
-            visit(sheet_->getCellByPosition(column, row),
-                  css::table::CellAddress(sheetIndex_, column, row));
-}
-
 Reference<css::uno::XInterface> UnoRange::cells() const {
     if (first_ == last_)
         return sheet_->getCellByPosition(first_.column, first_.row);
     return sheet_->getCellRangeByPosition(first_.column, first_.row, last_.column, last_.row);
 }
 
-void UnoRange::setProperty(const char* name, const Any& value) {
-    Reference<css::beans::XPropertySet>(cells(), UNO_QUERY_THROW)
-        ->setPropertyValue(rtl::OUString::createFromAscii(name), value);
+void UnoRange::setProperty(const char* name, const Any& value, const std::string& valueKey) {
+    services_->pendingWrites().setProperty(sheetIndex_, first_, last_, name, value, valueKey);
 }
 
 // Values wait in the document's pending values, texts turned into numbers and
 // dates as Excel turns them; a boolean or a date also gets its format at once.
 void UnoRange::setValue(const CellValue& value) {
     guarded("set value", [&] {
-        PendingValues& pending = services_->pendingValues();
+        PendingWrites& pending = services_->pendingWrites();
         if (std::holds_alternative<std::monostate>(value)) {
             pending.forget(sheetIndex_, first_, last_);
             Reference<css::sheet::XSheetOperation>(cells(), UNO_QUERY_THROW)
@@ -113,20 +103,19 @@ void UnoRange::setValue(const CellValue& value) {
             content =
                 input.kind == ExcelInput::Kind::Text ? Any(fromCp1250(*text)) : Any(input.number);
             if (input.kind == ExcelInput::Kind::Date)
-                setProperty("NumberFormat",
-                            Any(services_->numberFormatKey(excelDateFormat, Locale{"pl", "PL"})));
+                setNumberFormatKey(services_->numberFormatKey(excelDateFormat, Locale{"pl", "PL"}));
         }
         for (int row = first_.row; row <= last_.row; ++row)
             for (int column = first_.column; column <= last_.column; ++column)
-                pending.put(sheet_, sheetIndex_, CellPosition{column, row}, content);
+                pending.putValue(sheet_, sheetIndex_, CellPosition{column, row}, content);
         if (std::holds_alternative<bool>(value))
-            setProperty("NumberFormat", Any(services_->booleanFormatKey()));
+            setNumberFormatKey(services_->booleanFormatKey());
     });
 }
 
 CellValue UnoRange::value() const {
     return guarded("read value", [&]() -> CellValue {
-        services_->pendingValues().flush();
+        services_->pendingWrites().flush();
         const Reference<css::table::XCell> cell =
             sheet_->getCellByPosition(first_.column, first_.row);
         const css::table::CellContentType type = cell->getType();
@@ -153,55 +142,47 @@ CellValue UnoRange::value() const {
 }
 
 void UnoRange::setFormula(const std::string& formula) {
-    guarded("set formula", [&] {
-        const Reference<css::sheet::XFormulaParser> parser = services_->formulaParser();
-        const rtl::OUString text = fromCp1250(withBooleanCalls(formula));
-        services_->pendingValues().forget(sheetIndex_, first_, last_);
-        forEachCell(
-            [&](const Reference<css::table::XCell>& cell, const css::table::CellAddress& address) {
-                Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)
-                    ->setTokens(parser->parseFormula(text, address));
-            });
-    });
+    const rtl::OUString text = fromCp1250(apiFormula(formula));
+    PendingWrites& pending = services_->pendingWrites();
+    for (int row = first_.row; row <= last_.row; ++row)
+        for (int column = first_.column; column <= last_.column; ++column)
+            pending.putFormula(sheet_, sheetIndex_, CellPosition{column, row}, text);
 }
 
 void UnoRange::setNumberFormat(const std::string& format, const Locale& locale) {
     guarded("set number format",
-            [&] { setProperty("NumberFormat", Any(services_->numberFormatKey(format, locale))); });
+            [&] { setNumberFormatKey(services_->numberFormatKey(format, locale)); });
+}
+
+void UnoRange::setNumberFormatKey(sal_Int32 key) {
+    setProperty("NumberFormat", Any(key), std::to_string(key));
 }
 
 void UnoRange::setHorizontalAlignment(HorizontalAlignment alignment) {
-    guarded("set alignment",
-            [&] { setProperty("HoriJustify", Any(horizontalJustify(alignment))); });
+    setProperty("HoriJustify", Any(horizontalJustify(alignment)),
+                std::to_string(static_cast<int>(alignment)));
 }
 
 void UnoRange::setBold(bool bold) {
-    guarded("set bold", [&] {
-        setProperty("CharWeight",
-                    Any(bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
-    });
+    setProperty("CharWeight", Any(bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL),
+                bold ? "bold" : "normal");
 }
 
 void UnoRange::setItalic(bool italic) {
-    guarded("set italic", [&] {
-        setProperty("CharPosture",
-                    Any(italic ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE));
-    });
+    setProperty("CharPosture", Any(italic ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE),
+                italic ? "italic" : "upright");
 }
 
 void UnoRange::setColorIndex(int index) {
     const std::int32_t color = paletteColor(index);
-    guarded("set colour", [&] { setProperty("CellBackColor", Any(color)); });
+    setProperty("CellBackColor", Any(color), std::to_string(color));
 }
 
+// The other protection flags are cleared, as the template's cells have them.
 void UnoRange::setLocked(bool locked) {
-    guarded("set locked", [&] {
-        const Reference<css::beans::XPropertySet> properties(cells(), UNO_QUERY_THROW);
-        css::util::CellProtection protection;
-        properties->getPropertyValue("CellProtection") >>= protection;
-        protection.IsLocked = locked;
-        properties->setPropertyValue("CellProtection", Any(protection));
-    });
+    css::util::CellProtection protection;
+    protection.IsLocked = locked;
+    setProperty("CellProtection", Any(protection), locked ? "locked" : "unlocked");
 }
 
 void UnoRange::setEntireColumnHidden(bool hidden) {

@@ -78,7 +78,7 @@ std::unique_ptr<Worksheet> UnoWorkbook::worksheet(const std::string& name) {
 
 void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
     guarded("close workbook", [&] {
-        services_->pendingValues().flush();
+        services_->pendingWrites().flush();
         const Reference<css::sheet::XCalculatable> calculation(services_->document(),
                                                                UNO_QUERY_THROW);
         calculation->enableAutomaticCalculation(true);
