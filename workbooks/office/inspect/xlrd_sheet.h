@@ -12,6 +12,7 @@ struct XlsCell {
     std::string value;           // the text, or the number as Python writes it (1.0)
     std::string format;          // the number format code
     bool formula = false;        // a formula stands there; value is its cached result
+    bool operator==(const XlsCell&) const = default;
 };
 
 class XlrdSheet {
