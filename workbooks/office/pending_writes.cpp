@@ -108,28 +108,28 @@ void PendingWrites::flush() {
     flushProperties();
 }
 
-void PendingWrites::flushValues() {
-    const auto toSend = blocks(values_);
-    values_.clear();
+// Sends the cells block by block, each through the given interface of its range.
+template <class Interface, class Content, class Send>
+void PendingWrites::sendBlocks(std::map<Key, Content>& cells, Send send) {
+    const auto toSend = blocks(cells);
+    cells.clear();
     for (const auto& block : toSend)
-        uno::Reference<sheet::XCellRangeData>(
-            sheets_.at(block.sheet)
-                ->getCellRangeByPosition(block.firstColumn, block.firstRow, block.lastColumn,
-                                         block.lastRow),
-            uno::UNO_QUERY_THROW)
-            ->setDataArray(rowsOf(block));
+        send(uno::Reference<Interface>(
+                 sheets_.at(block.sheet)
+                     ->getCellRangeByPosition(block.firstColumn, block.firstRow, block.lastColumn,
+                                              block.lastRow),
+                 uno::UNO_QUERY_THROW),
+             rowsOf(block));
+}
+
+void PendingWrites::flushValues() {
+    sendBlocks<sheet::XCellRangeData>(
+        values_, [](const auto& range, const auto& rows) { range->setDataArray(rows); });
 }
 
 void PendingWrites::flushFormulas() {
-    const auto toSend = blocks(formulas_);
-    formulas_.clear();
-    for (const auto& block : toSend)
-        uno::Reference<sheet::XCellRangeFormula>(
-            sheets_.at(block.sheet)
-                ->getCellRangeByPosition(block.firstColumn, block.firstRow, block.lastColumn,
-                                         block.lastRow),
-            uno::UNO_QUERY_THROW)
-            ->setFormulaArray(rowsOf(block));
+    sendBlocks<sheet::XCellRangeFormula>(
+        formulas_, [](const auto& range, const auto& rows) { range->setFormulaArray(rows); });
 }
 
 void PendingWrites::flushProperties() {

@@ -45,6 +45,8 @@ class PendingWrites {
         std::vector<com::sun::star::table::CellRangeAddress> ranges;
     };
 
+    template <class Interface, class Content, class Send>
+    void sendBlocks(std::map<Key, Content>& cells, Send send);
     void flushValues();
     void flushFormulas();
     void flushProperties();
