@@ -43,11 +43,21 @@ struct Engine::State {
             throw Error("no office engine listens on the pipe " + pipe + " (TABULIS_OFFICE_PIPE)");
     }
 
+    // A fresh profile can make the engine restart itself once while it starts, which drops
+    // a connection just made: that counts as not answering yet.
+    css::uno::Reference<css::uno::XComponentContext> tryConnectStarting() const {
+        try {
+            return tryConnect(pipe);
+        } catch (const EngineLost&) {
+            return {};
+        }
+    }
+
     void start() {
         process.emplace();
         pipe = process->pipeName();
         const auto deadline = std::chrono::steady_clock::now() + startTimeout;
-        while (!(context = tryConnect(pipe)).is()) {
+        while (!(context = tryConnectStarting()).is()) {
             if (!process->running())
                 throw Error("the office engine (soffice) ended before it answered");
             if (std::chrono::steady_clock::now() >= deadline)
