@@ -1,10 +1,9 @@
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files.h"
 #include "saved_workbook.h"
 #include "tabulis2_fixture.h"
 
@@ -29,10 +28,7 @@ std::string Wiersz(const std::string& numer, const std::string& album, const std
 std::string Czekaj(const std::string& plik) {
     for (int proba = 0; proba < 200 && !std::filesystem::exists(plik); ++proba)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream strumien(plik);
-    std::stringstream tekst;
-    tekst << strumien.rdbuf();
-    return tekst.str();
+    return testsupport::readFile(plik);
 }
 
 TEST_F(Tabulis2Test, WrongCommandLinesGiveUsageAndExitCode2) {
@@ -165,7 +161,7 @@ TEST_F(Tabulis2Test, LoaderFormWithoutAStartableLoaderWritesTheWorkbookAndExitsW
     EXPECT_TRUE(Istnieje("egz_77.xls"));
 
     // A loader that cannot be started.
-    std::ofstream(narzedzia + "/tabulis_load.exe") << "not a program\n";
+    testsupport::writeFile(narzedzia + "/tabulis_load.exe", "not a program\n");
     std::filesystem::permissions(narzedzia + "/tabulis_load.exe",
                                  std::filesystem::perms::owner_read);
     std::filesystem::remove(Sciezka("egz_77.xls"));

@@ -65,8 +65,8 @@ TEST_F(SheetreadUnderRealUse, AnAppendThatFailsHalfwayLeavesTheRecordsAsTheyWere
     writeFile(work / "records.txt", earlier);
 
     // Room for a part of the record only.
-    const auto full = recognisers::testing::runOnFullDisk(static_cast<long>(earlier.size()) + 100,
-                                                          sheetread, {toolDir}, work);
+    const auto full = testsupport::runOnFullDisk(static_cast<long>(earlier.size()) + 100, sheetread,
+                                                 {toolDir}, work);
     const std::string failure = "Caught exception(1): Cannot write records.txt\n";
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.out, banner + sheetOne + failure);

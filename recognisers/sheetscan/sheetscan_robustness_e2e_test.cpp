@@ -22,9 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using recognisers::testing::converterStandIns;
-using recognisers::testing::shellQuoted;
+using testsupport::converterStandIns;
 using testsupport::readFile;
+using testsupport::shellQuoted;
 using testsupport::writeFile;
 
 const std::string toolDir = TOOL_DIR;
@@ -172,8 +172,8 @@ TEST_F(SheetscanUnderRealUse, AnAppendThatFailsHalfwayLeavesTheRecordsAsTheyWere
     const std::string earlier(2'000'000, '\n');
     writeFile(work / "records.txt", earlier);
     const auto run =
-        recognisers::testing::runOnFullDisk(static_cast<long>(earlier.size()) + 100,
-                                            toolDir + "/sheetscan", {toolDir}, work, flatbed(2));
+        testsupport::runOnFullDisk(static_cast<long>(earlier.size()) + 100, toolDir + "/sheetscan",
+                                   {toolDir}, work, flatbed(2));
     const std::string failure = "Caught exception(1): Cannot write records.txt\n";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, sheetscanBanner + "Scan 1 completed. Extracting:  success.\n" + failure);
@@ -191,7 +191,7 @@ TEST_F(SheetscanUnderRealUse, AnAppendThatFailsHalfwayLeavesTheRecordsAsTheyWere
 TEST_F(SheetscanUnderRealUse, AStateFileThatCannotBeWrittenKeepsItsNumber) {
     writeFile(work / "lastRecordNumber.txt", "1234567\n");
     // Too small for the number; the scanner has no sheet to give.
-    const auto run = recognisers::testing::runOnFullDisk(
+    const auto run = testsupport::runOnFullDisk(
         3, toolDir + "/sheetscan", {toolDir}, work,
         {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
          {"SHEETSCAN_DEVICE", "test:0"},

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace recognisers::testing {
+namespace testsupport {
 
 // The text as one word for the shell.
 inline std::string shellQuoted(const std::string& text) {
@@ -35,4 +35,4 @@ inline std::filesystem::path converterStandIns(const std::filesystem::path& dir,
     return dir;
 }
 
-}  // namespace recognisers::testing
+}  // namespace testsupport

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace recognisers::testing {
+namespace testsupport {
 
 // Runs the program like testsupport::runProgram, but with every file it (and
 // each program it starts) writes limited to `bytes`: a write beyond that fails
@@ -28,4 +28,4 @@ inline testsupport::ProgramResult runOnFullDisk(long bytes, const std::string& p
     return run;
 }
 
-}  // namespace recognisers::testing
+}  // namespace testsupport
