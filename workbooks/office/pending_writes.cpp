@@ -31,7 +31,10 @@ std::vector<Block<Content>> blocks(
     const std::map<std::tuple<sal_Int16, int, int>, Content>& cells) {
     std::vector<Block<Content>> blocks;
     for (auto cell = cells.begin(); cell != cells.end();) {
-        const auto [sheet, row, firstColumn] = cell->first;
+        // Named copies, not structured bindings: clang 14 cannot capture those in the lambda.
+        const sal_Int16 sheet = std::get<0>(cell->first);
+        const int row = std::get<1>(cell->first);
+        const int firstColumn = std::get<2>(cell->first);
         std::vector<Content> run;
         int column = firstColumn;
         for (; cell != cells.end() && cell->first == std::tuple(sheet, row, column);
