@@ -38,15 +38,10 @@ void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std:
         lista_m.Studenci.Posortuj();
         UkryjKolumnySum(arkusz, lista_m);
         for (int r = 0; r < lista_m.Studenci.Count(); ++r) {
-            try {
-                ZapiszWierszStudenta(arkusz, lista_m, r, lokalizacja, false);
-            } catch (const office::EngineLost&) {
-                throw;
-            } catch (...) {
+            if (!ZapiszWierszLubZglos(lista, lista_m.NazwaPliku, r + 1, [&] {
+                    ZapiszWierszStudenta(arkusz, lista_m, r, lokalizacja, false);
+                }))
                 ++pominiete;
-                ZglosPominietyWiersz(lista, lista_m.NazwaPliku, r + 1,
-                                     OpisBledu(std::current_exception()));
-            }
         }
         if (m == lista.Count() - 1)
             Zakoncz(lista, excel, arkusz, plik, pominiete);

@@ -22,15 +22,9 @@ class TZapisArkuszy {
         OtworzMakra(excel_, lista_.Katalog);
         const int liczba = protokol_.Studenci.Count();
         for (int r = 0; r < liczba; ++r) {
-            try {
-                ZapiszWiersz(r);
-            } catch (const office::EngineLost&) {
-                throw;
-            } catch (...) {
+            if (!ZapiszWierszLubZglos(lista_, protokol_.NazwaPliku, r + 1,
+                                      [&] { ZapiszWiersz(r); }))
                 ++pominiete_;
-                ZglosPominietyWiersz(lista_, protokol_.NazwaPliku, r + 1,
-                                     OpisBledu(std::current_exception()));
-            }
             if (r == liczba - 1)
                 Zakoncz(r);
         }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "office.h"
 #include "wyjscie.h"
 
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis) {
@@ -14,6 +15,19 @@ void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int 
                           const std::string& opis) {
     lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano wiersza: %s(lp: %d): %s"),
                                   {plik, std::to_string(pozycja), opis}));
+}
+
+bool ZapiszWierszLubZglos(TListaProtokolow& lista, const std::string& plik, int pozycja,
+                          const std::function<void()>& zapis) {
+    try {
+        zapis();
+        return true;
+    } catch (const office::EngineLost&) {
+        throw;
+    } catch (...) {
+        ZglosPominietyWiersz(lista, plik, pozycja, OpisBledu(std::current_exception()));
+        return false;
+    }
 }
 
 void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,

@@ -2,6 +2,7 @@
 // The messages of the workbook writers on the protocol list's output.
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "lista_protokolow.h"
@@ -17,6 +18,11 @@ void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int 
 // A protocol whose workbook was not saved, with the reason (in the output charset).
 void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,
                             const std::string& kodPrzedmiotu, const std::string& powod);
+
+// Writes one student row through `zapis`. A row that fails is reported as left out and false is
+// returned; a lost office engine is passed on, since it ends the whole writing.
+bool ZapiszWierszLubZglos(TListaProtokolow& lista, const std::string& plik, int pozycja,
+                          const std::function<void()>& zapis);
 
 // The reason for a workbook file already written for another protocol of the run.
 std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik);
