@@ -89,9 +89,17 @@ endfunction()
 # cancellation; now and then the thread is cancelled inside malloc and the backend's
 # sane_cancel then waits for it forever. scripts/test.sh gives these tests three tries.
 function(label_sane_tests target)
-  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sane.cmake)
-  file(WRITE ${file} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} "
-                     "PROPERTIES LABELS \"e2e;sane\" TIMEOUT 120)\nendif()\n")
+  set_discovered_test_properties(${target} sane "LABELS \"e2e;sane\" TIMEOUT 120")
+endfunction()
+
+# set_discovered_test_properties(target tag properties): the tests that gtest_discover_tests
+# finds in `target` get `properties` ("NAME value ..." as set_tests_properties takes them),
+# through a test include file named after `tag` that runs after the discovery's own.
+function(set_discovered_test_properties target tag properties)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_${tag}.cmake)
+  file(WRITE ${file} "if(${target}_TESTS)\n"
+                     "  set_tests_properties(\${${target}_TESTS} PROPERTIES ${properties})\n"
+                     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
