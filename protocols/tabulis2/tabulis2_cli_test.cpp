@@ -194,8 +194,8 @@ TEST_F(Tabulis2Test, AnOrdinaryUserWritesWorkbooksFromARootOwnedReadOnlyToolDire
 
     const auto wynik = testsupport::runProgram(
         "/usr/bin/setpriv",
-        {"--reuid=65534", "--regid=65534", "--clear-groups", narzedzia + "/tabulis2", protokol}, {},
-        {{"HOME", Sciezka("dom")}, {"LC_ALL", "C.UTF-8"}, {"TABULIS_OFFICE_PIPE", ""}});
+        {"--reuid=65534", "--regid=65534", "--clear-groups", narzedzia + "/tabulis2", protokol},
+        directory_, {{"HOME", Sciezka("dom")}, {"LC_ALL", "C.UTF-8"}, {"TABULIS_OFFICE_PIPE", ""}});
     EXPECT_EQ(wynik.status, 0);
     EXPECT_EQ(wynik.out, "");
     struct stat stan {};
