@@ -1,6 +1,8 @@
-// Reference-counted shared handle; the object and its counter die with the last handle.
+// Reference-counted shared handle; the object and its counter die with the last handle. Handles
+// of one object may be copied and dropped on several threads at once.
 #pragma once
 
+#include <atomic>
 #include <stdexcept>
 
 // GCC 12 cannot see that a shared counter outlives every handle but the last and warns about
@@ -17,7 +19,7 @@ class CRef {
 
     explicit CRef(T* p) : object(p), useCount(nullptr) {
         try {
-            useCount = new int(1);
+            useCount = new std::atomic<int>(1);
         } catch (...) {
             delete p;
             throw;
@@ -26,13 +28,13 @@ class CRef {
 
     CRef(const CRef& other) noexcept : object(other.object), useCount(other.useCount) {
         if (useCount != nullptr)
-            ++*useCount;
+            useCount->fetch_add(1, std::memory_order_relaxed);
     }
 
     CRef& operator=(const CRef& other) {
         if (this != &other) {
             if (other.useCount != nullptr)
-                ++*other.useCount;
+                other.useCount->fetch_add(1, std::memory_order_relaxed);
             remove();
             object = other.object;
             useCount = other.useCount;
@@ -43,7 +45,7 @@ class CRef {
     ~CRef() { remove(); }
 
     void remove() {
-        if (useCount != nullptr && --*useCount == 0) {
+        if (useCount != nullptr && useCount->fetch_sub(1, std::memory_order_acq_rel) == 1) {
             delete useCount;
             delete object;
         }
@@ -58,11 +60,11 @@ class CRef {
     }
 
     // Number of handles sharing the object; 0 for a null handle.
-    int uses() const { return useCount == nullptr ? 0 : *useCount; }
+    int uses() const { return useCount == nullptr ? 0 : useCount->load(); }
 
   private:
     T* object;
-    int* useCount;
+    std::atomic<int>* useCount;
 };
 
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12

@@ -5,6 +5,7 @@
 
 #include "field_cutout.h"
 #include "mark_decision.h"
+#include "parallel_fields.h"
 #include "rounding.h"
 #include "sheet_frame.h"
 #include "sheet_reading.h"
@@ -28,6 +29,7 @@ SheetReading TestImg::readSheet() const {
     reading.corners = *choice.corners;
     const MarkerFrame frame(reading.corners[0], reading.corners[1], reading.corners[2]);
     reading.fields.resize(fields.size());
+    std::vector<int> judged;  // the table entries that have a field
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const double u = fields[i].x;
         const double v = fields[i].y;
@@ -35,9 +37,13 @@ SheetReading TestImg::readSheet() const {
             FieldReading& f = reading.fields[i];
             f.x = rounded(frame.o.x + u * frame.a.x + v * frame.b.x);
             f.y = rounded(frame.o.y + u * frame.a.y + v * frame.b.y);
-            f.verdict = extractField(static_cast<int>(i), f.x, f.y);
+            judged.push_back(static_cast<int>(i));
         }
     }
+    forEachInParallel(static_cast<int>(judged.size()), fieldThreads(), [&](int k) {
+        FieldReading& f = reading.fields[judged[k]];
+        f.verdict = extractField(judged[k], f.x, f.y);
+    });
     return reading;
 }
 

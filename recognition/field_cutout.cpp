@@ -1,28 +1,29 @@
 #include "field_cutout.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
-// Low `count` bits set, for count 0 to 32.
+// Low `count` bits set, for count <= 32 (none for count <= 0).
 uint32_t lowBits(int count) {
-    return count >= 32 ? ~0u : (1u << count) - 1;
+    return count >= 32 ? ~0u : count <= 0 ? 0u : (1u << count) - 1;
 }
 
-// The 32 pixels (x .. x + 31) of one sheet row as a word; pixels outside 0 .. width - 1 are 0.
-uint32_t rowBitsAt(const uint32_t* row, int wordsPerRow, int width, int x) {
-    if (x >= width || x + 32 <= 0)
-        return 0;
-    const int firstWord = x >= 0 ? x / 32 : -1 - (-1 - x) / 32;
-    const int shift = x - firstWord * 32;
-    const uint64_t low = firstWord >= 0 ? row[firstWord] : 0;
-    const uint64_t high = firstWord + 1 < wordsPerRow ? row[firstWord + 1] : 0;
-    uint32_t bits = static_cast<uint32_t>(((high << 32) | low) >> shift);
-    if (x < 0)
-        bits &= ~lowBits(-x);
-    if (width - x < 32)
-        bits &= lowBits(width - x);
-    return bits;
+// Where the field word k of every row comes from: the two sheet words at `word` and
+// `word + 1` (-1 .. words), shifted down by `shift`, then masked by `keep` to the pixels inside
+// both the sheet and the field.
+struct WordSource {
+    int word;
+    int shift;
+    uint32_t keep;
+};
+
+WordSource sourceOf(int x, int sheetWidth, int fieldPixels) {
+    const int word = x >= 0 ? x / 32 : -1 - (-1 - x) / 32;
+    const uint32_t insideSheet = ~lowBits(-x) & lowBits(sheetWidth - x);
+    return {word, x - word * 32, insideSheet & lowBits(fieldPixels)};
 }
 
 }  // namespace
@@ -32,17 +33,25 @@ void cutOut(const Space2d::Set& sheet, int left, int bottom, Space2d::Set& field
     const Space2d& fieldGrid = field.space();
     const int sheetWordsPerRow = sheetGrid.paddedBitWidth[0] / 32;
     const int fieldWordsPerRow = fieldGrid.paddedBitWidth[0] / 32;
-    const int fieldWidth = fieldGrid.width;
-    for (int j = 0; j < fieldGrid.paddedBitWidth[1]; ++j) {
-        const int y = bottom + j;
-        if (y < 0 || y >= sheetGrid.paddedBitWidth[1])
-            continue;
-        const uint32_t* sheetRow = sheet.words + static_cast<std::size_t>(y) * sheetWordsPerRow;
+    thread_local std::vector<WordSource> sources;
+    sources.clear();
+    for (int k = 0; k < fieldWordsPerRow; ++k)
+        sources.push_back(sourceOf(left + 32 * k, sheetGrid.width, fieldGrid.width - 32 * k));
+    const int firstRow = std::max(0, -bottom);
+    const int endRow = std::min(fieldGrid.paddedBitWidth[1], sheetGrid.paddedBitWidth[1] - bottom);
+    for (int j = firstRow; j < endRow; ++j) {
+        const uint32_t* sheetRow =
+            sheet.words + static_cast<std::size_t>(bottom + j) * sheetWordsPerRow;
         uint32_t* fieldRow = field.words + static_cast<std::size_t>(j) * fieldWordsPerRow;
         for (int k = 0; k < fieldWordsPerRow; ++k) {
-            const uint32_t bits =
-                rowBitsAt(sheetRow, sheetWordsPerRow, sheetGrid.width, left + 32 * k);
-            fieldRow[k] = bits & lowBits(fieldWidth - 32 * k);
+            const WordSource& from = sources[k];
+            if (from.keep == 0)
+                continue;
+            const bool lowInside = from.word >= 0;
+            const bool highInside = from.word + 1 < sheetWordsPerRow;
+            const uint64_t low = lowInside ? sheetRow[from.word] : 0;
+            const uint64_t high = highInside ? sheetRow[from.word + 1] : 0;
+            fieldRow[k] = static_cast<uint32_t>((high << 32 | low) >> from.shift) & from.keep;
         }
     }
 }

@@ -27,29 +27,34 @@ RowRange inkedRows(const Space2d::Set& image, int words, int rows) {
     return range;
 }
 
-// One iteration over the rows y of `range`: out row y from row y of `in` and its left, right,
-// lower and upper neighbours; neighbours beyond the border read as `outside` (0 or ~0).
-// W is the number of words per row when known at compile time, else 0.
+// One iteration over the rows y of `range`, in place: row y from row y and its left, right,
+// lower and upper neighbours as they were before; neighbours beyond the border read as
+// `outside` (0 or ~0). W is the number of words per row when known at compile time, else 0;
+// `saved` holds two rows.
 template <int W, class Combine>
-void step(const uint32_t* in, uint32_t* out, int words, int rows, RowRange range, uint32_t outside,
+void step(uint32_t* image, uint32_t* saved, int words, int rows, RowRange range, uint32_t outside,
           uint32_t lastBit, uint32_t lastMask, Combine combine) {
     const int n = W > 0 ? W : words;
-    const std::vector<uint32_t>::size_type rowWords = static_cast<std::size_t>(n);
+    uint32_t* below = saved;  // row y - 1 as it was
+    uint32_t* current = saved + n;
+    const uint32_t* first = image + static_cast<std::size_t>(range.first) * n;
+    for (int k = 0; k < n; ++k)
+        below[k] = range.first > 0 ? first[k - n] : outside;
     for (int y = range.first; y <= range.last; ++y) {
-        const uint32_t* s = in + y * rowWords;
-        const uint32_t* below = y > 0 ? s - rowWords : nullptr;
-        const uint32_t* above = y + 1 < rows ? s + rowWords : nullptr;
-        uint32_t* target = out + y * rowWords;
+        uint32_t* target = image + static_cast<std::size_t>(y) * n;
+        const uint32_t* above = y + 1 < rows ? target + n : nullptr;
+        for (int k = 0; k < n; ++k)
+            current[k] = target[k];
         for (int k = 0; k < n; ++k) {
-            const uint32_t left = s[k] << 1 | (k > 0 ? s[k - 1] >> 31 : outside & 1u);
-            uint32_t right = s[k] >> 1 | (k + 1 < n ? s[k + 1] << 31 : 0u);
+            const uint32_t s = current[k];
+            const uint32_t left = s << 1 | (k > 0 ? current[k - 1] >> 31 : outside & 1u);
+            uint32_t right = s >> 1 | (k + 1 < n ? current[k + 1] << 31 : 0u);
             if (k + 1 == n)
                 right = (right & ~lastBit) | (outside & lastBit);
-            const uint32_t d = below ? below[k] : outside;
-            const uint32_t u = above ? above[k] : outside;
-            target[k] = combine(s[k], left, right, d, u);
+            target[k] = combine(s, left, right, below[k], above ? above[k] : outside);
         }
         target[n - 1] &= lastMask;
+        std::swap(below, current);
     }
 }
 
@@ -66,20 +71,16 @@ void iterateRows(Space2d::Set& image, int n, uint32_t outside, bool grows, Combi
     const uint32_t lastBit = 1u << ((width - 1) % 32);
     const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
     RowRange range = inkedRows(image, words, rows);
-    thread_local std::vector<uint32_t> before;
+    thread_local std::vector<uint32_t> saved;
+    saved.resize(2 * static_cast<std::size_t>(words));
     for (int i = 0; i < n && range.first <= range.last; ++i) {
         if (grows)
             range = {std::max(range.first - 1, 0), std::min(range.last + 1, rows - 1)};
-        // Only the rows of the range and the rows next to it are read.
-        before.resize(image.length);
-        const std::size_t from = static_cast<std::size_t>(std::max(range.first - 1, 0)) * words;
-        const std::size_t to = static_cast<std::size_t>(std::min(range.last + 2, rows)) * words;
-        std::copy(image.words + from, image.words + to, before.begin() + from);
         if (words == 3)
-            step<3>(before.data(), image.words, words, rows, range, outside, lastBit, lastMask,
+            step<3>(image.words, saved.data(), words, rows, range, outside, lastBit, lastMask,
                     combine);
         else
-            step<0>(before.data(), image.words, words, rows, range, outside, lastBit, lastMask,
+            step<0>(image.words, saved.data(), words, rows, range, outside, lastBit, lastMask,
                     combine);
     }
 }

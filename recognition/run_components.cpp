@@ -6,90 +6,149 @@
 
 #include "row_bits.h"
 
+namespace {
+
+// Buffers of the last object destroyed on this thread, handed to the next one made.
+struct SpareBuffers {
+    std::vector<RunComponents::Run> runs;
+    std::vector<int> runLabels;
+    std::vector<RunComponents::Label> labels;
+};
+thread_local SpareBuffers spare;
+
+bool sameWords(const uint32_t* a, const uint32_t* b, int count) {
+    uint32_t differences = 0;
+    for (int k = 0; k < count; ++k)
+        differences |= a[k] ^ b[k];
+    return differences == 0;
+}
+
+}  // namespace
+
 RunComponents::RunComponents(const Space2d::Set& image, bool background) {
+    runs.swap(spare.runs);
+    runLabels.swap(spare.runLabels);
+    labels.swap(spare.labels);
+    runs.clear();
+    runLabels.clear();
+    labels.clear();
     const Space2d& grid = image.space();
     const int wordsPerRow = grid.paddedBitWidth[0] / 32;
     const int width = grid.width;
     const int rows = grid.paddedBitWidth[1];
+    if (width == 0)
+        return;
     const uint32_t flip = background ? ~0u : 0u;
     const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
-    const std::size_t expected = static_cast<std::size_t>(rows) * 4;
-    runs.reserve(expected);
-    links.reserve(expected);
-    std::size_t previousRow = 0;  // first run of the row before
-    std::size_t thisRow = 0;
-    // Adds a run and joins it to the runs of the row before that share a column with it.
-    const auto addRun = [&](int y, int x0, int x1) {
-        const int index = static_cast<int>(runs.size());
-        runs.push_back({y, x0, x1});
-        links.push_back({index, x1 - x0});
-        for (; previousRow < thisRow; ++previousRow) {
-            const Run& above = runs[previousRow];
-            if (above.x0 < x1 && x0 < above.x1)
-                join(static_cast<int>(previousRow), index);
-            if (above.x1 > x1)
-                break;  // it may reach the next run of this row too
-        }
-    };
-    for (int y = 0; y < rows && width > 0; ++y) {
+    thread_local std::vector<int> turns;  // where the pixels of a row turn
+    turns.resize(static_cast<std::size_t>(wordsPerRow) * 32 + 1);
+    const uint32_t* previous = nullptr;
+    std::size_t thisRow = 0;  // the first run of the row read last
+    for (int y = 0; y < rows; ++y) {
         const uint32_t* row = image.words + static_cast<std::size_t>(y) * wordsPerRow;
-        previousRow = thisRow;
-        thisRow = runs.size();
-        // Each word once: find where the pixels turn to `value` and back.
-        bool open = false;
-        int start = 0;
+        if (previous != nullptr && sameWords(row, previous, wordsPerRow)) {
+            // Each run of the row before grows by one row, and its component with it.
+            for (std::size_t i = thisRow; i < runs.size(); ++i) {
+                ++runs[i].rows;
+                labels[rootOf(runLabels[i])].size += runs[i].x1 - runs[i].x0;
+            }
+            continue;
+        }
+        previous = row;
+        // The bits where a pixel differs from the one before it (pixel -1 counting as clear)
+        // alternate between run starts and run ends.
+        int count = 0;
+        uint32_t before = 0;
         for (int k = 0; k < wordsPerRow; ++k) {
             uint32_t bits = row[k] ^ flip;
             if (k + 1 == wordsPerRow)
                 bits &= lastMask;
-            uint32_t sought = open ? ~bits : bits;
-            for (uint32_t ahead = sought; ahead != 0;) {
-                const int b = std::countr_zero(ahead);
-                if (open)
-                    addRun(y, start, k * 32 + b);
-                else
-                    start = k * 32 + b;
-                open = !open;
-                sought = ~sought;
-                ahead = sought & (~0u << b);
-            }
+            for (uint32_t turn = bits ^ (bits << 1 | before); turn != 0; turn &= turn - 1)
+                turns[count++] = k * 32 + std::countr_zero(turn);
+            before = bits >> 31;
         }
-        if (open)
-            addRun(y, start, width);
+        if (count % 2 != 0)
+            turns[count++] = width;
+        const std::size_t rowStart = runs.size();
+        addRow(y, turns.data(), count, thisRow);
+        thisRow = rowStart;
+    }
+    flatten();
+}
+
+// Adds the runs [turns[0], turns[1]), [turns[2], turns[3]) ... of row y, each joined to the
+// runs of the row before (from index `above` on) that share a column with it.
+void RunComponents::addRow(int y, const int* turns, int count, std::size_t above) {
+    const std::size_t aboveEnd = runs.size();
+    for (int i = 0; i < count; i += 2) {
+        const int x0 = turns[i];
+        const int x1 = turns[i + 1];
+        int label = -1;
+        for (; above < aboveEnd && runs[above].x0 < x1; ++above) {
+            if (runs[above].x1 > x0) {
+                const int root = rootOf(runLabels[above]);
+                label = label < 0 ? root : unite(label, root);
+            }
+            if (runs[above].x1 > x1)
+                break;  // it may reach the next run of this row too
+        }
+        if (label < 0)
+            label = newLabel(static_cast<int>(runs.size()));
+        labels[label].size += x1 - x0;
+        runs.push_back({y, x0, x1});
+        runLabels.push_back(label);
     }
 }
 
-int RunComponents::rootOf(int run) const {
-    while (links[run].parent != run)
-        run = links[run].parent;
-    return run;
+RunComponents::~RunComponents() {
+    if (runs.capacity() > spare.runs.capacity()) {
+        spare.runs.swap(runs);
+        spare.runLabels.swap(runLabels);
+        spare.labels.swap(labels);
+    }
 }
 
-// Unites two components under the root that comes first, so that a root is the first run of its
-// component.
-void RunComponents::join(int a, int b) {
-    int rootA = rootOf(a);
-    int rootB = rootOf(b);
+int RunComponents::newLabel(int firstRun) {
+    const int label = static_cast<int>(labels.size());
+    labels.push_back({label, 0, firstRun});
+    return label;
+}
+
+int RunComponents::rootOf(int label) {
+    while (labels[label].parent != label) {
+        labels[label].parent = labels[labels[label].parent].parent;
+        label = labels[label].parent;
+    }
+    return label;
+}
+
+// Joins two components under the older root and returns it.
+int RunComponents::unite(int rootA, int rootB) {
     if (rootA == rootB)
-        return;
+        return rootA;
     if (rootB < rootA)
         std::swap(rootA, rootB);
-    links[rootB].parent = rootA;
-    links[rootA].size += links[rootB].size;
-    // Shorten the paths walked next time.
-    links[a].parent = rootA;
-    links[b].parent = rootA;
+    labels[rootB].parent = rootA;
+    labels[rootA].size += labels[rootB].size;
+    return rootA;
+}
+
+// Points every label straight at its root; parents come first, so one pass does.
+void RunComponents::flatten() {
+    for (Label& label : labels)
+        label.parent = labels[label.parent].parent;
 }
 
 int RunComponents::count(int minSize) const {
     int components = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        if (links[i].parent == static_cast<int>(i) && links[i].size >= minSize)
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].parent == static_cast<int>(i) && labels[i].size >= minSize)
             ++components;
     return components;
 }
 
 void RunComponents::paintRun(Space2d::Set& image, const Run& run, bool value) {
     const int wordsPerRow = image.space().paddedBitWidth[0] / 32;
-    fillPixels(image.words + static_cast<std::size_t>(run.y) * wordsPerRow, run.x0, run.x1, value);
+    for (int y = run.y; y < run.y + run.rows; ++y)
+        fillPixels(image.words + static_cast<std::size_t>(y) * wordsPerRow, run.x0, run.x1, value);
 }

@@ -10,39 +10,49 @@ class RunComponents {
   public:
     // Components of the set pixels, or with background true of the clear pixels (x < width).
     RunComponents(const Space2d::Set& image, bool background);
+    ~RunComponents();
+    RunComponents(const RunComponents&) = delete;
+    RunComponents& operator=(const RunComponents&) = delete;
 
     // Number of components of at least minSize pixels.
     int count(int minSize) const;
+
+    // A run, or a stack of equal runs in consecutive rows.
+    struct Run {
+        int y;   // its first row
+        int x0;  // first pixel
+        int x1;  // one past the last pixel
+        int rows = 1;
+    };
 
     // Clears (or sets, with value true) the pixels of every component that `select(size, run)`
     // picks; run is the component's run that comes first.
     template <class Select>
     void paint(Space2d::Set& image, bool value, Select select) const {
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            const int root = rootOf(static_cast<int>(i));
-            if (select(links[root].size, runs[root]))
+            const Label& component = labels[labels[runLabels[i]].parent];
+            if (select(component.size, runs[component.firstRun]))
                 paintRun(image, runs[i], value);
         }
     }
 
-    struct Run {
-        int y;
-        int x0;  // first pixel
-        int x1;  // one past the last pixel
+    // Labels are made in the order of their first runs and joined under the older one, so a
+    // parent always precedes its child and a root's first run is its component's first run.
+    struct Label {
+        int parent;
+        int size;  // at a root: the pixels of its component
+        int firstRun;
     };
 
   private:
-    void join(int a, int b);
-    int rootOf(int run) const;
+    void addRow(int y, const int* turns, int count, std::size_t above);
+    int newLabel(int firstRun);
+    int rootOf(int label);
+    int unite(int rootA, int rootB);
+    void flatten();
     static void paintRun(Space2d::Set& image, const Run& run, bool value);
 
-    // The union-find forest over the runs: the parent of each run, and at each root the size of
-    // its component.
-    struct Link {
-        int parent;
-        int size;
-    };
-
-    std::vector<Run> runs;
-    std::vector<Link> links;
+    std::vector<Run> runs;       // in order of their first rows, left to right
+    std::vector<int> runLabels;  // the label each run got
+    std::vector<Label> labels;
 };

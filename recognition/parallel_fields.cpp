@@ -1,0 +1,46 @@
+#include "parallel_fields.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+int fieldThreads() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void forEachInParallel(int count, int threads, const std::function<void(int)>& task) {
+    constexpr int batch = 8;
+    std::atomic<int> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (int from = next.fetch_add(batch); from < count; from = next.fetch_add(batch)) {
+            try {
+                for (int i = from; i < std::min(from + batch, count); ++i)
+                    task(i);
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                next.store(count);
+            }
+        }
+    };
+    const int helpers = std::clamp((count + batch - 1) / batch, 1, std::max(threads, 1)) - 1;
+    std::vector<std::thread> others;
+    others.reserve(helpers);
+    try {
+        for (int t = 0; t < helpers; ++t)
+            others.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked for: the ones running share the work.
+    }
+    work();
+    for (std::thread& other : others)
+        other.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
