@@ -57,9 +57,12 @@ TestImg& TestImg::setMargins() {
         return *this;
     fillPixels(g.row(0), 0, g.width, true);
     fillPixels(g.row(g.rows - 1), 0, g.width, true);
+    const int lastWord = (g.width - 1) / 32;
+    const uint32_t lastBit = 1u << ((g.width - 1) % 32);
     for (int y = 0; y < g.rows; ++y) {
-        fillPixels(g.row(y), 0, 1, true);
-        fillPixels(g.row(y), g.width - 1, g.width, true);
+        uint32_t* row = g.row(y);
+        row[0] |= 1u;
+        row[lastWord] |= lastBit;
     }
     return *this;
 }
@@ -70,12 +73,18 @@ TestImg& TestImg::clearMargins(int n) {
         return *this;
     const int leftEnd = std::min(n, g.width);
     const int rightStart = std::max(g.width - n, leftEnd);
+    // The pixels an inner row keeps: leftEnd .. rightStart - 1 and the padding.
+    thread_local std::vector<uint32_t> keep;
+    keep.assign(g.words, ~0u);
+    fillPixels(keep.data(), 0, leftEnd, false);
+    fillPixels(keep.data(), rightStart, g.width, false);
     for (int y = 0; y < g.rows; ++y) {
+        uint32_t* row = g.row(y);
         if (y < n || y > g.rows - 1 - n) {
-            fillPixels(g.row(y), 0, g.width, false);
+            fillPixels(row, 0, g.width, false);
         } else {
-            fillPixels(g.row(y), 0, leftEnd, false);
-            fillPixels(g.row(y), rightStart, g.width, false);
+            for (int k = 0; k < g.words; ++k)
+                row[k] &= keep[k];
         }
     }
     return *this;
@@ -84,8 +93,8 @@ TestImg& TestImg::clearMargins(int n) {
 TestImg& TestImg::insertMiddleLine() {
     const Rows g(*this);
     const int c = g.width / 2;
-    for (int i = 0; i < g.rows; ++i)
-        fillPixels(g.row(i), c, c + 1, true);
+    for (int i = 0; i < g.rows && c < g.width; ++i)
+        g.row(i)[c / 32] |= 1u << (c % 32);
     if (c < g.rows)
         fillPixels(g.row(c), 0, std::min(g.width, g.rows), true);
     return *this;

@@ -1,6 +1,7 @@
 // Time to recognise one generated 300-dpi sheet (markers and all 279 fields), and its two
 // parts: the component survey of the whole sheet and the decisions of its 278 fields, each
-// beside its pixel-by-pixel reference.
+// beside its pixel-by-pixel reference. The decisions are timed on one thread and, as a sheet
+// is read, shared by every core; times that span several threads are wall-clock times.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "component_survey.h"
 #include "image_writers.h"
+#include "parallel_fields.h"
 #include "pointwise_field.h"
 #include "pointwise_survey.h"
 #include "raster_set.h"
@@ -86,6 +88,23 @@ void fieldDecisions(benchmark::State& state) {
         return sheet.extractField(i, f.x, f.y);
     });
 }
+void fieldDecisionsOnEveryCore(benchmark::State& state) {
+    const TestImg& sheet = generatedSheet();
+    const SheetReading reading = sheet.readSheet();
+    std::vector<int> judged;
+    for (std::size_t i = 0; i < reading.fields.size(); ++i)
+        if (reading.fields[i].verdict)
+            judged.push_back(static_cast<int>(i));
+    std::vector<int> verdicts(reading.fields.size());
+    for (auto _ : state) {
+        forEachInParallel(static_cast<int>(judged.size()), fieldThreads(), [&](int k) {
+            const FieldReading& f = reading.fields[judged[k]];
+            verdicts[judged[k]] = sheet.extractField(judged[k], f.x, f.y);
+        });
+        benchmark::DoNotOptimize(verdicts.data());
+    }
+    state.counters["threads"] = fieldThreads();
+}
 void pointwiseFieldDecisions(benchmark::State& state) {
     fieldDecisionsOfASheet(state, [](const TestImg& sheet, int i, const FieldReading& f) {
         return pointwise::fieldVerdict(sheet, i, f.x, f.y);
@@ -94,9 +113,10 @@ void pointwiseFieldDecisions(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(extractFieldsOfASheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(extractFieldsOfASheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(componentSurveyOfASheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(pointwiseSurveyOfASheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(fieldDecisions)->Unit(benchmark::kMillisecond);
+BENCHMARK(fieldDecisionsOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(pointwiseFieldDecisions)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -29,12 +29,10 @@ RowRange inkedRows(const Space2d::Set& image, int words, int rows) {
 
 // One iteration over the rows y of `range`, in place: row y from row y and its left, right,
 // lower and upper neighbours as they were before; neighbours beyond the border read as
-// `outside` (0 or ~0). W is the number of words per row when known at compile time, else 0;
-// `saved` holds two rows.
-template <int W, class Combine>
-void step(uint32_t* image, uint32_t* saved, int words, int rows, RowRange range, uint32_t outside,
+// `outside` (0 or ~0). `saved` holds two rows of n words.
+template <class Combine>
+void step(uint32_t* image, uint32_t* saved, int n, int rows, RowRange range, uint32_t outside,
           uint32_t lastBit, uint32_t lastMask, Combine combine) {
-    const int n = W > 0 ? W : words;
     uint32_t* below = saved;  // row y - 1 as it was
     uint32_t* current = saved + n;
     const uint32_t* first = image + static_cast<std::size_t>(range.first) * n;
@@ -58,6 +56,44 @@ void step(uint32_t* image, uint32_t* saved, int words, int rows, RowRange range,
     }
 }
 
+// A row of 65 to 96 pixels: words 0 and 1 as one 64-bit part, word 2 as the other.
+struct Row96 {
+    uint64_t low;
+    uint32_t high;
+};
+
+Row96 loadRow96(const uint32_t* row) {
+    return {row[0] | uint64_t{row[1]} << 32, row[2]};
+}
+
+void storeRow96(uint32_t* row, Row96 bits) {
+    row[0] = static_cast<uint32_t>(bits.low);
+    row[1] = static_cast<uint32_t>(bits.low >> 32);
+    row[2] = bits.high;
+}
+
+// step() for rows of three words.
+template <class Combine>
+void step96(uint32_t* image, int rows, RowRange range, uint32_t outside, uint32_t lastBit,
+            uint32_t lastMask, Combine combine) {
+    const Row96 beyond{outside == 0 ? 0 : ~uint64_t{0}, outside};
+    Row96 below = range.first > 0 ? loadRow96(image + (range.first - 1) * 3) : beyond;
+    Row96 current = loadRow96(image + range.first * 3);
+    for (int y = range.first; y <= range.last; ++y) {
+        uint32_t* target = image + y * 3;
+        const Row96 above = y + 1 < rows ? loadRow96(target + 3) : beyond;
+        const uint64_t leftLow = current.low << 1 | (outside & 1u);
+        const uint32_t leftHigh = current.high << 1 | static_cast<uint32_t>(current.low >> 63);
+        const uint64_t rightLow = current.low >> 1 | uint64_t{current.high} << 63;
+        const uint32_t rightHigh = ((current.high >> 1) & ~lastBit) | (outside & lastBit);
+        storeRow96(target,
+                   {combine(current.low, leftLow, rightLow, below.low, above.low),
+                    combine(current.high, leftHigh, rightHigh, below.high, above.high) & lastMask});
+        below = current;
+        current = above;
+    }
+}
+
 // n iterations; `grows` tells whether the ink can spread to the next row (dilation) or only
 // shrink (erosion). Padding ends clear.
 template <class Combine>
@@ -77,11 +113,10 @@ void iterateRows(Space2d::Set& image, int n, uint32_t outside, bool grows, Combi
         if (grows)
             range = {std::max(range.first - 1, 0), std::min(range.last + 1, rows - 1)};
         if (words == 3)
-            step<3>(image.words, saved.data(), words, rows, range, outside, lastBit, lastMask,
-                    combine);
+            step96(image.words, rows, range, outside, lastBit, lastMask, combine);
         else
-            step<0>(image.words, saved.data(), words, rows, range, outside, lastBit, lastMask,
-                    combine);
+            step(image.words, saved.data(), words, rows, range, outside, lastBit, lastMask,
+                 combine);
     }
 }
 
@@ -90,13 +125,10 @@ void iterateRows(Space2d::Set& image, int n, uint32_t outside, bool grows, Combi
 void erodeRows(Space2d::Set& image, int n) {
     // Neighbours beyond the border count as in the set, so the border does not erode.
     iterateRows(image, n, ~0u, false,
-                [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
-                    return s & l & r & d & u;
-                });
+                [](auto s, auto l, auto r, auto d, auto u) { return s & l & r & d & u; });
 }
 
 void dilateRows(Space2d::Set& image, int n) {
-    iterateRows(image, n, 0u, true, [](uint32_t s, uint32_t l, uint32_t r, uint32_t d, uint32_t u) {
-        return s | l | r | d | u;
-    });
+    iterateRows(image, n, 0u, true,
+                [](auto s, auto l, auto r, auto d, auto u) { return s | l | r | d | u; });
 }
