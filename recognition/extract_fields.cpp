@@ -16,8 +16,7 @@ SheetReading TestImg::readSheet() const {
     if (fields.size() < templateMarkCount)
         throw std::logic_error("TestImg::setup must run before a sheet is recognised");
     SheetReading reading;
-    Set scratch(*this);
-    reading.survey = surveyMarkers(scratch);
+    reading.survey = surveyMarkers();
     if (reading.refused())
         return reading;
 

@@ -21,8 +21,16 @@ MarkerMeasures markerMeasures() {
 }  // namespace
 
 MarkerSurvey TestImg::surveyMarkers(Set& markerImage) const {
-    const MarkerMeasures measures = markerMeasures();
     markerImage.clearAll();
+    return surveyMarkers(&markerImage);
+}
+
+MarkerSurvey TestImg::surveyMarkers() const {
+    return surveyMarkers(nullptr);
+}
+
+MarkerSurvey TestImg::surveyMarkers(Set* markerImage) const {
+    const MarkerMeasures measures = markerMeasures();
     MarkerSurvey result;
     std::vector<Pair>& markers = result.markers;
     const Space2d& grid = space();
@@ -50,7 +58,8 @@ MarkerSurvey TestImg::surveyMarkers(Set& markerImage) const {
         if (c.n >= measures.markerMinimum && c.xExt() < measures.markerMaximumExtent &&
             c.yExt() < measures.markerMaximumExtent &&
             (centreY <= lowerYMarkerLimit || centreY >= upperYMarkerLimit)) {
-            survey.addTo(markerImage);
+            if (markerImage != nullptr)
+                survey.addTo(*markerImage);
             markers.push_back(Pair{c.centroidX(), centreY});
         }
     }

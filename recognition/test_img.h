@@ -73,6 +73,8 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     // Surveys the sheet for its corner markers without reporting anything; markerImage gets
     // the pixels of the accepted markers.
     MarkerSurvey surveyMarkers(Set& markerImage) const;
+    // The same survey, keeping no pixels.
+    MarkerSurvey surveyMarkers() const;
     // Finds the four corner markers, sorted, and reports as announceSurvey does; throws
     // ScanException for a sheet that cannot be aligned.
     void extractMarkers(Set& markerImage, std::vector<Pair>& markers) const;
@@ -93,4 +95,8 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     TestImg& removeSmallComponents();
     TestImg& dilateX8(int n);
     TestImg& erodeSX8(int n);
+
+  private:
+    // The survey; markerImage, when given, gets the accepted markers' pixels added.
+    MarkerSurvey surveyMarkers(Set* markerImage) const;
 };
