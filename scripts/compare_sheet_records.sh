@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Reads the same generated sheets with two builds of sheetread and compares their records and
-# failure lines byte for byte. Sheets N = 1 to COUNT are `sheetgen sheet --seed N` (scanner
-# shift, turn, scale, specks), plus any extra sheetgen arguments given after COUNT.
+# Reads the same generated sheets with two builds of sheetread and compares their records,
+# standard output and log byte for byte. Sheets N = 1 to COUNT are `sheetgen sheet --seed N`
+# (scanner shift, turn, scale, specks), plus any extra sheetgen arguments given after COUNT;
+# they are written as PNG, BMP and TIFF in turn.
 # usage: compare_sheet_records.sh OLD_TOOL_DIR NEW_TOOL_DIR COUNT [SHEETGEN_ARGS...]
 set -euo pipefail
 if [ $# -lt 3 ]; then
@@ -17,8 +18,10 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir "$work/sheets"
 "$new_dir/sheetgen" template "$work/sheets/wzorzec.bmp"
+formats=(png bmp tif)
 for n in $(seq 1 "$count"); do
-  "$new_dir/sheetgen" sheet "$work/sheets/$(printf 'skaner%04d.png' "$n")" --seed "$n" "$@" >/dev/null
+  name=$(printf 'skaner%04d.%s' "$n" "${formats[n % 3]}")
+  "$new_dir/sheetgen" sheet "$work/sheets/$name" --seed "$n" "$@" >/dev/null
 done
 echo "$count" > "$work/sheets/lastRecordNumber.txt"
 
@@ -29,7 +32,7 @@ for build in old new; do
 done
 
 status=0
-for file in records.txt stdout.txt; do
+for file in records.txt stdout.txt log.txt; do
   if cmp -s "$work/old/$file" "$work/new/$file"; then
     echo "compare: $file identical ($(wc -l < "$work/new/$file") lines)"
   else
