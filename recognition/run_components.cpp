@@ -32,28 +32,40 @@ RunComponents::RunComponents(const Space2d::Set& image, bool background) {
     runs.clear();
     runLabels.clear();
     labels.clear();
+    if (image.space().width == 0)
+        return;
+    if (image.space().paddedBitWidth[0] == 96)
+        scanRows<3>(image, background);
+    else
+        scanRows<0>(image, background);
+    flatten();
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        labels[labels[runLabels[i]].parent].size += (runs[i].x1 - runs[i].x0) * runs[i].rows;
+}
+
+// Finds the runs of every row and joins them; W is the number of words per row when known at
+// compile time, else 0.
+template <int W>
+void RunComponents::scanRows(const Space2d::Set& image, bool background) {
     const Space2d& grid = image.space();
-    const int wordsPerRow = grid.paddedBitWidth[0] / 32;
+    const int wordsPerRow = W > 0 ? W : grid.paddedBitWidth[0] / 32;
     const int width = grid.width;
     const int rows = grid.paddedBitWidth[1];
-    if (width == 0)
-        return;
     const uint32_t flip = background ? ~0u : 0u;
     const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
     thread_local std::vector<int> turns;  // where the pixels of a row turn
     turns.resize(static_cast<std::size_t>(wordsPerRow) * 32 + 1);
     const uint32_t* previous = nullptr;
     std::size_t thisRow = 0;  // the first run of the row read last
+    int repeats = 0;          // rows since then equal to it
     for (int y = 0; y < rows; ++y) {
         const uint32_t* row = image.words + static_cast<std::size_t>(y) * wordsPerRow;
         if (previous != nullptr && sameWords(row, previous, wordsPerRow)) {
-            // Each run of the row before grows by one row, and its component with it.
-            for (std::size_t i = thisRow; i < runs.size(); ++i) {
-                ++runs[i].rows;
-                labels[rootOf(runLabels[i])].size += runs[i].x1 - runs[i].x0;
-            }
+            ++repeats;
             continue;
         }
+        stackRows(thisRow, repeats);
+        repeats = 0;
         previous = row;
         // The bits where a pixel differs from the one before it (pixel -1 counting as clear)
         // alternate between run starts and run ends.
@@ -73,7 +85,14 @@ RunComponents::RunComponents(const Space2d::Set& image, bool background) {
         addRow(y, turns.data(), count, thisRow);
         thisRow = rowStart;
     }
-    flatten();
+    stackRows(thisRow, repeats);
+}
+
+// Grows the runs from index `first` on, those of the row read last, by `repeats` equal rows.
+void RunComponents::stackRows(std::size_t first, int repeats) {
+    if (repeats > 0)
+        for (std::size_t i = first; i < runs.size(); ++i)
+            runs[i].rows += repeats;
 }
 
 // Adds the runs [turns[0], turns[1]), [turns[2], turns[3]) ... of row y, each joined to the
@@ -94,7 +113,6 @@ void RunComponents::addRow(int y, const int* turns, int count, std::size_t above
         }
         if (label < 0)
             label = newLabel(static_cast<int>(runs.size()));
-        labels[label].size += x1 - x0;
         runs.push_back({y, x0, x1});
         runLabels.push_back(label);
     }
@@ -129,7 +147,6 @@ int RunComponents::unite(int rootA, int rootB) {
     if (rootB < rootA)
         std::swap(rootA, rootB);
     labels[rootB].parent = rootA;
-    labels[rootA].size += labels[rootB].size;
     return rootA;
 }
 

@@ -45,7 +45,10 @@ class RunComponents {
     };
 
   private:
+    template <int W>
+    void scanRows(const Space2d::Set& image, bool background);
     void addRow(int y, const int* turns, int count, std::size_t above);
+    void stackRows(std::size_t first, int repeats);
     int newLabel(int firstRun);
     int rootOf(int label);
     int unite(int rootA, int rootB);
