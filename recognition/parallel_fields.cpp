@@ -1,5 +1,7 @@
 #include "parallel_fields.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -8,7 +10,10 @@
 #include <vector>
 
 int fieldThreads() {
-    return std::max(1u, std::thread::hardware_concurrency());
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void forEachInParallel(int count, int threads, const std::function<void(int)>& task) {

@@ -3,7 +3,8 @@
 
 #include <functional>
 
-// The number of threads that share the fields of a sheet: one per core, at least one.
+// The number of threads that share the fields of a sheet: one per core this process may run
+// on, at least one.
 int fieldThreads();
 
 // Calls task(i) once for every i in 0 .. count - 1, on this thread and threads - 1 others, in

@@ -1,6 +1,7 @@
 #include "parallel_fields.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -54,6 +55,8 @@ TEST(ForEachInParallel, ThrowsATasksFailureAfterEveryThreadHasEnded) {
     EXPECT_EQ(running.load(), 0);
 }
 
-TEST(FieldThreads, IsAtLeastOne) {
-    EXPECT_GE(fieldThreads(), 1);
+TEST(FieldThreads, IsTheNumberOfCoresTheProcessMayRunOn) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(fieldThreads(), CPU_COUNT(&allowed));
 }
