@@ -73,18 +73,28 @@ TestImg& TestImg::clearMargins(int n) {
         return *this;
     const int leftEnd = std::min(n, g.width);
     const int rightStart = std::max(g.width - n, leftEnd);
-    // The pixels an inner row keeps: leftEnd .. rightStart - 1 and the padding.
-    thread_local std::vector<uint32_t> keep;
-    keep.assign(g.words, ~0u);
-    fillPixels(keep.data(), 0, leftEnd, false);
-    fillPixels(keep.data(), rightStart, g.width, false);
+    // The words of an inner row that lose pixels, and what they keep: leftEnd .. rightStart - 1
+    // and the padding.
+    struct Cut {
+        int word;
+        uint32_t keep;
+    };
+    thread_local std::vector<Cut> cuts;
+    cuts.clear();
+    for (int k = 0; k < g.words; ++k) {
+        uint32_t keep = ~0u;
+        fillPixels(&keep, std::max(0, -32 * k), std::min(32, leftEnd - 32 * k), false);
+        fillPixels(&keep, std::max(0, rightStart - 32 * k), std::min(32, g.width - 32 * k), false);
+        if (keep != ~0u)
+            cuts.push_back({k, keep});
+    }
     for (int y = 0; y < g.rows; ++y) {
         uint32_t* row = g.row(y);
         if (y < n || y > g.rows - 1 - n) {
             fillPixels(row, 0, g.width, false);
         } else {
-            for (int k = 0; k < g.words; ++k)
-                row[k] &= keep[k];
+            for (const Cut& cut : cuts)
+                row[cut.word] &= cut.keep;
         }
     }
     return *this;
