@@ -68,14 +68,13 @@ TEST_P(RowMorphologyTest, RunComponentsCountLikeTheNeighbourhoodOperations) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, RowMorphologyTest,
-                         testing::Values(ImageCase{96, 96, 0.5, 1}, ImageCase{96, 96, 0.3, 2},
-                                         ImageCase{96, 96, 0.7, 3}, ImageCase{64, 20, 0.5, 4},
-                                         ImageCase{33, 7, 0.5, 5}, ImageCase{1, 9, 0.5, 6},
-                                         ImageCase{40, 1, 0.6, 7}),
-                         [](const testing::TestParamInfo<ImageCase>& info) {
-                             std::ostringstream name;
-                             name << "W" << info.param.width << "H" << info.param.rows << "Seed"
-                                  << info.param.seed;
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Images, RowMorphologyTest,
+    testing::Values(ImageCase{96, 96, 0.5, 1}, ImageCase{96, 96, 0.3, 2}, ImageCase{96, 96, 0.7, 3},
+                    ImageCase{64, 20, 0.5, 4}, ImageCase{33, 7, 0.5, 5}, ImageCase{1, 9, 0.5, 6},
+                    ImageCase{40, 1, 0.6, 7}, ImageCase{80, 30, 0.5, 8}, ImageCase{65, 12, 0.4, 9}),
+    [](const testing::TestParamInfo<ImageCase>& info) {
+        std::ostringstream name;
+        name << "W" << info.param.width << "H" << info.param.rows << "Seed" << info.param.seed;
+        return name.str();
+    });
