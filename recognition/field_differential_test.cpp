@@ -79,9 +79,9 @@ TEST_F(FieldDifferentialTest, OperatorsGiveThePixelByPixelImages) {
         expectSame(
             "dilate", [&](TestImg& f) { dilateRows(f, n); }, [&](TestImg& f) { f.dilate(n, 1); });
         for (int minSize : {1, TestImg::minimalComponentLimit, TestImg::smallComponentLimit}) {
-            EXPECT_EQ(RunComponents(field, false).count(minSize),
+            EXPECT_EQ(RunComponents(field, RunComponents::Pixels::set).count(minSize),
                       field.numberOfComponents(minSize));
-            EXPECT_EQ(RunComponents(field, true).count(minSize),
+            EXPECT_EQ(RunComponents(field, RunComponents::Pixels::clear).count(minSize),
                       field.numberOfInvComponents(minSize));
         }
         if (HasFailure())

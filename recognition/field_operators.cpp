@@ -113,17 +113,14 @@ TestImg& TestImg::insertMiddleLine() {
 // Holes are the background components that do not reach the border; the border itself
 // counts as background.
 TestImg& TestImg::fillWholes() {
-    TestImg background(*this);
-    background.invert();
-    background.setMargins();
-    const RunComponents parts(background, false);
+    const RunComponents parts(*this, RunComponents::Pixels::clearOrOnTheBorder);
     parts.paint(*this, true,
                 [](int, const RunComponents::Run& first) { return first.y != 0 || first.x0 != 0; });
     return clearMargins(1);
 }
 
 TestImg& TestImg::removeSmallComponents() {
-    const RunComponents parts(*this, false);
+    const RunComponents parts(*this, RunComponents::Pixels::set);
     parts.paint(*this, false,
                 [](int size, const RunComponents::Run&) { return size < smallComponentLimit; });
     return *this;

@@ -21,12 +21,12 @@ bool isCleanOutline(TestImg& ink) {
     erodeRows(ink, 2);
     // Counted one after the other: the first count that does not fit decides.
     const int minSize = TestImg::minimalComponentLimit;
-    if (RunComponents(ink, false).count(minSize) != 1 ||
-        RunComponents(ink, true).count(minSize) != 2)
+    if (RunComponents(ink, RunComponents::Pixels::set).count(minSize) != 1 ||
+        RunComponents(ink, RunComponents::Pixels::clear).count(minSize) != 2)
         return false;
     TestImg crossed(ink);
     crossed.insertMiddleLine();
-    return RunComponents(crossed, true).count(minSize) == 8;
+    return RunComponents(crossed, RunComponents::Pixels::clear).count(minSize) == 8;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ bool sameWords(const uint32_t* a, const uint32_t* b, int count) {
 
 }  // namespace
 
-RunComponents::RunComponents(const Space2d::Set& image, bool background) {
+RunComponents::RunComponents(const Space2d::Set& image, Pixels which) {
     runs.swap(spare.runs);
     runLabels.swap(spare.runLabels);
     labels.swap(spare.labels);
@@ -34,25 +34,27 @@ RunComponents::RunComponents(const Space2d::Set& image, bool background) {
     labels.clear();
     if (image.space().width == 0)
         return;
-    if (image.space().paddedBitWidth[0] == 96)
-        scanRows<3>(image, background);
+    const uint32_t flip = which == Pixels::set ? 0u : ~0u;
+    const bool threeWords = image.space().paddedBitWidth[0] == 96;
+    if (which == Pixels::clearOrOnTheBorder)
+        threeWords ? scanRows<3, true>(image, flip) : scanRows<0, true>(image, flip);
     else
-        scanRows<0>(image, background);
+        threeWords ? scanRows<3, false>(image, flip) : scanRows<0, false>(image, flip);
     flatten();
     for (std::size_t i = 0; i < runs.size(); ++i)
         labels[labels[runLabels[i]].parent].size += (runs[i].x1 - runs[i].x0) * runs[i].rows;
 }
 
-// Finds the runs of every row and joins them; W is the number of words per row when known at
-// compile time, else 0.
-template <int W>
-void RunComponents::scanRows(const Space2d::Set& image, bool background) {
+// Finds the runs of every row (its words xor flip) and joins them; W is the number of words per
+// row when known at compile time, else 0; WithBorder adds the border pixels to every row.
+template <int W, bool WithBorder>
+void RunComponents::scanRows(const Space2d::Set& image, uint32_t flip) {
     const Space2d& grid = image.space();
     const int wordsPerRow = W > 0 ? W : grid.paddedBitWidth[0] / 32;
     const int width = grid.width;
     const int rows = grid.paddedBitWidth[1];
-    const uint32_t flip = background ? ~0u : 0u;
     const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
+    const uint32_t lastColumn = 1u << ((width - 1) % 32);
     thread_local std::vector<int> turns;  // where the pixels of a row turn
     turns.resize(static_cast<std::size_t>(wordsPerRow) * 32 + 1);
     const uint32_t* previous = nullptr;
@@ -60,7 +62,10 @@ void RunComponents::scanRows(const Space2d::Set& image, bool background) {
     int repeats = 0;          // rows since then equal to it
     for (int y = 0; y < rows; ++y) {
         const uint32_t* row = image.words + static_cast<std::size_t>(y) * wordsPerRow;
-        if (previous != nullptr && sameWords(row, previous, wordsPerRow)) {
+        // The first and last rows are whole border rows, so the rows next to them differ.
+        const bool borderRow = WithBorder && (y == 0 || y == rows - 1);
+        if (previous != nullptr && !(WithBorder && (y == 1 || borderRow)) &&
+            sameWords(row, previous, wordsPerRow)) {
             ++repeats;
             continue;
         }
@@ -72,7 +77,11 @@ void RunComponents::scanRows(const Space2d::Set& image, bool background) {
         int count = 0;
         uint32_t before = 0;
         for (int k = 0; k < wordsPerRow; ++k) {
-            uint32_t bits = row[k] ^ flip;
+            uint32_t bits = borderRow ? ~0u : row[k] ^ flip;
+            if (WithBorder && k == 0)
+                bits |= 1u;
+            if (WithBorder && k + 1 == wordsPerRow)
+                bits |= lastColumn;
             if (k + 1 == wordsPerRow)
                 bits &= lastMask;
             for (uint32_t turn = bits ^ (bits << 1 | before); turn != 0; turn &= turn - 1)

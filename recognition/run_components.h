@@ -8,8 +8,11 @@
 
 class RunComponents {
   public:
-    // Components of the set pixels, or with background true of the clear pixels (x < width).
-    RunComponents(const Space2d::Set& image, bool background);
+    // The pixels whose components are found (all with x < width): the set ones, the clear ones,
+    // or the clear ones together with every pixel of the image's border.
+    enum class Pixels { set, clear, clearOrOnTheBorder };
+
+    RunComponents(const Space2d::Set& image, Pixels which);
     ~RunComponents();
     RunComponents(const RunComponents&) = delete;
     RunComponents& operator=(const RunComponents&) = delete;
@@ -45,8 +48,8 @@ class RunComponents {
     };
 
   private:
-    template <int W>
-    void scanRows(const Space2d::Set& image, bool background);
+    template <int W, bool WithBorder>
+    void scanRows(const Space2d::Set& image, uint32_t flip);
     void addRow(int y, const int* turns, int count, std::size_t above);
     void stackRows(std::size_t first, int repeats);
     int newLabel(int firstRun);
