@@ -12,18 +12,22 @@ struct RowRange {
     int last;  // first > last when there is none
 };
 
+// Searched from both ends, so the empty rows between inked ones are not read.
 RowRange inkedRows(const Space2d::Set& image, int words, int rows) {
-    RowRange range{rows, -1};
-    for (int y = 0; y < rows; ++y) {
+    const auto inked = [&](int y) {
         const uint32_t* row = image.words + static_cast<std::size_t>(y) * words;
         uint32_t any = 0;
         for (int k = 0; k < words; ++k)
             any |= row[k];
-        if (any != 0) {
-            range.first = std::min(range.first, y);
-            range.last = y;
-        }
-    }
+        return any != 0;
+    };
+    RowRange range{0, rows - 1};
+    while (range.first < rows && !inked(range.first))
+        ++range.first;
+    while (range.last > range.first && !inked(range.last))
+        --range.last;
+    if (range.first == rows)
+        range.last = -1;
     return range;
 }
 
