@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Reads the same generated sheets with two builds of sheetread and compares their records,
-# standard output and log byte for byte. Sheets N = 1 to COUNT are `sheetgen sheet --seed N`
-# (scanner shift, turn, scale, specks), plus any extra sheetgen arguments given after COUNT;
-# they are written as PNG, BMP and TIFF in turn.
+# standard output and log byte for byte. Sheets N = 1 to COUNT are `sheetgen sheet --seed S`
+# with S = FIRST_SEED + N - 1 (FIRST_SEED 1 by default; scanner shift, turn, scale, specks), plus
+# any extra sheetgen arguments given after COUNT; they are written as PNG, BMP and TIFF in turn.
 # usage: compare_sheet_records.sh OLD_TOOL_DIR NEW_TOOL_DIR COUNT [SHEETGEN_ARGS...]
 set -euo pipefail
 if [ $# -lt 3 ]; then
@@ -19,9 +19,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/sheets"
 "$new_dir/sheetgen" template "$work/sheets/wzorzec.bmp"
 formats=(png bmp tif)
+first_seed=${FIRST_SEED:-1}
 for n in $(seq 1 "$count"); do
   name=$(printf 'skaner%04d.%s' "$n" "${formats[n % 3]}")
-  "$new_dir/sheetgen" sheet "$work/sheets/$name" --seed "$n" "$@" >/dev/null
+  "$new_dir/sheetgen" sheet "$work/sheets/$name" --seed "$((first_seed + n - 1))" "$@" >/dev/null
 done
 echo "$count" > "$work/sheets/lastRecordNumber.txt"
 
