@@ -1,9 +1,11 @@
 #include "parallel_fields.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -34,12 +36,21 @@ void forEachInParallel(int count, int threads, const std::function<void(int)>& t
             }
         }
     };
+    // Stop signals stay with the calling thread, whose handlers expect them.
+    const auto helperWork = [&] {
+        sigset_t stopSignals;
+        sigemptyset(&stopSignals);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&stopSignals, signal);
+        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+        work();
+    };
     const int helpers = std::clamp((count + batch - 1) / batch, 1, std::max(threads, 1)) - 1;
     std::vector<std::thread> others;
     others.reserve(helpers);
     try {
         for (int t = 0; t < helpers; ++t)
-            others.emplace_back(work);
+            others.emplace_back(helperWork);
     } catch (const std::system_error&) {
         // Fewer threads than asked for: the ones running share the work.
     }

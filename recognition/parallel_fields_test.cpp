@@ -1,15 +1,40 @@
 #include "parallel_fields.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+namespace {
+
+// The threads that ran 64 tasks given to two, each with what probe() gave on it. Tasks wait
+// (ten seconds in all at most) until a second thread has run one, so that a slow thread start
+// cannot leave all the work to the first.
+template <class Probe>
+std::map<std::thread::id, bool> tasksOnTwoThreads(Probe probe) {
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::map<std::thread::id, bool> seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    forEachInParallel(64, 2, [&](int) {
+        std::unique_lock<std::mutex> hold(lock);
+        seen[std::this_thread::get_id()] = probe();
+        arrived.notify_all();
+        arrived.wait_until(hold, deadline, [&] { return seen.size() >= 2; });
+    });
+    return seen;
+}
+
+}  // namespace
 
 TEST(ForEachInParallel, CallsEveryIndexExactlyOnceWhateverTheThreadCount) {
     for (const int threads : {1, 2, 3, 8, 64}) {
@@ -24,17 +49,9 @@ TEST(ForEachInParallel, CallsEveryIndexExactlyOnceWhateverTheThreadCount) {
 }
 
 TEST(ForEachInParallel, SharesTheWorkBetweenThreads) {
-    std::mutex lock;
-    std::set<std::thread::id> workers;
-    forEachInParallel(64, 2, [&](int) {
-        {
-            const std::lock_guard<std::mutex> hold(lock);
-            workers.insert(std::this_thread::get_id());
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    });
-    EXPECT_EQ(workers.size(), 2u);
-    EXPECT_TRUE(workers.count(std::this_thread::get_id()));
+    const auto seen = tasksOnTwoThreads([] { return true; });
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen.count(std::this_thread::get_id()));
 }
 
 TEST(ForEachInParallel, ThrowsATasksFailureAfterEveryThreadHasEnded) {
@@ -53,6 +70,17 @@ TEST(ForEachInParallel, ThrowsATasksFailureAfterEveryThreadHasEnded) {
         EXPECT_STREQ(e.what(), "field 20");
     }
     EXPECT_EQ(running.load(), 0);
+}
+
+TEST(ForEachInParallel, LeavesStopSignalsToTheCallingThread) {
+    const auto seen = tasksOnTwoThreads([] {
+        sigset_t blocked;
+        pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+        return sigismember(&blocked, SIGINT) == 1 && sigismember(&blocked, SIGTERM) == 1;
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [thread, stopSignalsBlocked] : seen)
+        EXPECT_EQ(stopSignalsBlocked, thread != std::this_thread::get_id());
 }
 
 TEST(FieldThreads, IsTheNumberOfCoresTheProcessMayRunOn) {
