@@ -79,15 +79,15 @@ TestImg& TestImg::clearMargins(int n) {
         int word;
         uint32_t keep;
     };
+    thread_local std::vector<uint32_t> keep;
     thread_local std::vector<Cut> cuts;
+    keep.assign(g.words, ~0u);
+    fillPixels(keep.data(), 0, leftEnd, false);
+    fillPixels(keep.data(), rightStart, g.width, false);
     cuts.clear();
-    for (int k = 0; k < g.words; ++k) {
-        uint32_t keep = ~0u;
-        fillPixels(&keep, std::max(0, -32 * k), std::min(32, leftEnd - 32 * k), false);
-        fillPixels(&keep, std::max(0, rightStart - 32 * k), std::min(32, g.width - 32 * k), false);
-        if (keep != ~0u)
-            cuts.push_back({k, keep});
-    }
+    for (int k = 0; k < g.words; ++k)
+        if (keep[k] != ~0u)
+            cuts.push_back({k, keep[k]});
     for (int y = 0; y < g.rows; ++y) {
         uint32_t* row = g.row(y);
         if (y < n || y > g.rows - 1 - n) {
