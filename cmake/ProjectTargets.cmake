@@ -1,12 +1,12 @@
 # Helpers that give every folder the same kinds of targets.
 
 # add_tool_program(name SOURCES ... [LIBS ...] [INSTALL component [ON_PATH]])
-# A program of the suite, placed in the shared tool directory. INSTALL: installed
+# A program of the suite, placed in the shared tool directory; it links `platform`. INSTALL: installed
 # into the installed tool directory as part of `component`; ON_PATH: with a link in bin/.
 function(add_tool_program name)
   cmake_parse_arguments(ARG "ON_PATH" "INSTALL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOL_DIR})
   if(ARG_INSTALL)
     install(TARGETS ${name} RUNTIME DESTINATION ${INSTALL_TOOL_DIR} COMPONENT ${ARG_INSTALL})
@@ -33,18 +33,36 @@ function(install_link name target destination component)
   install(FILES ${dir}/${name} DESTINATION ${destination} COMPONENT ${component})
 endfunction()
 
+# Time limits of one test case in seconds, by kind. Past its limit the test main's hang
+# watch prints the stacks of the case's processes and aborts it; ctest ends it a minute
+# later should even that not happen. The sanitizer build runs three times slower.
+set(TEST_TIME_LIMIT_unit 60)
+set(TEST_TIME_LIMIT_e2e 180)
+set(TEST_TIME_LIMIT_office 300)
+set(TEST_TIME_LIMIT_sane 100)
+if(SANITIZE)
+  set(TEST_TIME_LIMIT_unit 180)
+endif()
+
+# test_time_limit(kind out): the test properties ("NAME value ...") of a case of that kind.
+function(test_time_limit kind out)
+  set(limit ${TEST_TIME_LIMIT_${kind}})
+  math(EXPR backstop "${limit} + 60")
+  set(${out} TIMEOUT ${backstop} ENVIRONMENT TEST_TIME_LIMIT=${limit} PARENT_SCOPE)
+endfunction()
+
 # The GoogleTest program behind add_unit_test and add_e2e_test; its cases get `label`.
 function(_add_gtest_program name label sources libs depends)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${libs} testsupport_main)
   target_compile_definitions(${name} PRIVATE TOOL_DIR="${TOOL_DIR}"
                              TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                              SOURCE_ROOT_DIR="${PROJECT_SOURCE_DIR}")
   if(depends)
     add_dependencies(${name} ${depends})
   endif()
-  # A case that hangs fails after 20 minutes instead of holding the whole run.
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} TIMEOUT 1200 DISCOVERY_TIMEOUT 60)
+  test_time_limit(${label} limits)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${limits} DISCOVERY_TIMEOUT 60)
   set_property(GLOBAL APPEND PROPERTY GTEST_PROGRAMS ${name})
 endfunction()
 
@@ -85,11 +103,13 @@ function(add_e2e_test name)
 endfunction()
 
 # label_sane_tests(target): the discovered tests of a GoogleTest target get the label `sane`
-# and a two-minute limit. SANE's `test` backend stops its reader thread by asynchronous
+# and the time limit of that kind. SANE's `test` backend stops its reader thread by asynchronous
 # cancellation; now and then the thread is cancelled inside malloc and the backend's
 # sane_cancel then waits for it forever. scripts/test.sh gives these tests three tries.
 function(label_sane_tests target)
-  set_discovered_test_properties(${target} sane "LABELS \"e2e;sane\" TIMEOUT 120")
+  test_time_limit(sane limits)
+  list(JOIN limits " " limits)
+  set_discovered_test_properties(${target} sane "LABELS \"e2e;sane\" ${limits}")
 endfunction()
 
 # set_discovered_test_properties(target tag properties): the tests that gtest_discover_tests

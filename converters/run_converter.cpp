@@ -6,6 +6,7 @@
 
 #include "converter_options.h"
 #include "replace_file.h"
+#include "write_failures.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int report(const std::string& program, const std::string& text, int status) {
 }  // namespace
 
 int runConverter(int argc, const char* const* argv, const Conversion& conversion) {
+    platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, conversion.program))
         return 0;
     const std::string program =

@@ -11,7 +11,7 @@ packages=(
   libsane-dev libsane1 sane-utils
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev
   python3 python3-uno python3-xlrd locales
-  lintian man-db file
+  lintian man-db file gdb
   libcairo2-dev fonts-dejavu-core chromium
 )
 

@@ -1,22 +1,44 @@
 #!/usr/bin/env bash
 # The whole test suite: release build with every test, the Debian packages
 # (scripts/test_packages.sh), then the unit tests and fuzz targets again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with the ten slowest tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+logs=build/test-logs
+
+# Every ctest run's output goes to the terminal and to $logs/NAME.log.
+run_ctest() {
+  local name=$1
+  shift
+  ctest "$@" 2>&1 | tee "$logs/$name.log"
+}
+
+# The ten slowest test cases of the runs so far, with their times.
+print_slowest() {
+  echo "Ten slowest tests:"
+  for log in "$logs"/*.log; do
+    [ -e "$log" ] || continue
+    sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) [ .]*[A-Za-z*]+[A-Za-z ()*]* +([0-9.]+) sec$/\2 \1/p' "$log" |
+      sed "s/\$/ ($(basename "$log" .log))/"
+  done | sort -rn | head -10 | awk '{ printf "%9.2f s  %s %s\n", $1, $2, $3 }'
+}
 
 bash scripts/build.sh
+rm -rf "$logs"
+mkdir -p "$logs"
+trap print_slowest EXIT
 bash scripts/check_format.sh
-ctest --test-dir build/release --output-on-failure -j"$jobs" -LE sane
+run_ctest release --test-dir build/release --output-on-failure -j"$jobs" -LE sane
 # SANE's test backend now and then hangs in its own sane_cancel (see label_sane_tests in
 # cmake/ProjectTargets.cmake): the tests that drive it get three tries.
-ctest --test-dir build/release --output-on-failure -j"$jobs" -L sane --repeat until-pass:3
+run_ctest sane --test-dir build/release --output-on-failure -j"$jobs" -L sane --repeat until-pass:3
 bash scripts/test_packages.sh
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DSANITIZE=ON -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF -DFUZZ_SECONDS=15 >/dev/null
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DSANITIZE=ON \
+  -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF -DFUZZ_SECONDS=15 >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize -L 'unit|fuzz' --output-on-failure -j"$jobs"
+  run_ctest sanitize --test-dir build/sanitize -L 'unit|fuzz' --output-on-failure -j"$jobs"

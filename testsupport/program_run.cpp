@@ -134,9 +134,19 @@ ProgramResult runProgram(const std::filesystem::path& path, const std::vector<st
     posix_spawn_file_actions_adddup2(&actions, err.ends[1], STDERR_FILENO);
     if (!dir.empty())
         posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    // The test ignores SIGPIPE and SIGXFSZ; the child starts as from a shell, with their defaults.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int failure = posix_spawn(&child, argv[0].c_str(), &actions, nullptr,
+    const int failure = posix_spawn(&child, argv[0].c_str(), &actions, &attributes,
                                     pointersTo(argv).data(), pointersTo(envp).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         throw std::runtime_error("cannot start " + path.string());
@@ -144,14 +154,8 @@ ProgramResult runProgram(const std::filesystem::path& path, const std::vector<st
     out.closeEnd(1);
     err.closeEnd(1);
 
-    // A child that stops reading must not end the test with SIGPIPE.
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &ignore, &previous);
     ProgramResult result;
     const int status = exchange(child, in, out, err, input, result);
-    sigaction(SIGPIPE, &previous, nullptr);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return result;

@@ -2,11 +2,16 @@
 #include "program_run.h"
 #include "temporary_directory.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using testsupport::Environment;
@@ -89,4 +94,50 @@ TEST(RunProgramTest, AProgramKilledBySignalHasStatusMinusOneAndTheSignal) {
 
 TEST(RunProgramTest, AMissingProgramCannotBeStarted) {
     EXPECT_THROW(runProgram("/no/such/program", {}), std::runtime_error);
+}
+
+// The signals a process ignores, from the SigIgn mask of its /proc status.
+sigset_t ignoredSignals(const std::string& status) {
+    sigset_t ignored;
+    sigemptyset(&ignored);
+    const std::size_t at = status.find("SigIgn:");
+    const unsigned long long mask = std::stoull(status.substr(at + 7), nullptr, 16);
+    for (int signal = 1; signal <= 64; ++signal)
+        if (mask & (1ULL << (signal - 1)))
+            sigaddset(&ignored, signal);
+    return ignored;
+}
+
+TEST(RunProgramTest, TheChildStartsWithSigpipeAndSigxfszAtTheirDefaults) {
+    const ProgramResult self = runProgram("/bin/cat", {"/proc/self/status"});
+    ASSERT_EQ(self.status, 0) << self.err;
+    const sigset_t ignored = ignoredSignals(self.out);
+    EXPECT_FALSE(sigismember(&ignored, SIGPIPE));
+    EXPECT_FALSE(sigismember(&ignored, SIGXFSZ));
+    const ProgramResult tests =
+        runProgram("/bin/cat", {"/proc/" + std::to_string(getpid()) + "/status"});
+    const sigset_t ignoredHere = ignoredSignals(tests.out);
+    EXPECT_TRUE(sigismember(&ignoredHere, SIGPIPE)) << "the test main ignores SIGPIPE";
+}
+
+// Run only by the next test, in a child of its own.
+TEST(HangWatchProbe, DISABLED_SleepsPastItsLimit) {
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+}
+
+TEST(HangWatchTest, ACasePastItsLimitIsNamedWithItsStacksAndAborted) {
+    const auto started = std::chrono::steady_clock::now();
+    const ProgramResult run =
+        runProgram("/proc/self/exe",
+                   {"--gtest_filter=HangWatchProbe.DISABLED_SleepsPastItsLimit",
+                    "--gtest_also_run_disabled_tests"},
+                   {}, Environment{{"TEST_TIME_LIMIT", "1"}});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(25));
+    EXPECT_EQ(run.signal, SIGABRT);
+    EXPECT_NE(run.err.find("HANG: HangWatchProbe.DISABLED_SleepsPastItsLimit still runs after 1 s"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("SleepsPastItsLimit_Test::TestBody"), std::string::npos)
+        << "the stack of the sleeping case\n"
+        << run.err;
 }

@@ -5,6 +5,7 @@
 #include "plik_tekstowy.h"
 #include "program.h"
 #include "program_info.h"
+#include "write_failures.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr program_info::Program opis{
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (!(argc == 2 && PlikIstnieje(argv[1])) && program_info::answerInfoRequest(argc, argv, opis))
         return 0;
     TWyjscie wyjscie;

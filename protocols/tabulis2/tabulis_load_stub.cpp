@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "program_info.h"
+#include "write_failures.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr program_info::Program opis{
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, opis))
         return 0;
     const char* zapis = std::getenv("TABULIS_LOAD_RECORD");

@@ -5,6 +5,7 @@
 #include "program_info.h"
 #include "sheetread_driver.h"
 #include "test_img.h"
+#include "write_failures.h"
 
 #include <iostream>
 #include <optional>
@@ -25,6 +26,7 @@ constexpr program_info::Program info{
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
     recognisers::installHandlers();

@@ -13,6 +13,7 @@
 #include "review_page.h"
 #include "review_walk.h"
 #include "test_img.h"
+#include "write_failures.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
     if (argc != 2) {

@@ -7,6 +7,7 @@
 #include "stop_signals.h"
 #include "test_img.h"
 #include "twain_sane.h"
+#include "write_failures.h"
 
 #include <iostream>
 #include <optional>
@@ -45,6 +46,7 @@ std::string commandTail(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
     recognisers::installHandlers();

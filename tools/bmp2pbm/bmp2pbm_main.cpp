@@ -1,10 +1,12 @@
 // bmp2pbm IN.bmp OUT.pbm: a 1-bit BMP sheet as the PBM file SANE's pnm backend reads.
 #include "pbm_file.h"
+#include "write_failures.h"
 
 #include <exception>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (argc != 3) {
         std::cerr << "usage: bmp2pbm IN.bmp OUT.pbm\n";
         return 2;

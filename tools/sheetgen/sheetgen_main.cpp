@@ -3,6 +3,7 @@
 #include "program_info.h"
 #include "sheet_drawing.h"
 #include "sheetgen_options.h"
+#include "write_failures.h"
 
 #include <exception>
 #include <iostream>
@@ -40,6 +41,7 @@ void run(const sheetgen::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, {"sheetgen", sheetgen::usage}))
         return 0;
     try {

@@ -38,7 +38,7 @@ struct Engine::State {
     bool charsetChecked = false;
 
     void connectNamed() {
-        context = tryConnect(pipe);
+        context = connectToRunning(pipe);
         if (!context.is())
             throw Error("no office engine listens on the pipe " + pipe + " (TABULIS_OFFICE_PIPE)");
     }

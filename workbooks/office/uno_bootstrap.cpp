@@ -1,6 +1,8 @@
 #include "uno_bootstrap.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
@@ -48,6 +50,19 @@ Reference<uno::XComponentContext> tryConnect(const std::string& pipeName) {
             return Reference<uno::XComponentContext>();
         }
     });
+}
+
+Reference<uno::XComponentContext> connectToRunning(const std::string& pipeName) {
+    constexpr int attempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return tryConnect(pipeName);
+        } catch (const EngineLost&) {
+            if (attempt == attempts)
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
 }
 
 }  // namespace office

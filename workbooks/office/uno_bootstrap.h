@@ -18,4 +18,9 @@ com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> localCont
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> tryConnect(
     const std::string& pipeName);
 
+// Like tryConnect, for an engine that is already running: a connection that the engine drops
+// as it is made (seen under load) is made again, a few times, before EngineLost is thrown.
+com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> connectToRunning(
+    const std::string& pipeName);
+
 }  // namespace office

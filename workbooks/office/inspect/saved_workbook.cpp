@@ -1,8 +1,5 @@
 #include "saved_workbook.h"
 
-#include <chrono>
-#include <thread>
-
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -80,27 +77,12 @@ bool hasLine(const css::table::BorderLine2& line) {
     return line.OuterLineWidth + line.InnerLineWidth > 0;
 }
 
-// A further connection to an engine in use is now and then dropped as it is made (seen under
-// load); it is made again a few times before the loss counts.
-Reference<css::uno::XComponentContext> connectAgain(const std::string& pipe) {
-    constexpr int attempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return tryConnect(pipe);
-        } catch (const office::EngineLost&) {
-            if (attempt == attempts)
-                throw;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-    }
-}
-
 }  // namespace
 
 SavedWorkbook::SavedWorkbook(const std::string& path) : document_(std::make_unique<Document>()) {
     const std::string pipe = office::namedOfficePipe();
     const Reference<css::uno::XComponentContext> context =
-        pipe.empty() ? Reference<css::uno::XComponentContext>() : connectAgain(pipe);
+        pipe.empty() ? Reference<css::uno::XComponentContext>() : connectToRunning(pipe);
     if (!context.is())
         throw Error("no office engine on the pipe TABULIS_OFFICE_PIPE (" + pipe + ")");
     document_->model = guarded("open saved workbook", [&] {

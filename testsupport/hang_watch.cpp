@@ -1,0 +1,158 @@
+#include "hang_watch.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program_run.h"
+
+extern char** environ;
+
+namespace testsupport {
+namespace {
+
+constexpr auto stackDumpLimit = std::chrono::seconds(60);
+
+// The parent of process `pid`, from /proc; 0 when it cannot be read.
+pid_t parentOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');  // the command name may hold spaces
+    if (end == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(end + 1));
+    char state = 0;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return parent;
+}
+
+// Every process below `root`, parents before their children.
+std::vector<pid_t> descendantsOf(pid_t root) {
+    std::vector<std::pair<pid_t, pid_t>> processes;  // pid, parent
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") == std::string::npos)
+            processes.emplace_back(std::stoi(name), parentOf(std::stoi(name)));
+    }
+    std::vector<pid_t> found{root};
+    for (std::size_t next = 0; next < found.size(); ++next)
+        for (const auto& [pid, parent] : processes)
+            if (parent == found[next])
+                found.push_back(pid);
+    found.erase(found.begin());
+    return found;
+}
+
+// Prints the stacks of every thread of `pid` on standard error.
+void printStacks(pid_t pid) {
+    std::cerr << "--- stacks of process " << pid << std::endl;
+    std::vector<std::string> argv{
+        "gdb", "-batch", "-nx", "-p", std::to_string(pid), "-ex", "thread apply all bt"};
+    posix_spawn_file_actions_t toStandardError;
+    posix_spawn_file_actions_init(&toStandardError);
+    posix_spawn_file_actions_adddup2(&toStandardError, STDERR_FILENO, STDOUT_FILENO);
+    pid_t gdb = 0;
+    const int failure =
+        posix_spawnp(&gdb, "gdb", &toStandardError, nullptr, pointersTo(argv).data(), environ);
+    posix_spawn_file_actions_destroy(&toStandardError);
+    if (failure != 0) {
+        std::cerr << "(gdb cannot be started)" << std::endl;
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + stackDumpLimit;
+    int status = 0;
+    while (waitpid(gdb, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(gdb, SIGKILL);
+            waitpid(gdb, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+[[noreturn]] void reportHang(const std::string& test, std::chrono::seconds limit) {
+    std::cerr << "\nHANG: " << test << " still runs after " << limit.count()
+              << " s; stacks of the test program and its children follow." << std::endl;
+    const std::vector<pid_t> children = descendantsOf(getpid());
+    prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+    printStacks(getpid());
+    for (const pid_t child : children)
+        printStacks(child);
+    for (const pid_t child : children)
+        kill(child, SIGKILL);
+    std::abort();
+}
+
+class HangWatch : public ::testing::EmptyTestEventListener {
+  public:
+    explicit HangWatch(std::chrono::seconds limit) : limit_(limit), watcher_([this] { watch(); }) {}
+
+    ~HangWatch() override {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            ended_ = true;
+            changed_.notify_all();
+        }
+        watcher_.join();
+    }
+
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        const std::lock_guard<std::mutex> hold(lock_);
+        test_ = std::string(info.test_suite_name()) + "." + info.name();
+        deadline_ = std::chrono::steady_clock::now() + limit_;
+        changed_.notify_all();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        const std::lock_guard<std::mutex> hold(lock_);
+        deadline_.reset();
+        changed_.notify_all();
+    }
+
+  private:
+    void watch() {
+        std::unique_lock<std::mutex> hold(lock_);
+        while (!ended_) {
+            if (!deadline_)
+                changed_.wait(hold);
+            else if (changed_.wait_until(hold, *deadline_) == std::cv_status::timeout &&
+                     deadline_ && std::chrono::steady_clock::now() >= *deadline_)
+                reportHang(test_, limit_);
+        }
+    }
+
+    const std::chrono::seconds limit_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    std::string test_;
+    bool ended_ = false;
+    std::thread watcher_;  // last, so that it starts after the state it reads
+};
+
+}  // namespace
+
+void watchForHangs(std::chrono::seconds limit) {
+    // The listener list owns the watch and ends it with the program.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatch(limit));
+}
+
+}  // namespace testsupport

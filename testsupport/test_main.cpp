@@ -1,0 +1,19 @@
+// The main of every test program. A write to a child or an engine that has gone
+// fails as an error instead of ending the test by SIGPIPE; with TEST_TIME_LIMIT
+// set (seconds, by ctest), a case that runs past it names itself with its stacks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "hang_watch.h"
+#include "write_failures.h"
+
+int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
+    ::testing::InitGoogleTest(&argc, argv);
+    if (const char* limit = std::getenv("TEST_TIME_LIMIT"); limit != nullptr && *limit != '\0')
+        testsupport::watchForHangs(std::chrono::seconds(std::stoi(limit)));
+    return RUN_ALL_TESTS();
+}
