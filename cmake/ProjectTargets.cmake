@@ -33,26 +33,28 @@ function(install_link name target destination component)
   install(FILES ${dir}/${name} DESTINATION ${destination} COMPONENT ${component})
 endfunction()
 
-# Time limits of one test case in seconds, by kind. Past its limit the test main's hang
-# watch prints the stacks of the case's processes and aborts it; ctest ends it a minute
-# later should even that not happen. The sanitizer build runs three times slower.
+# Time limits of one test case in seconds, by kind, about five times what the slowest case
+# of the kind takes on an idle machine. Past its limit the test main's hang watch prints the
+# stacks of the case's processes and aborts it; ctest ends it a minute later should even that
+# not happen. A program whose cases need longer names its own limit (TIME_LIMIT).
 set(TEST_TIME_LIMIT_unit 60)
 set(TEST_TIME_LIMIT_e2e 180)
 set(TEST_TIME_LIMIT_office 300)
 set(TEST_TIME_LIMIT_sane 100)
-if(SANITIZE)
-  set(TEST_TIME_LIMIT_unit 180)
-endif()
 
-# test_time_limit(kind out): the test properties ("NAME value ...") of a case of that kind.
-function(test_time_limit kind out)
-  set(limit ${TEST_TIME_LIMIT_${kind}})
-  math(EXPR backstop "${limit} + 60")
-  set(${out} TIMEOUT ${backstop} ENVIRONMENT TEST_TIME_LIMIT=${limit} PARENT_SCOPE)
+# test_time_limit(seconds out): the test properties ("NAME value ...") of that limit, three
+# times longer in the sanitizer build, which runs that much slower.
+function(test_time_limit seconds out)
+  if(SANITIZE)
+    math(EXPR seconds "${seconds} * 3")
+  endif()
+  math(EXPR backstop "${seconds} + 60")
+  set(${out} TIMEOUT ${backstop} ENVIRONMENT TEST_TIME_LIMIT=${seconds} PARENT_SCOPE)
 endfunction()
 
-# The GoogleTest program behind add_unit_test and add_e2e_test; its cases get `label`.
-function(_add_gtest_program name label sources libs depends)
+# The GoogleTest program behind add_unit_test and add_e2e_test; its cases get `label` and
+# the time limit `seconds`.
+function(_add_gtest_program name label seconds sources libs depends)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${libs} testsupport_main)
   target_compile_definitions(${name} PRIVATE TOOL_DIR="${TOOL_DIR}"
@@ -61,7 +63,7 @@ function(_add_gtest_program name label sources libs depends)
   if(depends)
     add_dependencies(${name} ${depends})
   endif()
-  test_time_limit(${label} limits)
+  test_time_limit(${seconds} limits)
   gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${limits} DISCOVERY_TIMEOUT 60)
   set_property(GLOBAL APPEND PROPERTY GTEST_PROGRAMS ${name})
 endfunction()
@@ -77,11 +79,15 @@ function(add_test_name_check)
   set_tests_properties(test_names PROPERTIES LABELS unit)
 endfunction()
 
-# add_unit_test(name SOURCES ... [LIBS ...] [DEPENDS programs...])
+# add_unit_test(name SOURCES ... [LIBS ...] [DEPENDS programs...] [TIME_LIMIT seconds])
 # A GoogleTest program; its cases run in the release and the sanitizer build.
 function(add_unit_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  _add_gtest_program(${name} unit "${ARG_SOURCES}" "${ARG_LIBS}" "${ARG_DEPENDS}")
+  cmake_parse_arguments(ARG "" "TIME_LIMIT" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(NOT ARG_TIME_LIMIT)
+    set(ARG_TIME_LIMIT ${TEST_TIME_LIMIT_unit})
+  endif()
+  _add_gtest_program(${name} unit ${ARG_TIME_LIMIT} "${ARG_SOURCES}" "${ARG_LIBS}"
+                     "${ARG_DEPENDS}")
 endfunction()
 
 # add_e2e_test(name SOURCES ... [LIBS ...] [DEPENDS programs...] [OFFICE] [SANE_TEST_BACKEND])
@@ -93,7 +99,8 @@ function(add_e2e_test name)
   if(SANITIZE)
     return()
   endif()
-  _add_gtest_program(${name} e2e "${ARG_SOURCES}" "${ARG_LIBS}" "${ARG_DEPENDS}")
+  _add_gtest_program(${name} e2e ${TEST_TIME_LIMIT_e2e} "${ARG_SOURCES}" "${ARG_LIBS}"
+                     "${ARG_DEPENDS}")
   if(ARG_OFFICE)
     lock_office_tests(${name})
   endif()
@@ -107,7 +114,7 @@ endfunction()
 # cancellation; now and then the thread is cancelled inside malloc and the backend's
 # sane_cancel then waits for it forever. scripts/test.sh gives these tests three tries.
 function(label_sane_tests target)
-  test_time_limit(sane limits)
+  test_time_limit(${TEST_TIME_LIMIT_sane} limits)
   list(JOIN limits " " limits)
   set_discovered_test_properties(${target} sane "LABELS \"e2e;sane\" ${limits}")
 endfunction()

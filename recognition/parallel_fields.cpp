@@ -36,23 +36,24 @@ void forEachInParallel(int count, int threads, const std::function<void(int)>& t
             }
         }
     };
-    // Stop signals stay with the calling thread, whose handlers expect them.
-    const auto helperWork = [&] {
-        sigset_t stopSignals;
-        sigemptyset(&stopSignals);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&stopSignals, signal);
-        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-        work();
-    };
     const int helpers = std::clamp((count + batch - 1) / batch, 1, std::max(threads, 1)) - 1;
     std::vector<std::thread> others;
     others.reserve(helpers);
-    try {
-        for (int t = 0; t < helpers; ++t)
-            others.emplace_back(helperWork);
-    } catch (const std::system_error&) {
-        // Fewer threads than asked for: the ones running share the work.
+    {
+        // Stop signals stay with the calling thread, whose handlers expect them: the helpers
+        // start with them blocked, so that none can arrive before a helper could block it.
+        sigset_t stopSignals, callersMask;
+        sigemptyset(&stopSignals);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&stopSignals, signal);
+        pthread_sigmask(SIG_BLOCK, &stopSignals, &callersMask);
+        try {
+            for (int t = 0; t < helpers; ++t)
+                others.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for: the ones running share the work.
+        }
+        pthread_sigmask(SIG_SETMASK, &callersMask, nullptr);
     }
     work();
     for (std::thread& other : others)
