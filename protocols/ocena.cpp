@@ -53,11 +53,15 @@ const std::array<TPozycjaTabeliOcen, LiczbaPozycjiTabeliOcen>& TabelaOcen() {
     return tabela;
 }
 
-TOcena OcenaZTekstu(std::string_view ocena) {
+const TPozycjaTabeliOcen* PozycjaOceny(std::string_view ocena) {
     const std::string szukana = Przytnij(ocena);
-    const auto& tabela = TabelaOcen();
-    for (const TPozycjaTabeliOcen& pozycja : tabela)
+    for (const TPozycjaTabeliOcen& pozycja : TabelaOcen())
         if (RowneBezWielkosci(Przytnij(pozycja.Tekst), szukana))
-            return {pozycja.Wartosc, {}};
-    return {tabela.back().Wartosc, {}};
+            return &pozycja;
+    return nullptr;
+}
+
+TOcena OcenaZTekstu(std::string_view ocena) {
+    const TPozycjaTabeliOcen* pozycja = PozycjaOceny(ocena);
+    return {(pozycja ? *pozycja : TabelaOcen().back()).Wartosc, {}};
 }

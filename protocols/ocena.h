@@ -31,6 +31,9 @@ struct TPozycjaTabeliOcen {
 inline constexpr std::size_t LiczbaPozycjiTabeliOcen = 32;
 const std::array<TPozycjaTabeliOcen, LiczbaPozycjiTabeliOcen>& TabelaOcen();
 
+// The first table entry matching the trimmed text (letter case ignored); null when none does.
+const TPozycjaTabeliOcen* PozycjaOceny(std::string_view ocena);
+
 // The value of the first table entry matching the trimmed text (letter case
 // ignored), or of the last entry when none does; Tekst is empty.
 TOcena OcenaZTekstu(std::string_view ocena);

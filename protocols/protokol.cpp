@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kodowanie.h"
+#include "ocena.h"
 #include "plik_tekstowy.h"
 #include "tekst_polski.h"
 #include "tekst_przecinkowy.h"
@@ -29,9 +30,27 @@ constexpr std::string_view JakUtf8 =
     "da na zapisany w UTF-8 bez znacznika BOM, a jest czytany jako Windows-1250";
 constexpr std::string_view Zastapione = "znaki spoza Windows-1250 zast\xB9piono znakiem ?";
 
-std::string MniejPol(int pola, int kolumny) {
-    return "za ma\xB3o p\xF3l: w wierszu " + std::to_string(pola) + ", w DaneRekordu " +
-           std::to_string(kolumny);
+std::string LiczbaPol(std::string_view ile, int pola, int kolumny) {
+    return "za " + std::string(ile) + " p\xF3l: w wierszu " + std::to_string(pola) +
+           ", w DaneRekordu " + std::to_string(kolumny);
+}
+
+std::string NieznanaOcena(const std::string& ocena) {
+    return "ocena \"" + ocena + "\" spoza tabeli ocen; czytana jako pusta";
+}
+
+// A student row as split, with the line of the file it comes from.
+struct TWierszListy {
+    int Linia;
+    TListaNapisow Pola;
+};
+
+// The number of fields up to the last one that is not empty.
+int PolaDoOstatniegoNiepustego(const TListaNapisow& pola) {
+    int liczba = pola.Count();
+    while (liczba > 0 && pola.Strings(liczba - 1).empty())
+        --liczba;
+    return liczba;
 }
 
 bool MaBajtySpozaAscii(std::string_view tekst) {
@@ -76,7 +95,7 @@ void TProtokol::WczytajTekst(std::string_view zawartosc) {
     if (utf8)
         zawartosc.remove_prefix(ZnacznikUtf8.size());
     bool ostrzecJakUtf8 = !utf8 && WygladaNaUtf8(zawartosc);
-    std::vector<std::pair<int, int>> polaWierszy;
+    std::vector<TWierszListy> wiersze;
     bool wNaglowku = false;
     bool wLiscie = false;
     int numer = 0;
@@ -102,7 +121,7 @@ void TProtokol::WczytajTekst(std::string_view zawartosc) {
             linia = KomaTekstPol(linia);
             if (Dzielnik.UnclosedQuote())
                 ostrzez(numer, std::string(Niezamkniety));
-            polaWierszy.emplace_back(numer, Dzielnik.FieldsValues().Count());
+            wiersze.push_back({numer, Dzielnik.FieldsValues()});
         }
         if (wNaglowku)
             LinieNaglowka.Add(linia);
@@ -116,9 +135,18 @@ void TProtokol::WczytajTekst(std::string_view zawartosc) {
     Dzielnik.SetText(WartoscNaglowka("DaneRekordu"));
     Kolumny.Assign(Dzielnik.FieldsValues());
     UstawNumeryKolumn();
-    for (const auto& [linia, pola] : polaWierszy)
+    const int kolumnaOceny = Kolumny.IndexOf("ocena");
+    for (const TWierszListy& wiersz : wiersze) {
+        const int pola = wiersz.Pola.Count();
         if (pola < Kolumny.Count())
-            ostrzez(linia, MniejPol(pola, Kolumny.Count()));
+            ostrzez(wiersz.Linia, LiczbaPol("ma\xB3o", pola, Kolumny.Count()));
+        else if (const int niepuste = PolaDoOstatniegoNiepustego(wiersz.Pola);
+                 niepuste > Kolumny.Count())
+            ostrzez(wiersz.Linia, LiczbaPol("du\xBFo", niepuste, Kolumny.Count()));
+        if (kolumnaOceny >= 0 && kolumnaOceny < pola &&
+            !PozycjaOceny(wiersz.Pola.Strings(kolumnaOceny)))
+            ostrzez(wiersz.Linia, NieznanaOcena(wiersz.Pola.Strings(kolumnaOceny)));
+    }
     std::stable_sort(
         Ostrzezenia.begin(), Ostrzezenia.end(),
         [](const TOstrzezenie& a, const TOstrzezenie& b) { return a.Linia < b.Linia; });

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "blad_odczytu.h"
 #include "case_name.h"
 #include "file_directory_test.h"
+#include "ocena.h"
 #include "plik_tekstowy.h"
 #include "zmienna_srodowiska.h"
 
@@ -131,6 +134,31 @@ TEST_F(TProtokolFromAFile, RowsLongerAndShorterThanTheLayout) {
     protokol.UstawPole(7, "ocena", "x");
     EXPECT_EQ(protokol.Studenci.Count(), 3);
     EXPECT_EQ(protokol.Studenci.Strings(2), "1,K,A3,X,Y,+db");
+}
+
+TEST_F(TProtokolFromAFile, WarnsOfGradesOutsideTheTableAndOfTextBeyondTheLayout) {
+    // Rows start on line 4; every grade of the table, with blanks around it, reads silently.
+    std::string wiersze;
+    for (const TPozycjaTabeliOcen& pozycja : TabelaOcen())
+        wiersze += "1;K;A;X;Y; " + std::string(pozycja.Tekst) + " \r\n";
+    const int poTabeli = 4 + static_cast<int>(TabelaOcen().size());
+    const std::vector<std::string> nieznane{"5",    "4,5", "3.5",  "dobry",
+                                            "bdb.", "cel", "db +", "dst-"};
+    for (const std::string& ocena : nieznane)
+        wiersze += "1;K;A;X;Y;" + ocena + "\r\n";
+    wiersze += "1;K;A;X;Y;db;\r\n1;K;A;Kowal;ska;Y;db\r\n";
+
+    const TProtokol protokol = Wczytaj(Naglowek() + "[ListaStudentow]\r\n" + wiersze);
+
+    std::vector<TOstrzezenie> oczekiwane;
+    for (std::size_t i = 0; i < nieznane.size(); ++i)
+        oczekiwane.push_back(
+            {poTabeli + static_cast<int>(i),
+             "ocena \"" + nieznane[i] + "\" spoza tabeli ocen; czytana jako pusta"});
+    const int przesuniety = poTabeli + static_cast<int>(nieznane.size()) + 1;
+    oczekiwane.push_back({przesuniety, "za du\xBFo p\xF3l: w wierszu 7, w DaneRekordu 6"});
+    oczekiwane.push_back({przesuniety, "ocena \"Y\" spoza tabeli ocen; czytana jako pusta"});
+    EXPECT_EQ(protokol.Ostrzezenia, oczekiwane);
 }
 
 TEST_F(TProtokolFromAFile, ZnajdzWierszIgnoresTheCaseOfAsciiLettersOnly) {

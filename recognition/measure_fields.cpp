@@ -5,6 +5,7 @@
 
 #include "component_survey.h"
 #include "string_append.h"
+#include "template_check.h"
 #include "template_layout.h"
 #include "test_img.h"
 
@@ -30,6 +31,7 @@ void TestImg::measureFields(std::vector<Pair>& table) const {
         text << "Sheet template refused: its markers span no frame (det " << frame.det() << ")";
         throw std::runtime_error(text);
     }
+    checkTemplatePlacement(centres);
     templateMarkers = {centres[0], centres[1], centres[276], centres[277]};
     appendFieldTable(centres, frame, table);
 }

@@ -3,27 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "frame_bounds.h"
 #include "rounding.h"
 
 namespace {
-
-// Bounds of a plausible frame, measured on generated sheets (figures in the recognition README).
-constexpr double maxTurnDegrees = 6.0;
-constexpr double maxShearDegrees = 2.0;
-constexpr double maxScaleDeviation = 0.15;
-constexpr double minPrintedShare = 0.75;
-
-// Half a marker: how far the fourth marker may lie from where the other three put it.
-double maxFourthMarkerOffset() {
-    return TestImg::markerSize / 2.0;
-}
-
-// Angle from u to v in degrees, in (-180, 180].
-double turnBetween(const Pair& u, const Pair& v) {
-    return std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * 180.0 / std::numbers::pi;
-}
 
 double inHalfTurn(double degrees) {
     if (degrees > 180)

@@ -1,6 +1,7 @@
-// Protocol text that is read as specified but probably not as meant: a warning
-// on standard error names the file and line; a UTF-8 file with a byte-order
-// mark is read as UTF-8.
+// Protocol text that is read as specified but probably not as meant (among it
+// grades outside the grade table and rows longer than the layout): a warning on
+// standard error names the file and line; a UTF-8 file with a byte-order mark
+// is read as UTF-8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,8 +19,10 @@ namespace {
 // The first student row of testsupport::Protokol is line 12 of the file.
 constexpr int FirstRowLine = 12;
 
-std::string Row(const std::string& album, const std::string& surname) {
-    return "3;MAT-1;Analiza;" + album + ";5" + album + ";" + surname + ";Jan;1;S1;G1;N;1;db;1";
+std::string Row(const std::string& album, const std::string& surname,
+                const std::string& grade = "db") {
+    return "3;MAT-1;Analiza;" + album + ";5" + album + ";" + surname + ";Jan;1;S1;G1;N;1;" + grade +
+           ";1";
 }
 
 struct DoubtfulText {
@@ -43,16 +46,38 @@ const std::string LikeUtf8 =
 std::string FewerFields(int fields) {
     return "za mało pól: w wierszu " + std::to_string(fields) + ", w DaneRekordu 14";
 }
+std::string MoreFields(int fields) {
+    return "za dużo pól: w wierszu " + std::to_string(fields) + ", w DaneRekordu 14";
+}
 
 std::string File(const std::vector<std::string>& rows) {
     return testsupport::Protokol(testsupport::Naglowek, rows);
+}
+
+std::string UnknownGrade(const std::string& grade) {
+    return "ocena \"" + grade + "\" spoza tabeli ocen; czytana jako pusta";
+}
+
+// Grade texts that look like grades but are none of the grade table.
+const std::vector<std::string> GradesOutsideTheTable{"5",    "4,5", "3.5",  "dobry",
+                                                     "bdb.", "cel", "db +", "dst-"};
+
+DoubtfulText EveryGradeOutsideTheTable() {
+    DoubtfulText c{"GradesOutsideTheTable", {}, {}, "Adamska"};
+    std::vector<std::string> rows;
+    for (const std::string& grade : GradesOutsideTheTable) {
+        c.warnings.emplace_back(static_cast<int>(rows.size()), UnknownGrade(grade));
+        rows.push_back(Row(std::to_string(rows.size() + 1), "Adamska", grade));
+    }
+    c.file = File(rows);
+    return c;
 }
 
 const DoubtfulText Cases[] = {
     {"CleanFile", File({Row("1", "Adamska"), Row("2", "Nowak")}), {}, "Adamska"},
     {"RowsEndingInLineFeedsOnly",
      File({Row("1", "Adamska") + "\n" + Row("2", "Nowak") + "\n" + Row("3", "Zieba")}),
-     {{0, Lf}},
+     {{0, Lf}, {0, MoreFields(42)}},
      "Adamska"},
     {"NulByte",
      File({Row("1", "Adamska"), Row("2", std::string("No\0wak", 6))}),
@@ -66,6 +91,11 @@ const DoubtfulText Cases[] = {
      File({"3;MAT-1;Analiza;1;51;Adamska"}),
      {{0, FewerFields(6)}},
      "Adamska"},
+    EveryGradeOutsideTheTable(),
+    {"SemicolonInsideASurname",
+     File({"3;MAT-1;Analiza;1;51;Kowal;ska;Jan;1;S1;G1;N;1;db;1"}),
+     {{0, MoreFields(15)}, {0, UnknownGrade("1")}},
+     "Kowal"},
     {"Utf8WithoutByteOrderMark",
      File({Row("1", "Adamska"), Row("2", "Wi\xC5\x9Bniewska")}),
      {{1, LikeUtf8}},

@@ -237,6 +237,59 @@ INSTANTIATE_TEST_SUITE_P(
                              ""}),
     testsupport::CaseName());
 
+// A template scanned turned: read through while its marks still sort into the layout's rows,
+// refused otherwise instead of giving every sheet a record of garbage. Clockwise, the marks at
+// the right end of a row fall more than the sort's 40-pixel row tolerance below those at its
+// left end from about 1.7 degrees on, which reverses the row.
+struct TurnedTemplate {
+    const char* name;
+    double degrees;  // counter-clockwise
+    bool accepted;
+};
+
+void PrintTo(const TurnedTemplate& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ATurnedTemplate : public SheetreadRun,
+                        public ::testing::WithParamInterface<TurnedTemplate> {};
+
+TEST_P(ATurnedTemplate, IsReadThroughOnlyWhileItsMarksSortIntoTheLayoutsRows) {
+    Distortion turned = Distortion::none();
+    turned.angleDegrees = GetParam().degrees;
+    writeBmp(drawSheet(SheetContent{}, turned), (dir / "wzorzec.bmp").string());
+    writeState(dir, "1");
+    writeFile(dir / "records.txt", "earlier\n");
+    const std::string expected = writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
+
+    const auto run = sheetread();
+
+    if (GetParam().accepted) {
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, banner + progress(1, "skaner0001.bmp") + " success.\nFinished\n");
+        EXPECT_EQ(readFile(dir / "records.txt"), "earlier\nskaner0001.bmp;1;" + expected + "\n");
+        return;
+    }
+    EXPECT_EQ(run.status, 1);
+    const std::string refusal =
+        banner + "Caught exception(1): Sheet template refused: its rows of marks are not level";
+    EXPECT_EQ(run.out.substr(0, refusal.size()), refusal);
+    EXPECT_NE(run.out.find("in reading order); scan it upright and straight\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(readFile(dir / "records.txt"), "earlier\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, ATurnedTemplate,
+                         ::testing::Values(TurnedTemplate{"oneAndAHalfDegrees", 1.5, true},
+                                           TurnedTemplate{"oneAndAHalfDegreesClockwise", -1.5,
+                                                          true},
+                                           TurnedTemplate{"twoDegrees", 2, true},
+                                           TurnedTemplate{"twoDegreesClockwise", -2, false},
+                                           TurnedTemplate{"threeDegrees", 3, false},
+                                           TurnedTemplate{"threeDegreesClockwise", -3, false},
+                                           TurnedTemplate{"upsideDown", 180, false}),
+                         testsupport::CaseName());
+
 struct EarlyEnd {
     const char* name;
     std::function<void(const fs::path&)> prepare;
