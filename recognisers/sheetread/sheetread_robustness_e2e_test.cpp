@@ -56,6 +56,23 @@ class SheetreadUnderRealUse : public ::testing::Test {
 
 const std::string sheetOne = "Completed reading image 1:skaner0001.bmp.\n Extracting:  success.\n";
 
+// A reader of the output that goes away (`sheetread | head -c 1`) costs the run no sheet.
+TEST_F(SheetreadUnderRealUse, AReaderOfTheOutputThatGoesAwayStopsNoRecord) {
+    writeFile(work / "lastRecordNumber.txt", "3\n");
+    std::string records;
+    for (const int number : {1, 2, 3}) {
+        const std::string name = "skaner000" + std::to_string(number) + ".png";
+        records += name + ";" + std::to_string(number) + writeSheet(name).substr(2);
+    }
+    const auto piped = testsupport::runProgram(
+        "/bin/bash",
+        {"-c", "\"$0\" \"$1\" | head -c 1 >/dev/null; echo \"${PIPESTATUS[0]}\"", sheetread,
+         toolDir},
+        work);
+    EXPECT_EQ(piped.out, "0\n") << "sheetread's status; " << piped.err;
+    EXPECT_EQ(file("records.txt"), records);
+}
+
 // Item: a full disk while the records are appended.
 TEST_F(SheetreadUnderRealUse, AnAppendThatFailsHalfwayLeavesTheRecordsAsTheyWere) {
     const std::string record = "skaner0001.bmp" + writeSheet("skaner0001.bmp");
