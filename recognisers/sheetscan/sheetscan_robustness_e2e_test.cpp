@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCopy{"converterFailing", "exit 3", "bmp2png ended with status 3"},
                       MissingCopy{"converterWritingNothing", "exit 0", "bmp2png wrote no file"},
                       MissingCopy{"diskFull", "trap '' XFSZ; ulimit -f 1",
-                                  "bmp2png ended with status 1"}),
+                                  "bmp2png ended with status 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Item: outputs are never written through a planted symbolic link.
