@@ -3,6 +3,7 @@
 #include "converter_stand_ins.h"
 #include "files.h"
 #include "full_disk.h"
+#include "planted_link.h"
 #include "image_writers.h"
 #include "pbm_file.h"
 #include "program_run.h"
@@ -254,16 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Item: outputs are never written through a planted symbolic link.
 
-struct PlantedLink {
-    const char* name;
-    const char* output;
-    bool targetExists;
-};
-
-void PrintTo(const PlantedLink& c, std::ostream* os) {
-    *os << "a link at " << c.output << " to a file that "
-        << (c.targetExists ? "exists" : "is absent");
-}
+using testsupport::PlantedLink;
 
 class APlantedLink : public SheetscanUnderRealUse,
                      public ::testing::WithParamInterface<PlantedLink> {};
