@@ -298,6 +298,12 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     "out.tif"},
         FailureCase{"MissingTiff", "tiff2png", nothing, {"out.tif"}, 1, "cannot read out.tif"},
+        FailureCase{"OutputInAMissingDirectory",
+                    "png2bmp",
+                    withFile("in.png", png1Bit),
+                    {"-Q", "-O", "missing/out.bmp", "in.png"},
+                    3,
+                    "cannot create a file beside missing/out.bmp"},
         FailureCase{
             "NoInput", "png2bmp", nothing, {"-Q"}, 2, "usage: png2bmp [-Q] [-O output.bmp] input"},
         FailureCase{"UnknownOption",

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Tells a caller that the input was read but the output could not be written.
+constexpr int outputFailureStatus = 3;
+
 std::string oneLine(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
@@ -36,8 +39,12 @@ int runConverter(int argc, const char* const* argv, const Conversion& conversion
         const ConverterOptions options =
             parseConverterOptions(argc, argv, conversion.outputExtension);
         const Space2d::Set image = conversion.read(options.input);
-        replaceFile(options.output,
-                    [&](const std::string& path) { conversion.write(image, path); });
+        try {
+            replaceFile(options.output,
+                        [&](const std::string& path) { conversion.write(image, path); });
+        } catch (const std::exception& e) {
+            return report(program, e.what(), outputFailureStatus);
+        }
         if (!options.quiet)
             std::cerr << program << ": " << options.input << " -> " << options.output << " ("
                       << image.space().width << " x " << image.space().rows() << ")" << std::endl;

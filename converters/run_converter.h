@@ -14,5 +14,6 @@ struct Conversion {
 
 // The whole program: a lone --help or --version answered, options, reading, writing under a
 // temporary name, renaming. Errors go to standard error as one line; the exit status is 0 on
-// success, 1 on failure, 2 on a usage error.
+// success, 1 when the input cannot be read, 2 on a usage error, 3 when the output cannot be
+// written.
 int runConverter(int argc, const char* const* argv, const Conversion& conversion);

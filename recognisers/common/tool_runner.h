@@ -12,4 +12,15 @@ namespace recognisers {
 int runTool(const std::string& toolDir, const std::string& program,
             const std::vector<std::string>& arguments);
 
+// What a program run by runToolCollectingErrors did.
+struct ToolRun {
+    int status = 0;      // exit status, -1 when a signal ended it
+    std::string errors;  // all it wrote to standard error
+};
+
+// As runTool, but what the program writes to standard error is collected; it
+// is passed on to this process's standard error after the program has ended.
+ToolRun runToolCollectingErrors(const std::string& toolDir, const std::string& program,
+                                const std::vector<std::string>& arguments);
+
 }  // namespace recognisers

@@ -26,6 +26,17 @@ TEST(RunTool, ReturnsTheProgramsExitStatus) {
     EXPECT_EQ(runTool("/bin", "sh", {"-c", "kill -9 $$"}), -1);
 }
 
+TEST(RunToolCollectingErrors, CollectsStandardErrorAndTheStatus) {
+    testing::internal::CaptureStderr();
+    const ToolRun run =
+        runToolCollectingErrors("/bin", "sh", {"-c", "echo a >&2; echo b >&2; exit 3"});
+    const std::string passedOn = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.errors, "a\nb\n");
+    EXPECT_EQ(passedOn, "a\nb\n");
+    EXPECT_EQ(runToolCollectingErrors("/bin", "sh", {"-c", "kill -9 $$"}).status, -1);
+}
+
 TEST(RunTool, AProgramThatCannotBeStartedIsAnError) {
     try {
         runTool("/nonexistent-tools", "png2bmp", {"-Q"});

@@ -31,10 +31,42 @@ void requireRegularFile(const std::string& name) {
     }
 }
 
+// The converter's last line on standard error; what its status says when it wrote none.
+std::string failureMessage(const std::string& program, const recognisers::ToolRun& run,
+                           const std::string& output) {
+    std::string errors = run.errors;
+    while (!errors.empty() && (errors.back() == '\n' || errors.back() == '\r')) {
+        errors.pop_back();
+    }
+    if (!errors.empty()) {
+        return errors.substr(errors.find_last_of("\r\n") + 1);
+    }
+    std::string text;
+    if (run.status == 0) {
+        return text << program << " made no " << output;
+    }
+    if (run.status < 0) {
+        return text << program << " was ended by a signal";
+    }
+    return text << program << " ended with status " << run.status;
+}
+
+// Runs the converter; tells onFailure when it fails or leaves no output.
+void convert(const std::string& toolDir, const std::string& program,
+             const std::vector<std::string>& arguments, const std::string& image,
+             const std::string& output, const ConversionObserver& onFailure) {
+    const recognisers::ToolRun run =
+        recognisers::runToolCollectingErrors(toolDir, program, arguments);
+    if (onFailure && (run.status != 0 || !FileExists(output))) {
+        onFailure({image, program, run.status, failureMessage(program, run, output)});
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDir, TestImg& sheet,
-                                     const std::string& scratchName) {
+                                     const std::string& scratchName,
+                                     const ConversionObserver& onFailure) {
     const std::string base = recognisers::baseName(recordNumber);
     const std::string bitmapName = base + ".bmp";
     const std::string pngName = base + ".png";
@@ -47,14 +79,15 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
     if (!FileExists(pngName) && FileExists(tiffName)) {
         requireRegularFile(tiffName);
         recognisers::refuseLink(pngName);
-        recognisers::runTool(toolDir, "tiff2png", {tiffName});
+        convert(toolDir, "tiff2png", {tiffName}, tiffName, pngName, onFailure);
     }
     if (!FileExists(pngName)) {
         return std::nullopt;
     }
     requireRegularFile(pngName);
     removeStaleScanned(scratchName);
-    recognisers::runTool(toolDir, "png2bmp", {"-Q", "-O", scratchName, pngName});
+    convert(toolDir, "png2bmp", {"-Q", "-O", scratchName, pngName}, pngName, scratchName,
+            onFailure);
     sheet.readBmp(scratchName.c_str());
     std::remove(scratchName.c_str());
     return pngName;

@@ -23,6 +23,13 @@ void recognise(const TestImg& sheet, int recordNumber, const std::string& shownN
     recognisers::recogniseSheet(sheet, shownName, recordNumber, answerCount, runRecords);
 }
 
+// A sheet image that a converter failed on is skipped as a missing one; this
+// line tells which it was and why.
+void reportFailedConversion(const FailedConversion& failure) {
+    std::cerr << "sheetread: cannot convert " << failure.image << ": " << failure.message
+              << std::endl;
+}
+
 }  // namespace
 
 int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
@@ -35,7 +42,8 @@ int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
     int n = 1;
     while (n <= lastRecordNumber) {
         TestImg sheet;
-        if (const auto shownName = loadSheet(n, toolDir, sheet)) {
+        if (const auto shownName =
+                loadSheet(n, toolDir, sheet, recognisers::scannedFile, reportFailedConversion)) {
             recognise(sheet, n, *shownName, answerCount, runRecords);
             if (n >= numberLimit) {
                 break;

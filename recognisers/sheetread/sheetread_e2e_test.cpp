@@ -150,6 +150,28 @@ TEST_F(SheetreadRun, RecordNumbersFromTenThousandHaveNoLeadingZeros) {
               std::string::npos);
 }
 
+// The skip and status stay; standard error gets one line more, naming the TIFF and what
+// tiff2png found wrong with it.
+TEST_F(SheetreadRun, ADamagedTiffIsSkippedAsMissingAndNamedOnStandardError) {
+    writeTemplate(dir);
+    writeState(dir, "2\n");
+    const std::string result = writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
+    writeSheet(dir / "skaner0002.tif", 2, Distortion::none());
+    const std::string tiff = readFile(dir / "skaner0002.tif");
+    writeFile(dir / "skaner0002.tif", tiff.substr(0, tiff.size() / 2));
+
+    const auto run = sheetread();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, banner + progress(1, "skaner0001.bmp") + " success.\n" +
+                           "Image 2 missing. Skipping\n" + "Finished\n");
+    EXPECT_EQ(readFile(dir / "records.txt"), "skaner0001.bmp;1;" + result + "\n");
+    // tiff2png's own line, then sheetread's.
+    const std::string converterLine = run.err.substr(0, run.err.find('\n'));
+    EXPECT_EQ(converterLine.rfind("tiff2png: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err, converterLine +
+                           "\nsheetread: cannot convert skaner0002.tif: " + converterLine + "\n");
+}
+
 // A tool directory whose converters note their command line in calls.txt
 // and then run the real converter.
 fs::path recordingToolDir(const fs::path& dir) {

@@ -4,8 +4,11 @@
 #include <zlib.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -64,6 +67,22 @@ struct Writer {
     throw std::runtime_error(message);
 }
 
+std::runtime_error systemFailure() {
+    return std::runtime_error(std::strerror(errno));
+}
+
+// Writes through stdio, failing with the system's reason (libpng's own writer says only
+// "Write Error").
+void writeData(png_structp png, png_bytep data, std::size_t length) {
+    if (std::fwrite(data, 1, length, static_cast<std::FILE*>(png_get_io_ptr(png))) != length)
+        png_error(png, std::strerror(errno));
+}
+
+void flushData(png_structp png) {
+    if (std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))) != 0)
+        png_error(png, std::strerror(errno));
+}
+
 }  // namespace
 
 void writePalettePng(const unsigned char* pixels, int width, int height, int stride,
@@ -71,12 +90,12 @@ void writePalettePng(const unsigned char* pixels, int width, int height, int str
     const std::optional<Indexed> picture = indexed(pixels, width, height, stride);
     File file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file)
-        throw std::runtime_error("Cannot write " + path);
+        throw systemFailure();
     Writer w;
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, nullptr);
     if (!w.png || !(w.info = png_create_info_struct(w.png)))
-        throw std::runtime_error("Cannot write " + path);
-    png_init_io(w.png, file.get());
+        throw std::bad_alloc();
+    png_set_write_fn(w.png, file.get(), writeData, flushData);
     png_set_compression_level(w.png, 6);
     png_set_compression_strategy(w.png, Z_RLE);
     png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -113,8 +132,8 @@ void writePalettePng(const unsigned char* pixels, int width, int height, int str
             png_write_row(w.png, reinterpret_cast<png_const_bytep>(row(pixels, stride, y)));
     }
     png_write_end(w.png, w.info);
-    if (std::fflush(file.get()) != 0)
-        throw std::runtime_error("Cannot write " + path);
+    if (std::fclose(file.release()) != 0)
+        throw systemFailure();
 }
 
 }  // namespace sheetreview

@@ -8,8 +8,8 @@
 namespace sheetreview {
 
 // pixels: rows of 0x00RRGGBB words, `stride` bytes apart, top row first. A picture of more
-// than 256 colours is written in true colour. Throws std::runtime_error when the file cannot
-// be written.
+// than 256 colours is written in true colour. Throws std::runtime_error with the reason when
+// the file cannot be written.
 void writePalettePng(const unsigned char* pixels, int width, int height, int stride,
                      const std::string& path);
 

@@ -95,10 +95,15 @@ void appendRow(std::string& page, const SheetRow& row) {
         page << "<a href=\"" << escaped(row.image)
              << "\"><img class=\"thumb\" loading=\"lazy\" src=\"" << escaped(row.image)
              << "\" alt=\"sheet " << row.number << "\"></a>";
-    page << "</td><td class=\"n\">" << row.number << "</td><td>" << escaped(row.file) << "</td>";
+    page << "</td><td class=\"n\">" << row.number;
+    if (row.count() > 1)
+        page << "\u2013" << row.lastNumber;
+    page << "</td><td>" << escaped(row.file) << "</td>";
     page << "<td class=\"status\">" << statusName(row.status);
     if (!row.error.empty())
         page << "<pre>" << escaped(row.error) << "</pre>";
+    if (row.count() > 1)
+        page << "<pre>" << runText(row) << "</pre>";
     page << "</td>";
     for (const int number : row.numbers) {
         page << "<td class=\"n num\">";
@@ -126,11 +131,11 @@ void appendRow(std::string& page, const SheetRow& row) {
 ReviewSummary summarise(const std::vector<SheetRow>& rows) {
     ReviewSummary s;
     for (const SheetRow& row : rows) {
-        ++s.sheets;
+        s.sheets += row.count();
         s.recognised += row.status == SheetStatus::recognised;
         s.refused += row.status == SheetStatus::refused;
         s.unreadable += row.status == SheetStatus::unreadable;
-        s.missing += row.status == SheetStatus::missing;
+        s.missing += row.status == SheetStatus::missing ? row.count() : 0;
         s.withAmbiguous += row.ambiguous > 0;
         s.differing += row.differsFromRecords();
     }

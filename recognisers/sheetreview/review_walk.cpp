@@ -1,19 +1,32 @@
 #include "review_walk.h"
 
+#include <array>
+#include <charconv>
 #include <exception>
 #include <filesystem>
-#include <limits>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string_view>
 
 #include "file_exists.h"
 #include "record_files.h"
 #include "recognition_result.h"
+#include "review_files.h"
 #include "review_image.h"
+#include "scratch_directory.h"
 #include "sheet_loader.h"
 #include "test_img.h"
 
 namespace sheetreview {
 
 namespace {
+
+// A failure that ends the review instead of making one sheet unreadable.
+class ReviewError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // The four numbers are the first four fields of the result.
 std::array<int, 4> numbersOf(const std::string& result) {
@@ -36,6 +49,37 @@ std::string imageFound(int n) {
     return base;
 }
 
+// The record number whose image name this is (skaner + number text + .bmp|.png|.tif), or 0.
+int numberOfImageName(const std::string& name) {
+    constexpr std::string_view prefix = "skaner";
+    constexpr std::size_t extensionSize = 4;
+    if (name.size() <= prefix.size() + extensionSize || name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const std::string extension = name.substr(name.size() - extensionSize);
+    if (extension != ".bmp" && extension != ".png" && extension != ".tif")
+        return 0;
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - extensionSize);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 ||
+        recognisers::numberText(number) != digits)
+        return 0;
+    return number;
+}
+
+// The numbers from 1 to last that may have an image (a name of the lookup in the working
+// directory) or have a line in records.txt: the only ones that need a row of their own.
+std::set<int> numbersToLookAt(int last, const std::map<int, std::string>& recorded) {
+    std::set<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (const int n = numberOfImageName(entry.path().filename().string()); n > 0 && n <= last)
+            numbers.insert(n);
+    for (auto it = recorded.lower_bound(1); it != recorded.end() && it->first <= last; ++it)
+        numbers.insert(it->first);
+    return numbers;
+}
+
 constexpr std::size_t firstAnswerEntry = 22;
 
 void fillFromReading(SheetRow& row, const SheetReading& reading) {
@@ -56,17 +100,29 @@ void fillFromReading(SheetRow& row, const SheetReading& reading) {
     }
 }
 
+// A converter that could not read the image makes the sheet unreadable, with the converter's
+// reason; any other failure (its output could not be written) ends the review.
+void judgeFailedConversion(const FailedConversion& failure) {
+    if (failure.imageUnreadable())
+        throw std::runtime_error(failure.message);
+    throw ReviewError("Cannot convert " + failure.image + ": " + failure.message);
+}
+
 SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scratch) {
     SheetRow row;
     row.number = n;
+    row.lastNumber = n;
     if (const auto found = settings.recorded.find(n); found != settings.recorded.end())
         row.recordedLine = found->second;
     TestImg sheet;
     try {
-        const auto shownName = loadSheet(n, settings.toolDir, sheet, scratch);
+        const auto shownName =
+            loadSheet(n, settings.toolDir, sheet, scratch, judgeFailedConversion);
         if (!shownName)
             return row;
         row.file = *shownName;
+    } catch (const ReviewError&) {
+        throw;
     } catch (const std::string& e) {
         row.status = SheetStatus::unreadable;
         row.error = e.substr(0, e.find_last_not_of('\n') + 1);
@@ -81,8 +137,20 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     const SheetReading reading = sheet.readSheet();
     fillFromReading(row, reading);
     row.image = recognisers::baseName(n) + ".png";
-    writeReviewImage(sheet, reading, row, settings.reviewDir + "/" + row.image);
+    writeReviewFile(settings.reviewDir + "/" + row.image,
+                    [&](const std::string& path) { writeReviewImage(sheet, reading, row, path); });
     return row;
+}
+
+// A missing number with no line in records.txt right after a run of such numbers joins it.
+void addRow(std::vector<SheetRow>& rows, const SheetRow& row) {
+    const auto bare = [](const SheetRow& r) {
+        return r.status == SheetStatus::missing && r.recordedLine.empty();
+    };
+    if (!rows.empty() && bare(rows.back()) && bare(row) && rows.back().lastNumber + 1 == row.number)
+        rows.back().lastNumber = row.lastNumber;
+    else
+        rows.push_back(row);
 }
 
 }  // namespace
@@ -92,15 +160,23 @@ std::vector<SheetRow> walkSheets(const WalkSettings& settings) {
         throw "File lastRecordNumber.txt missing!";
     const int last = recognisers::readLastRecordNumber();
     std::filesystem::create_directories(settings.reviewDir);
-    const std::string scratch = settings.reviewDir + "/.scanned.bmp";
+    const ScratchDirectory scratchDirectory;
+    const std::string scratch = (scratchDirectory.path() / "scanned.bmp").string();
     std::vector<SheetRow> rows;
-    for (int n = 1; n <= last; ++n) {
-        rows.push_back(reviewSheet(n, settings, scratch));
+    const auto add = [&](const SheetRow& row) {
         if (settings.progress)
-            settings.progress(n, last, rows.back());
-        if (n == std::numeric_limits<int>::max())
-            break;
+            settings.progress(row.lastNumber, last, row);
+        addRow(rows, row);
+    };
+    long long next = 1;  // the first number not yet looked at
+    for (const int n : numbersToLookAt(last, settings.recorded)) {
+        if (n > next)
+            add(missingRun(static_cast<int>(next), n - 1));
+        add(reviewSheet(n, settings, scratch));
+        next = n + 1LL;
     }
+    if (next <= last)
+        add(missingRun(static_cast<int>(next), last));
     return rows;
 }
 

@@ -16,4 +16,18 @@ const char* statusName(SheetStatus status) {
     return "";
 }
 
+SheetRow missingRun(int first, int last) {
+    SheetRow row;
+    row.number = first;
+    row.lastNumber = last;
+    return row;
+}
+
+std::string runText(const SheetRow& row) {
+    if (row.count() < 2)
+        return "";
+    return "records " + std::to_string(row.number) + "–" + std::to_string(row.lastNumber) +
+           ": no image";
+}
+
 }  // namespace sheetreview

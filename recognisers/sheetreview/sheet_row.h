@@ -10,9 +10,11 @@ enum class SheetStatus { recognised, refused, missing, unreadable };
 
 const char* statusName(SheetStatus status);
 
+// One record number, or a run of record numbers that have no image and no line in records.txt.
 struct SheetRow {
     int number = 0;
-    std::string file;  // the shown name; empty for a missing sheet
+    int lastNumber = 0;  // the run's last number; `number` itself for all other rows
+    std::string file;    // the shown name; empty for a missing sheet
     SheetStatus status = SheetStatus::missing;
     std::string error;             // refusal or read error text
     std::string recordLine;        // the record line the sheet gives now (recognised only)
@@ -24,6 +26,14 @@ struct SheetRow {
 
     // records.txt holds a line for the number that is not what the sheet reads now.
     bool differsFromRecords() const { return !recordedLine.empty() && recordedLine != recordLine; }
+    // How many record numbers the row stands for.
+    int count() const { return lastNumber - number + 1; }
 };
+
+// A row for the record numbers from `first` to `last`, none of which has an image.
+SheetRow missingRun(int first, int last);
+
+// "records 4–100000: no image" for a run of more than one number; empty for other rows.
+std::string runText(const SheetRow& row);
 
 }  // namespace sheetreview

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <stdexcept>
 
+#include "directory_lock.h"
 #include "program_info.h"
 #include "record_files.h"
 #include "recorded_lines.h"
+#include "review_files.h"
 #include "review_page.h"
 #include "review_walk.h"
 #include "test_img.h"
@@ -37,7 +38,9 @@ void showProgress(int n, int total, const sheetreview::SheetRow& row) {
             std::cerr << "\n";
     } else {
         std::cerr << n << "/" << total << " " << (row.file.empty() ? "-" : row.file) << " "
-                  << sheetreview::statusName(row.status) << "\n";
+                  << (row.count() > 1 ? sheetreview::runText(row)
+                                      : sheetreview::statusName(row.status))
+                  << "\n";
     }
 }
 
@@ -47,17 +50,17 @@ std::map<int, std::string> recordsOfTheDirectory() {
 }
 
 void run(const std::string& toolDir) {
+    const recognisers::DirectoryLock lock;
     TestImg::setup(300);
     sheetreview::WalkSettings settings{toolDir, reviewDir, recordsOfTheDirectory(), showProgress};
     const std::vector<sheetreview::SheetRow> rows = sheetreview::walkSheets(settings);
-    const std::filesystem::path page = std::filesystem::absolute(reviewDir) / "index.html";
-    std::ofstream file(page, std::ios::binary | std::ios::trunc);
-    file << sheetreview::reviewPage(std::filesystem::current_path().string(), rows);
-    file.close();
-    if (!file)
-        throw std::runtime_error("Cannot write " + page.string());
+    const std::string page = std::string(reviewDir) + "/index.html";
+    const std::string text =
+        sheetreview::reviewPage(std::filesystem::current_path().string(), rows);
+    sheetreview::writeReviewFile(
+        page, [&](const std::string& path) { sheetreview::writeText(path, text); });
     std::cerr << sheetreview::summaryText(sheetreview::summarise(rows)) << "\n";
-    std::cout << page.string() << "\n";
+    std::cout << std::filesystem::absolute(page).string() << "\n";
 }
 
 int fail(const std::string& message) {

@@ -3,6 +3,7 @@
 #include "converter_stand_ins.h"
 #include "files.h"
 #include "full_disk.h"
+#include "planted_link.h"
 #include "image_writers.h"
 #include "pbm_file.h"
 #include "program_run.h"
@@ -249,21 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCopy{"converterFailing", "exit 3", "bmp2png ended with status 3"},
                       MissingCopy{"converterWritingNothing", "exit 0", "bmp2png wrote no file"},
                       MissingCopy{"diskFull", "trap '' XFSZ; ulimit -f 1",
-                                  "bmp2png ended with status 1"}),
+                                  "bmp2png ended with status 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Item: outputs are never written through a planted symbolic link.
 
-struct PlantedLink {
-    const char* name;
-    const char* output;
-    bool targetExists;
-};
-
-void PrintTo(const PlantedLink& c, std::ostream* os) {
-    *os << "a link at " << c.output << " to a file that "
-        << (c.targetExists ? "exists" : "is absent");
-}
+using testsupport::PlantedLink;
 
 class APlantedLink : public SheetscanUnderRealUse,
                      public ::testing::WithParamInterface<PlantedLink> {};

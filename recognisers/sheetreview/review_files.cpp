@@ -1,0 +1,38 @@
+#include "review_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "record_files.h"
+#include "replace_file.h"
+
+namespace sheetreview {
+
+void writeReviewFile(const std::string& name,
+                     const std::function<void(const std::string& path)>& write) {
+    recognisers::refuseLink(name);
+    replaceFile(name, [&](const std::string& path) {
+        try {
+            write(path);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("Cannot write " + name + ": " + e.what());
+        }
+    });
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    const auto failure = [] { return std::runtime_error(std::strerror(errno)); };
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"),
+                                                            &std::fclose);
+    if (!file)
+        throw failure();
+    if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size())
+        throw failure();
+    if (std::fclose(file.release()) != 0)
+        throw failure();
+}
+
+}  // namespace sheetreview
