@@ -1,5 +1,11 @@
 // The converter programs run as processes on files written here with libpng and libtiff.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -28,6 +34,16 @@ using TempDir = testsupport::TemporaryDirectory;
 ProgramResult runConverter(const fs::path& dir, const std::string& program,
                            const std::vector<std::string>& args) {
     return testsupport::runProgram(fs::path(TOOL_DIR) / program, args, dir);
+}
+
+// Runs a converter under `wrapper` (a program that takes the converter's command line after its
+// own `options`), such as timeout or prlimit.
+ProgramResult runWrapped(const fs::path& dir, const std::string& wrapper,
+                         std::vector<std::string> options, const std::string& program,
+                         const std::vector<std::string>& args) {
+    options.push_back((fs::path(TOOL_DIR) / program).string());
+    options.insert(options.end(), args.begin(), args.end());
+    return testsupport::runProgram(wrapper, options, dir);
 }
 
 const Picture picture = testPicture(37, 23);
@@ -191,7 +207,8 @@ TEST_P(ConverterFailureTest, ReportsOneLineAndWritesNothing) {
     writeFile(dir.file("out.png"), "old");
     const std::vector<std::string> before = filesIn(dir);
 
-    const ProgramResult run = runConverter(dir.path(), c.program, c.args);
+    // A converter that waits for good (on a FIFO) is ended after a while.
+    const ProgramResult run = runWrapped(dir.path(), "/usr/bin/timeout", {"20"}, c.program, c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -217,15 +234,23 @@ std::function<void(const std::string&)> cutInHalf(std::function<void(const std::
 }
 
 const Picture largePicture = testPicture(400, 300);
+// One pixel wide and a row taller than the largest sheet, so its files stay small.
+const Picture tallerThanAnySheet = testPicture(1, 19901);
 const auto nothing = [](const TempDir&) {};
 const auto png1Bit = [](const std::string& path) { writePng1Bit(path, largePicture); };
 const auto tiffGroup4 = [](const std::string& path) {
     writeTiff(path, largePicture, COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISWHITE);
 };
-const auto bmp1Bit = [](const std::string& path) {
-    const int size[2] = {400, 300};
+void writeEmptyBmp(const std::string& path, int width, int height) {
+    const int size[2] = {width, height};
     Space2d::Set(CRef<Space2d>(new Space2d(size)), true)
         .writeBmp(path.c_str(), BmpHeader<uint32_t, 2>::bitmapType);
+}
+
+const auto bmp1Bit = [](const std::string& path) { writeEmptyBmp(path, 400, 300); };
+const auto fifo = [](const std::string& path) {
+    if (mkfifo(path.c_str(), 0644) != 0)
+        throw std::runtime_error("cannot make the FIFO " + path);
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,6 +330,56 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     "cannot create a file beside missing/out.bmp"},
         FailureCase{
+            "PngTallerThanTheLargestSheet",
+            "png2bmp",
+            withFile("in.png", [](const std::string& p) { writePng1Bit(p, tallerThanAnySheet); }),
+            {"-Q", "-O", "out.bmp", "in.png"},
+            1,
+            "in.png is 1 x 19901 pixels, larger than the largest sheet taken (14100 x "
+            "19900 pixels: A3 at 1200 dpi)"},
+        FailureCase{"TiffTallerThanTheLargestSheet",
+                    "tiff2png",
+                    withFile("out.tif",
+                             [](const std::string& p) {
+                                 writeTiff(p, tallerThanAnySheet, COMPRESSION_PACKBITS,
+                                           PHOTOMETRIC_MINISWHITE);
+                             }),
+                    {"out.tif"},
+                    1,
+                    "out.tif is 1 x 19901 pixels, larger than the largest sheet taken"},
+        FailureCase{
+            "TiffDeclaringAHugePicture",
+            "tiff2png",
+            withFile("out.tif",
+                     [](const std::string& p) { writeFile(p, tiffDeclaring(1, 721420287)); }),
+            {"out.tif"},
+            1,
+            "out.tif is 1 x 721420287 pixels, larger than the largest sheet taken"},
+        FailureCase{"BmpTallerThanTheLargestSheet",
+                    "bmp2png",
+                    withFile("in.bmp", [](const std::string& p) { writeEmptyBmp(p, 1, 19901); }),
+                    {"-Q", "-O", "out.png", "in.bmp"},
+                    1,
+                    "File in.bmp is 1 x 19901 pixels, larger than the largest sheet taken"},
+        FailureCase{"FifoPng",
+                    "png2bmp",
+                    withFile("in.png", fifo),
+                    {"-Q", "-O", "out.bmp", "in.png"},
+                    1,
+                    "cannot open in.png: not a regular file"},
+        FailureCase{"FifoTiff",
+                    "tiff2png",
+                    withFile("out.tif", fifo),
+                    {"out.tif"},
+                    1,
+                    "cannot read out.tif: not a regular file"},
+        FailureCase{"FifoBmp",
+                    "bmp2png",
+                    withFile("in.bmp", fifo),
+                    {"-Q", "-O", "out.png", "in.bmp"},
+                    1,
+                    "File in.bmp does not exist or is corrupt"},
+        FailureCase{
             "NoInput", "png2bmp", nothing, {"-Q"}, 2, "usage: png2bmp [-Q] [-O output.bmp] input"},
         FailureCase{"UnknownOption",
                     "bmp2png",
@@ -313,5 +388,73 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "usage: bmp2png [-Q] [-O output.png] input"}),
     testsupport::CaseName());
+
+// A run killed while it wrote (SIGKILL, or SIGXFSZ before it was ignored) left its temporary
+// file; the next run for the same output removes it, and nothing else.
+TEST(ConverterLeftoversTest, TheNextRunRemovesOnlyItsOwnDeadTemporaryFiles) {
+    const TempDir dir;
+    writePng1Bit(dir.file("in.png"), picture);
+    const std::vector<std::string> leftovers = {".out.bmp.Ab12Cd", ".out.bmp.000000"};
+    const std::vector<std::string> others = {
+        ".out.bmp.Ab12C", ".out.bmp.Ab12Cde", ".out.bmp.Ab-2Cd", ".other.bmp.Ab12Cd",
+        "out.bmp.Ab12Cd", ".out.bmp.Live00",  ".out.png.Ab12Cd", "in.png"};
+    for (const std::string& name : leftovers)
+        writeFile(dir.file(name), "half a bitmap");
+    for (const std::string& name : others)
+        if (name != "in.png")
+            writeFile(dir.file(name), "not ours");
+    // The temporary file of a run that is still writing: it holds a lock on it.
+    const int live = open(dir.file(".out.bmp.Live00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+    const ProgramResult run =
+        runConverter(dir.path(), "png2bmp", {"-Q", "-O", "out.bmp", "in.png"});
+    close(live);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> expected = others;
+    expected.push_back("out.bmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dir), expected);
+}
+
+class ConverterFileSizeLimitTest : public testing::TestWithParam<FailureCase> {};
+
+// `prlimit --fsize` from a plain shell: SIGXFSZ would end the converter halfway through its
+// temporary file.
+TEST_P(ConverterFileSizeLimitTest, FailsWithAMessageAndLeavesNoTemporaryFile) {
+    const FailureCase& c = GetParam();
+    const TempDir dir;
+    c.prepare(dir);
+    const std::vector<std::string> before = filesIn(dir);
+
+    const ProgramResult run =
+        runWrapped(dir.path(), "/usr/bin/prlimit", {"--fsize=40", "--"}, c.program, c.args);
+    EXPECT_EQ(run.signal, 0) << "ended by SIG" << sigabbrev_np(run.signal);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(filesIn(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Converters, ConverterFileSizeLimitTest,
+                         testing::Values(FailureCase{"png2bmp",
+                                                     "png2bmp",
+                                                     withFile("in.png", png1Bit),
+                                                     {"-Q", "-O", "out.bmp", "in.png"},
+                                                     1,
+                                                     "out.bmp"},
+                                         FailureCase{"bmp2png",
+                                                     "bmp2png",
+                                                     withFile("in.bmp", bmp1Bit),
+                                                     {"-Q", "-O", "out.png", "in.bmp"},
+                                                     1,
+                                                     "out.png"},
+                                         FailureCase{"tiff2png",
+                                                     "tiff2png",
+                                                     withFile("in.tif", tiffGroup4),
+                                                     {"in.tif"},
+                                                     1,
+                                                     "in.png"}),
+                         testsupport::CaseName());
 
 }  // namespace

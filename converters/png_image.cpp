@@ -1,6 +1,8 @@
 #include "png_image.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -10,7 +12,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "largest_sheet.h"
 #include "picture_rows.h"
+#include "regular_file.h"
 
 namespace {
 
@@ -32,6 +36,21 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The input, never anything but a regular file: a FIFO would block the reader for good.
+File openInput(const std::string& path) {
+    const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == FileKind::notRegular)
+        throw std::runtime_error("cannot open " + path + ": not a regular file");
+    File file(opened.fd >= 0 ? fdopen(opened.fd, "rb") : nullptr);
+    if (!file) {
+        const int error = errno;
+        if (opened.fd >= 0)
+            close(opened.fd);
+        throw std::runtime_error("cannot open " + path + ": " + std::strerror(error));
+    }
+    return file;
+}
 
 File openFile(const std::string& path, const char* mode, const char* failure) {
     File file(std::fopen(path.c_str(), mode));
@@ -123,7 +142,7 @@ class PngStructs {
 }  // namespace
 
 Space2d::Set readPng(const std::string& path) {
-    const File file = openFile(path, "rb", "cannot open");
+    const File file = openInput(path);
     PngFailure failure;
     PngStructs<true> reader(failure);
     if (!readPngHeader(reader.png, reader.info, file.get(), failure))
@@ -135,9 +154,11 @@ Space2d::Set readPng(const std::string& path) {
         throw std::runtime_error(path + " is not a black and white image: " +
                                  std::to_string(bitDepth) + "-bit " + colourKind(colourType));
 
-    Space2d::Set image =
-        pictureSet(static_cast<int>(png_get_image_width(reader.png, reader.info)),
-                   static_cast<int>(png_get_image_height(reader.png, reader.info)));
+    const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+    const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+    if (!withinLargestSheet(width, height))
+        throw std::runtime_error(path + " " + largerThanLargestSheet(width, height));
+    Space2d::Set image = pictureSet(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.space().rows()));
     for (std::size_t y = 0; y < rows.size(); ++y)
         rows[y] = storageOfPictureRow(image, static_cast<int>(y));

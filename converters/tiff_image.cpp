@@ -1,13 +1,19 @@
 #include "tiff_image.h"
 
+#include <fcntl.h>
 #include <tiffio.h>
+#include <unistd.h>
 
 #include <cstdarg>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "largest_sheet.h"
 #include "picture_rows.h"
+#include "regular_file.h"
 
 namespace {
 
@@ -32,9 +38,17 @@ Space2d::Set readTiff(const std::string& path) {
     TIFFSetErrorHandler(keepTiffError);
     TIFFSetWarningHandler(nullptr);
     lastTiffError[0] = '\0';
-    const std::unique_ptr<TIFF, TiffCloser> tiff(TIFFOpen(path.c_str(), "r"));
-    if (!tiff)
+    // Never anything but a regular file: a FIFO would block the reader for good.
+    const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == FileKind::notRegular)
+        throw std::runtime_error("cannot read " + path + ": not a regular file");
+    if (opened.fd < 0)
+        throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+    const std::unique_ptr<TIFF, TiffCloser> tiff(TIFFFdOpen(opened.fd, path.c_str(), "r"));
+    if (!tiff) {
+        close(opened.fd);
         throw std::runtime_error("cannot read " + path + ": " + lastTiffError);
+    }
 
     uint16_t bitsPerSample = 1;
     uint16_t samplesPerPixel = 1;
@@ -53,6 +67,8 @@ Space2d::Set readTiff(const std::string& path) {
         throw std::runtime_error(path + ": tiled TIFF images are not supported");
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    if (!withinLargestSheet(width, height))
+        throw std::runtime_error(path + " " + largerThanLargestSheet(width, height));
 
     Space2d::Set image = pictureSet(static_cast<int>(width), static_cast<int>(height));
     if (static_cast<std::size_t>(TIFFScanlineSize(tiff.get())) != packedRowBytes(image))

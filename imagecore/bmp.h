@@ -3,7 +3,8 @@
 
 #include <array>
 #include <cstddef>
-#include <fstream>
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +38,7 @@ class BmpHeader {
     int height() const { return static_cast<int>(biHeight); }
 
     // Reads the header at the current position; bytes missing at the end of the file read as 0.
-    void read(std::fstream& file) {
+    void read(std::istream& file) {
         const auto fields = layout();
         for (std::size_t i = 0; i < fields.size(); ++i) {
             this->*fields[i].member = readLittleEndian(file, fields[i].bytes);
@@ -50,7 +51,7 @@ class BmpHeader {
         palette[1] = readLittleEndian(file, 4);
     }
 
-    void write(std::fstream& file) const {
+    void write(std::ostream& file) const {
         for (const Field& field : layout()) {
             W value = this->*field.member;
             if (field.member == &BmpHeader::bfType)
@@ -110,7 +111,7 @@ class BmpHeader {
         }
     }
 
-    static W readLittleEndian(std::fstream& file, int bytes) {
+    static W readLittleEndian(std::istream& file, int bytes) {
         unsigned char buffer[4] = {0, 0, 0, 0};
         file.read(reinterpret_cast<char*>(buffer), bytes);
         W value = 0;
@@ -119,7 +120,7 @@ class BmpHeader {
         return value;
     }
 
-    static void writeLittleEndian(std::fstream& file, W value, int bytes) {
+    static void writeLittleEndian(std::ostream& file, W value, int bytes) {
         char buffer[4];
         for (int i = 0; i < bytes; ++i)
             buffer[i] = static_cast<char>((value >> (8 * i)) & 0xFF);

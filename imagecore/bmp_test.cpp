@@ -242,7 +242,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "File %s is truncated or corrupt: it holds 58 bytes, its image needs 62\n"},
         BadFileCase{
             "HugeHeaderOnShortFile", header(32000, 30000, white, black),
-            "File %s is truncated or corrupt: it holds 62 bytes, its image needs 120000062\n"}),
+            "File %s is truncated or corrupt: it holds 62 bytes, its image needs 120000062\n"},
+        BadFileCase{"TallerThanTheLargestSheet",
+                    header(1, 19901, white, black) + std::string(19901 * 4, '\0'),
+                    "File %s is 1 x 19901 pixels, larger than the largest sheet taken (14100 x "
+                    "19900 pixels: A3 at 1200 dpi)\n"},
+        BadFileCase{"WiderThanTheLargestSheet",
+                    header(19904, 1, white, black) + std::string(19904 / 8, '\0'),
+                    "File %s is 19904 x 1 pixels, larger than the largest sheet taken (14100 x "
+                    "19900 pixels: A3 at 1200 dpi)\n"}),
     testsupport::CaseName());
 
 }  // namespace

@@ -1,15 +1,21 @@
 // Reading and writing a set as a 1-bit BMP file: the file's rows are the set's rows, byte for byte,
 // with the bit order of every byte reversed (BMP keeps the leftmost pixel in the top bit).
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "bmp.h"
 #include "bmp_rows.h"
 #include "euclidean_space.h"
+#include "largest_sheet.h"
+#include "regular_file.h"
 
 static_assert(std::endian::native == std::endian::little,
               "words are read from the file as little-endian bytes");
@@ -17,7 +23,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 // The header reader may have hit the end of the file; that state is cleared here.
-std::streamoff fileSize(std::fstream& file) {
+std::streamoff fileSize(std::istream& file) {
     file.clear();
     file.seekg(0, std::ios::end);
     return file.tellg();
@@ -37,16 +43,21 @@ std::string notWritable(const char* fileName) {
     return text;
 }
 
+// The buffer owns the descriptor and closes it.
+using FileBuffer = __gnu_cxx::stdio_filebuf<char>;
+
 }  // namespace
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
-    std::fstream file(fileName, std::ios::in | std::ios::binary);
-    if (!file.is_open()) {
+    const OpenedFile opened = openRegularFile(fileName, O_RDONLY);
+    if (opened.kind != FileKind::regular) {
         std::string text;
         text << "File " << fileName << " does not exist or is corrupt\n";
         throw text;
     }
+    FileBuffer buffer(opened.fd, std::ios::in | std::ios::binary);
+    std::istream file(&buffer);
     BmpHeader<Word, D> header;
     header.read(file);
     const int size[2] = {header.width(), header.height()};
@@ -58,6 +69,12 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
     const std::streamoff available = fileSize(file);
     if (available < needed)
         throw truncated(fileName, available, needed);
+    if (!withinLargestSheet(header.biWidth, header.biHeight)) {
+        std::string text;
+        text << "File " << fileName << " "
+             << largerThanLargestSheet(header.biWidth, header.biHeight) << "\n";
+        throw std::runtime_error(text);
+    }
     Set image(grid, false);
     file.seekg(BmpHeader<Word, D>::size);
     file.read(reinterpret_cast<char*>(image.words), std::streamsize(wordCount) * sizeof(Word));
@@ -70,9 +87,11 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileType) const {
-    std::fstream file(fileName, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!file.is_open())
+    const OpenedFile opened = openRegularFile(fileName, O_WRONLY | O_CREAT | O_TRUNC);
+    if (opened.kind != FileKind::regular)
         throw std::runtime_error(notWritable(fileName));
+    FileBuffer buffer(opened.fd, std::ios::out | std::ios::binary);
+    std::ostream file(&buffer);
     const Space& grid = space();
 
     BmpHeader<Word, D> header;
@@ -99,8 +118,8 @@ void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileTyp
                    std::streamsize(count * sizeof(Word)));
         from += count;
     }
-    file.close();
-    if (file.fail())
+    file.flush();
+    if (file.fail() || buffer.close() == nullptr)
         throw std::runtime_error(notWritable(fileName));
 }
 

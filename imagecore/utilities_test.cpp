@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -7,11 +8,42 @@
 #include "case_name.h"
 #include "file_exists.h"
 #include "files.h"
+#include "largest_sheet.h"
 #include "scan_exception.h"
 #include "string_append.h"
 #include "temporary_directory.h"
 
 namespace {
+
+struct SheetSizeCase {
+    const char* name;
+    std::uint64_t width;
+    std::uint64_t height;
+    bool taken;
+};
+
+void PrintTo(const SheetSizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LargestSheetTest : public testing::TestWithParam<SheetSizeCase> {};
+
+TEST_P(LargestSheetTest, TakesAnA3PageAt1200DpiUprightOrTurnedAndNothingLarger) {
+    EXPECT_EQ(withinLargestSheet(GetParam().width, GetParam().height), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LargestSheetTest,
+    testing::Values(SheetSizeCase{"A3Upright", 14100, 19900, true},
+                    SheetSizeCase{"A3Turned", 19900, 14100, true},
+                    SheetSizeCase{"A4At300Dpi", 2480, 3508, true},
+                    SheetSizeCase{"Empty", 0, 0, true},
+                    SheetSizeCase{"OneColumnTooWide", 14101, 19900, false},
+                    SheetSizeCase{"OneRowTooTall", 14100, 19901, false},
+                    SheetSizeCase{"SquareBeyondTheShortSide", 14101, 14101, false},
+                    SheetSizeCase{"OnePixelWideAndVeryTall", 1, 721420287, false},
+                    SheetSizeCase{"BeyondThirtyTwoBits", 1, 1ull << 40, false}),
+    testsupport::CaseName());
 
 struct AppendCase {
     const char* name;

@@ -104,3 +104,38 @@ inline void writeTiff(const std::string& path, const Picture& picture, uint16_t 
     }
     TIFFClose(tiff);
 }
+
+// A little-endian TIFF of nine tags that declares a 1-bit width x height picture in one strip but
+// holds a single byte of it: the hostile file whose header alone asks for gigabytes.
+inline std::string tiffDeclaring(uint32_t width, uint32_t height) {
+    std::string bytes = "II*";
+    bytes += '\0';
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(8, 4);  // the first directory follows the header
+    constexpr uint32_t tagCount = 9;
+    constexpr uint32_t dataOffset = 8 + 2 + tagCount * 12 + 4;
+    put(tagCount, 2);
+    const auto tag = [&put](uint16_t id, uint16_t type, uint32_t value) {
+        put(id, 2);
+        put(type, 2);
+        put(1, 4);
+        put(value, 4);
+    };
+    constexpr uint16_t shortType = 3;
+    constexpr uint16_t longType = 4;
+    tag(TIFFTAG_IMAGEWIDTH, longType, width);
+    tag(TIFFTAG_IMAGELENGTH, longType, height);
+    tag(TIFFTAG_BITSPERSAMPLE, shortType, 1);
+    tag(TIFFTAG_COMPRESSION, shortType, COMPRESSION_NONE);
+    tag(TIFFTAG_PHOTOMETRIC, shortType, PHOTOMETRIC_MINISWHITE);
+    tag(TIFFTAG_STRIPOFFSETS, longType, dataOffset);
+    tag(TIFFTAG_SAMPLESPERPIXEL, shortType, 1);
+    tag(TIFFTAG_ROWSPERSTRIP, longType, height);
+    tag(TIFFTAG_STRIPBYTECOUNTS, longType, 1);
+    put(0, 4);  // no further directory
+    bytes += '\0';
+    return bytes;
+}

@@ -104,13 +104,13 @@ TEST(RecogniserLog, ProgressGoesToLogAndStandardOutputAlike) {
 TEST(RecogniserLog, ALogThatCannotBeOpenedIsAnError) {
     TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     std::filesystem::create_directory(logFile);
-    openLog();
     try {
-        requireLogWritable();
+        openLog();
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Cannot write log.txt");
+        EXPECT_STREQ(e.what(), "Cannot write log.txt: it is not a regular file");
     }
+    EXPECT_THROW(requireLogWritable(), std::runtime_error);
     out.close();
     out.clear();
 }

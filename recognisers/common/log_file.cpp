@@ -3,13 +3,23 @@
 #include "log_stream.h"
 #include "record_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace recognisers {
 
 void openLog() {
-    out.open(logFile, std::ios::out | std::ios::trunc);
+    const int fd = openOutput(logFile, O_WRONLY | O_CREAT);
+    if (fd < 0) {
+        return;  // `out` stays closed: requireLogWritable reports it
+    }
+    // The stream reopens the very file checked above, through its descriptor.
+    out.open("/proc/self/fd/" + std::to_string(fd), std::ios::out | std::ios::trunc);
+    close(fd);
 }
 
 void logAndShow(const std::string& text) {

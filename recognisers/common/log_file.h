@@ -6,6 +6,7 @@
 namespace recognisers {
 
 // Opens `out` on log.txt, emptying it. Called first thing in a front end's main.
+// Throws std::runtime_error when a symbolic link, FIFO or other non-regular file stands there.
 void openLog();
 
 // Writes the text to the log and then to standard output; neither is flushed.

@@ -4,11 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ext/stdio_filebuf.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
+
+#include "regular_file.h"
 
 namespace recognisers {
 namespace {
@@ -32,7 +37,41 @@ bool writeAll(int fd, std::string_view text) {
     return fsync(fd) == 0;
 }
 
+// True when the file is empty or its last byte is a line end.
+bool endsWithLineEnd(int fd, off_t size) {
+    char last = '\n';
+    return size == 0 || (pread(fd, &last, 1, size - 1) == 1 && last == '\n');
+}
+
 }  // namespace
+
+int openOutput(const char* name, int flags) {
+    const OpenedFile opened = openRegularFile(name, flags | O_NOFOLLOW);
+    if (opened.kind == FileKind::link)
+        throw std::runtime_error(std::string("Cannot write ") + name + ": it is a symbolic link");
+    if (opened.kind == FileKind::notRegular)
+        throw std::runtime_error(std::string("Cannot write ") + name +
+                                 ": it is not a regular file");
+    return opened.fd;
+}
+
+std::unique_ptr<std::istream> openInput(const char* name, const char* notRegular) {
+    const OpenedFile opened = openRegularFile(name, O_RDONLY);
+    if (opened.kind == FileKind::notRegular)
+        throw notRegular;
+    if (opened.fd < 0)
+        return nullptr;
+    class FileInput : public std::istream {
+      public:
+        explicit FileInput(int fd) : std::istream(nullptr), buffer_(fd, std::ios::in) {
+            rdbuf(&buffer_);
+        }
+
+      private:
+        __gnu_cxx::stdio_filebuf<char> buffer_;  // owns and closes the descriptor
+    };
+    return std::make_unique<FileInput>(opened.fd);
+}
 
 void refuseLink(const std::string& name) {
     struct stat status {};
@@ -54,12 +93,21 @@ std::string baseName(int recordNumber) {
 }
 
 int readLastRecordNumber() {
-    std::ifstream file(lastRecordNumberFile);
+    const auto file =
+        openInput(lastRecordNumberFile, "File lastRecordNumber.txt is not a regular file!");
     int number = 0;
-    if (!(file >> number)) {
+    if (!file || !(*file >> number)) {
         number = 0;
     }
     return number;
+}
+
+std::unique_ptr<std::istream> openRecordsForReading() {
+    auto file = openInput(recordsFile, "File records.txt is not a regular file!");
+    if (!file) {
+        return std::make_unique<std::istringstream>();
+    }
+    return file;
 }
 
 void writeLastRecordNumber(int recordNumber) {
@@ -78,15 +126,23 @@ void writeLastRecordNumber(int recordNumber) {
 }
 
 void appendRecords(const std::string& records) {
-    refuseLink(recordsFile);
-    const int fd = open(recordsFile,
-                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Read access too: the last byte tells whether the file ends with a line end.
+    const int fd = openOutput(recordsFile, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) {
         throw cannotWrite(recordsFile);
     }
     struct stat before {};
-    bool appended = fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
-    if (appended && !writeAll(fd, records)) {
+    bool appended = fstat(fd, &before) == 0;
+    std::string_view text = records;
+    std::string onNewLine;
+    if (appended && !records.empty() && !endsWithLineEnd(fd, before.st_size)) {
+        std::cerr << "Warning: " << recordsFile
+                  << " ends without a line end (a record cut short earlier); this run's records "
+                     "start on a new line\n";
+        onNewLine = "\n" + records;
+        text = onNewLine;
+    }
+    if (appended && !writeAll(fd, text)) {
         appended = false;
         if (ftruncate(fd, before.st_size) != 0) {
             close(fd);

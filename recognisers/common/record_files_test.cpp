@@ -93,7 +93,7 @@ TEST(UnwritableFiles, ThrowWithTheFileName) {
         appendRecords("a;1;x\n");
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Cannot write records.txt");
+        EXPECT_STREQ(e.what(), "Cannot write records.txt: it is not a regular file");
     }
     try {
         writeLastRecordNumber(1);

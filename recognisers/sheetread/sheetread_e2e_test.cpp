@@ -363,7 +363,8 @@ std::vector<EarlyEnd> earlyEnds() {
         "Caught exception(1): Got file type 20617. Should be 19778(classical 2 dim bitmap)\n\n";
     const std::string noScan =
         "Caught exception(2): File scanned.bmp does not exist or is corrupt\n\n";
-    const std::string noRecords = "Caught exception(1): Cannot write records.txt\n";
+    const std::string noRecords =
+        "Caught exception(1): Cannot write records.txt: it is not a regular file\n";
     return {
         {"noArgument", [](const fs::path& dir) { prepareRun(dir, "1"); }, false, 1, noArgument,
          noArgument + "\n", "earlier\n"},
@@ -410,7 +411,8 @@ std::vector<EarlyEnd> earlyEnds() {
              writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
              fs::create_directory(dir / "log.txt");
          },
-         true, 1, "Caught exception(1): Cannot write log.txt\n", "", "earlier\n"},
+         true, 1, "Caught exception(1): Cannot write log.txt: it is not a regular file\n", "",
+         "earlier\n"},
     };
 }
 

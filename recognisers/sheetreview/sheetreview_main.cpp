@@ -45,8 +45,8 @@ void showProgress(int n, int total, const sheetreview::SheetRow& row) {
 }
 
 std::map<int, std::string> recordsOfTheDirectory() {
-    std::ifstream records(recognisers::recordsFile);
-    return sheetreview::recordedLines(records);
+    const auto records = recognisers::openRecordsForReading();
+    return sheetreview::recordedLines(*records);
 }
 
 void run(const std::string& toolDir) {

@@ -232,7 +232,8 @@ TEST_F(SheetscanRun, AnUnwritableLogEndsTheRunBeforeAnySheetIsScanned) {
     freshWorkDir();
     fs::create_directory(work / "log.txt");
     const ProgramResult run = scan("pnm:0", "filename=" + pbmOf(6).string());
-    const std::string message = "Caught exception(1): Cannot write log.txt\n";
+    const std::string message =
+        "Caught exception(1): Cannot write log.txt: it is not a regular file\n";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, banner + message);
     EXPECT_EQ(run.err, "TWAIN Error: " + message);
