@@ -10,7 +10,7 @@ packages=(
   libpng-dev libtiff-dev libicu-dev
   libsane-dev libsane1 sane-utils
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev
-  python3 python3-uno python3-xlrd locales
+  python3 python3-uno python3-xlrd poppler-utils locales
   lintian man-db file
   libcairo2-dev fonts-dejavu-core chromium
 )
