@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 #include "printed_pages.h"
 #include "tabulis2_fixture.h"
@@ -18,7 +17,8 @@ struct TStudentWydruku {
 // A grade sheet or annex as the lecturer prints it.
 struct TWydruk {
     std::string plik;
-    std::string stopka;  // the protocol number and course code
+    std::string numer;  // the protocol number as B4 shows it
+    std::string kod;    // the course code
     std::vector<TStudentWydruku> studenci;
     bool kolumnaTerminu = false;
 };
@@ -80,24 +80,22 @@ class Tabulis2PrintTest : public Tabulis2Test {
         int student = 0;
         for (const auto& [numer, liczba] :
              {std::pair{"11", 4}, {"12", 25}, {"13", 100}, {"14", 300}}) {
-            TWydruk wydruk{"egz_" + std::string(numer) + ".xls",
-                           "Protokół nr " + std::string(numer) + ", przedmiot MAT-" + numer,
-                           {}};
-            const auto dodane =
-                Wiersze(numer, std::string("MAT-") + numer, student, liczba, wydruk.studenci);
+            TWydruk wydruk{
+                "egz_" + std::string(numer) + ".xls", numer, std::string("MAT-") + numer, {}};
+            const auto dodane = Wiersze(numer, wydruk.kod, student, liczba, wydruk.studenci);
             wiersze.insert(wiersze.end(), dodane.begin(), dodane.end());
             student += liczba;
             wydruki.push_back(wydruk);
         }
-        TWydruk aneks{"egz_11_aneks.xls", "Protokół nr 11/A, przedmiot MAT-11", {}};
+        TWydruk aneks{"egz_11_aneks.xls", "11/A", "MAT-11", {}};
         const auto lista = Wiersze("", "", student, 300, aneks.studenci);
         wydruki.push_back(aneks);
         Uruchom("egz.txt", testsupport::Naglowek, wiersze, lista);
 
         std::vector<std::string> naglowek = testsupport::Naglowek;
         naglowek.insert(naglowek.begin(), "TypEgzaminu=DRUGI TERMIN");
-        TWydruk drugi{"poprawka_21.xls", "Protokół nr 21, przedmiot FIZ-2", {}, true};
-        TWydruk drugiAneks{"poprawka_21_aneks.xls", "Protokół nr 21/A, przedmiot FIZ-2", {}, true};
+        TWydruk drugi{"poprawka_21.xls", "21", "FIZ-2", {}, true};
+        TWydruk drugiAneks{"poprawka_21_aneks.xls", "21/A", "FIZ-2", {}, true};
         Uruchom("poprawka.txt", naglowek, Wiersze("21", "FIZ-2", 1000, 4, drugi.studenci),
                 Wiersze("", "", 1100, 4, drugiAneks.studenci));
         wydruki.push_back(drugi);
@@ -143,9 +141,17 @@ void SprawdzWydruk(const PdfDocument& pdf, const TWydruk& wydruk) {
         EXPECT_EQ(rozmiar, "595.304 x 841.89 pts (A4)");
 
     const std::vector<std::string>& pierwsza = strony.front();
-    for (const std::string tekst :
-         {"PROTOKÓŁ EGZAMINACYJNY", "Protokół nr", "Przedmiot:", "dr Jan Kowalski", "Egzamin: "})
-        EXPECT_TRUE(Contains(pierwsza, tekst)) << tekst;
+    const std::vector<std::vector<std::string>> blokNaglowka = {
+        {"Semestr:", "zimowy", "PROTOKÓŁ EGZAMINACYJNY", "Studia:", "S/N"},
+        {"Id pracownika:", "4711", "Egzamin: "},
+        {"Protokół nr", wydruk.numer, "/2025/2026"},
+        {"Przedmiot:", wydruk.kod, "Analiza"},
+        {"Wykładowca:", "dr Jan Kowalski"},
+        {"Data egzaminu:", "2026-01-30"}};
+    for (const std::vector<std::string>& teksty : blokNaglowka)
+        EXPECT_TRUE(std::any_of(pierwsza.begin(), pierwsza.end(), [&](const std::string& linia) {
+            return InOrder(linia, teksty);
+        })) << teksty.front();
     // Nothing to the left of the header labels: A2 and A3 print nothing.
     for (const std::string& linia : pierwsza)
         if (linia.find("Id pracownika:") != std::string::npos) {
@@ -169,8 +175,9 @@ void SprawdzWydruk(const PdfDocument& pdf, const TWydruk& wydruk) {
             return Trimmed(linia).starts_with("Lp.") && InOrder(linia, naglowki);
         }));
         const bool stopka = std::any_of(strona.begin(), strona.end(), [&](const std::string& l) {
-            return InOrder(l, {wydruk.stopka, "Strona " + std::to_string(s + 1) + zStron,
-                               "Data i podpis egzaminatora: …"});
+            return InOrder(
+                l, {"Protokół nr " + wydruk.numer + ", przedmiot " + wydruk.kod,
+                    "Strona " + std::to_string(s + 1) + zStron, "Data i podpis egzaminatora: …"});
         });
         EXPECT_TRUE(stopka);
         for (const std::string obce :
@@ -214,7 +221,9 @@ TEST_F(Tabulis2PrintTest, GradeSheetsAndAnnexesPrintOnePageWideWithFootersOnEver
         SCOPED_TRACE(wydruk.plik);
         const office::inspect::XlrdSheet xlrd(Sciezka(wydruk.plik));
         EXPECT_EQ(xlrd.cell("A2").type, "boolean");
+        EXPECT_EQ(xlrd.cell("A2").value, "1");
         EXPECT_EQ(xlrd.cell("A3").type, "boolean");
+        EXPECT_EQ(xlrd.cell("A3").value, wydruk.kolumnaTerminu ? "1" : "0");
         const PdfDocument pdf(directory_ / "pdf" /
                               std::filesystem::path(wydruk.plik).replace_extension(".pdf"));
         if (wydruk.studenci.size() <= 25) {

@@ -172,7 +172,8 @@ def write_sheet_look(sheet):
         cell = sheet.getCellByPosition(column, HEADING_ROW)
         cell.setString(heading)
         cell.CharWeight = 150.0
-    for column, width in ((1, 4000), (2, 3000), (9, 3500), (10, 3500)):
+    # Column A wide enough for the labels of A4 to A7 beside the values of column B.
+    for column, width in ((0, 2800), (1, 4000), (2, 3000), (9, 3500), (10, 3500)):
         sheet.Columns.getByIndex(column).Width = width
 
 
