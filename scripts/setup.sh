@@ -9,8 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libtiff-dev libicu-dev
   libsane-dev libsane1 sane-utils
-  libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev
-  python3 python3-uno python3-xlrd poppler-utils locales
+  libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev poppler-utils
+  python3 python3-uno python3-xlrd locales
   lintian man-db file
   libcairo2-dev fonts-dejavu-core chromium
 )
