@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libtiff-dev libicu-dev
   libsane-dev libsane1 sane-utils
-  libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev
+  libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev poppler-utils
   python3 python3-uno python3-xlrd locales
   lintian man-db file gdb
   libcairo2-dev fonts-dejavu-core chromium

@@ -65,6 +65,8 @@ class Worksheet {
     virtual std::unique_ptr<Range> range(const std::string& cell) = 0;
     virtual std::unique_ptr<Range> range(const std::string& firstCell,
                                          const std::string& lastCell) = 0;
+    // The left part of the page footer (PageSetup.LeftFooter), a plain text on every page.
+    virtual void setLeftFooter(const std::string& text) = 0;
 };
 
 class Workbook {

@@ -1,8 +1,13 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XHeaderFooterContent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
 #include "document_bytes.h"
@@ -39,6 +44,31 @@ class UnoWorksheet : public Worksheet {
         if (last.column < first.column || last.row < first.row)
             throw Error("not a range: " + firstCell + ":" + lastCell);
         return std::make_unique<UnoRange>(services_, sheet_, index_, first, last);
+    }
+
+    // The footer lives in the sheet's page style, shared by its left and right pages.
+    void setLeftFooter(const std::string& text) override {
+        guarded("set footer", [&] {
+            rtl::OUString styleName;
+            Reference<css::beans::XPropertySet>(sheet_, UNO_QUERY_THROW)
+                ->getPropertyValue("PageStyle") >>= styleName;
+            const Reference<css::container::XNameAccess> pageStyles(
+                Reference<css::style::XStyleFamiliesSupplier>(services_->document(),
+                                                              UNO_QUERY_THROW)
+                    ->getStyleFamilies()
+                    ->getByName("PageStyles"),
+                UNO_QUERY_THROW);
+            const Reference<css::beans::XPropertySet> style(pageStyles->getByName(styleName),
+                                                            UNO_QUERY_THROW);
+            const rtl::OUString property("RightPageFooterContent");
+            const Reference<css::sheet::XHeaderFooterContent> footer(
+                style->getPropertyValue(property), UNO_QUERY_THROW);
+            // Inserted at a cursor, the text takes the footer's own font.
+            const Reference<css::text::XText> left = footer->getLeftText();
+            left->setString(rtl::OUString());
+            left->insertString(left->getStart(), fromCp1250(text), false);
+            style->setPropertyValue(property, css::uno::Any(footer));
+        });
     }
 
   private:

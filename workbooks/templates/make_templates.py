@@ -18,7 +18,7 @@ import time
 import uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
-from com.sun.star.table import BorderLine2, CellAddress
+from com.sun.star.table import BorderLine2, CellAddress, CellRangeAddress
 
 GRADE_SCALE = [
     # value, scale 1 (words), scale 2 (letters), scale 3 (digits; 0 where the scale has no text)
@@ -44,8 +44,17 @@ LABELS = {
     "A4": "Protokół nr", "A5": "Przedmiot:", "A6": "Wykładowca:", "A7": "Data egzaminu:",
     "D1": "PROTOKÓŁ EGZAMINACYJNY",
 }
+HEADING_ROW = 8  # row 9, from 0
 HEADINGS = ["Lp.", "Nazwisko", "Imię", "Nr osoby", "Nr albumu", "Rok", "Standard", "Grupa",
             "Ocena", "Ocena słownie"]
+
+# Page set-up of the grade sheet, in 1/100 mm: A4 portrait with margins any printer prints.
+PAGE_WIDTH, PAGE_HEIGHT = 21000, 29700
+MARGINS = {"LeftMargin": 1500, "RightMargin": 1500, "TopMargin": 1500, "BottomMargin": 1500}
+SIGNING_ROOM = 1000  # between the table and the footer, where the examiner signs
+SIGNATURE = "Data i podpis egzaminatora: " + "\u2026" * 12
+# The helper booleans of A2 and A3 lie under the empty A1 merged with them.
+HELPER_CELLS = "A1:A3"
 
 MACROS = """Option Explicit
 
@@ -160,11 +169,62 @@ def write_sheet_look(sheet):
         sheet.getCellRangeByName(cell).setString(text)
     sheet.getCellRangeByName("D1").CharWeight = 150.0
     for column, heading in enumerate(HEADINGS):
-        cell = sheet.getCellByPosition(column, 8)
+        cell = sheet.getCellByPosition(column, HEADING_ROW)
         cell.setString(heading)
         cell.CharWeight = 150.0
-    for column, width in ((1, 4000), (2, 3000), (9, 3500), (10, 3500)):
+    # Column A wide enough for the labels of A4 to A7 beside the values of column B.
+    for column, width in ((0, 2800), (1, 4000), (2, 3000), (9, 3500), (10, 3500)):
         sheet.Columns.getByIndex(column).Width = width
+
+
+def write_footer(document, style):
+    """Centre: "Strona N z M"; right: the examiner's date and signature, with room
+    to sign above it. The writer puts the protocol number and course code into
+    the left part. Texts are inserted at a cursor, which gives every part the
+    footer's own font."""
+    style.HeaderIsOn = False
+    style.FooterIsOn = True
+    style.FooterIsShared = True
+    style.FooterBodyDistance = SIGNING_ROOM
+    footer = style.RightPageFooterContent
+    footer.LeftText.setString("")
+    centre = footer.CenterText
+    centre.setString("")
+    cursor = centre.createTextCursor()
+    centre.insertString(cursor, "Strona ", False)
+    centre.insertTextContent(cursor, document.createInstance("com.sun.star.text.TextField.PageNumber"), False)
+    centre.insertString(cursor, " z ", False)
+    centre.insertTextContent(cursor, document.createInstance("com.sun.star.text.TextField.PageCount"), False)
+    right = footer.RightText
+    right.setString("")
+    right.insertString(right.createTextCursor(), SIGNATURE, False)
+    style.RightPageFooterContent = footer
+
+
+def write_page_setup(document, sheet):
+    """A4 portrait, one page wide and as many tall as the rows need, the column
+    headings on every page, the helper cells covered."""
+    style = document.StyleFamilies.getByName("PageStyles").getByName(sheet.PageStyle)
+    style.IsLandscape = False
+    style.Width = PAGE_WIDTH
+    style.Height = PAGE_HEIGHT
+    for margin, size in MARGINS.items():
+        style.setPropertyValue(margin, size)
+    style.ScaleToPagesX = 1
+    style.ScaleToPagesY = 0
+    write_footer(document, style)
+    sheet.setTitleRows(CellRangeAddress(sheet.RangeAddress.Sheet, 0, HEADING_ROW, 0, HEADING_ROW))
+    sheet.setPrintTitleRows(True)
+    sheet.getCellRangeByName(HELPER_CELLS).merge(True)
+
+
+def exclude_from_printing(sheet):
+    """The Excel 97 format cannot say "print nothing" for a sheet: its print area
+    is one empty cell beside its data, a page the office leaves out as empty."""
+    used = sheet.createCursor()
+    used.gotoEndOfUsedArea(False)
+    column = used.RangeAddress.EndColumn + 1
+    sheet.setPrintAreas((CellRangeAddress(sheet.RangeAddress.Sheet, column, 0, column, 0),))
 
 
 def make_workbook_template(office, path):
@@ -172,7 +232,9 @@ def make_workbook_template(office, path):
     sheet = document.Sheets.getByIndex(0)
     sheet.Name = "Arkusz1"
     write_sheet_look(sheet)
+    write_page_setup(document, sheet)
     write_grade_scale(document)
+    exclude_from_printing(document.Sheets.getByName("Skala"))
     document.storeToURL(file_url(path), (prop("FilterName", "MS Excel 97 Vorlage/Template"), prop("Overwrite", True)))
     document.close(True)
 
@@ -196,10 +258,40 @@ def check_workbook_template(office, path):
     try:
         check(document.Sheets.hasByName("Arkusz1"), "no sheet Arkusz1 in " + path)
         check(document.NamedRanges.hasByName("skala"), "no name skala in " + path)
-        check(document.Sheets.getByName("Arkusz1").getCellRangeByName("B9").getString() == "Nazwisko",
-              "no headings in row 9 of " + path)
+        sheet = document.Sheets.getByName("Arkusz1")
+        check(sheet.getCellRangeByName("B9").getString() == "Nazwisko", "no headings in row 9 of " + path)
+        check_page_setup(document, sheet, path)
+        check_not_printed(document.Sheets.getByName("Skala"), path)
     finally:
         document.close(True)
+
+
+def near(length, expected):
+    """Lengths read back from the Excel 97 format, which keeps them to about 0.01 mm."""
+    return abs(length - expected) < 5
+
+
+def check_page_setup(document, sheet, path):
+    style = document.StyleFamilies.getByName("PageStyles").getByName(sheet.PageStyle)
+    check(not style.IsLandscape and near(style.Width, PAGE_WIDTH) and near(style.Height, PAGE_HEIGHT)
+          and all(near(style.getPropertyValue(margin), size) for margin, size in MARGINS.items()),
+          "the grade sheet of %s is not A4 portrait with its margins" % path)
+    check((style.ScaleToPagesX, style.ScaleToPagesY) == (1, 0), "the grade sheet of %s is not one page wide" % path)
+    check(sheet.PrintTitleRows and sheet.TitleRows.StartRow == HEADING_ROW == sheet.TitleRows.EndRow,
+          "the headings of %s are not repeated on every page" % path)
+    footer = style.RightPageFooterContent
+    check(not style.HeaderIsOn and style.FooterIsOn and footer.RightText.getString() == SIGNATURE
+          and near(style.FooterBodyDistance, SIGNING_ROOM)
+          and footer.CenterText.getString().startswith("Strona "), "no footer in " + path)
+    merged = sheet.getCellRangeByName(HELPER_CELLS)
+    check(merged.getIsMerged(), "the helper cells of %s are not covered" % path)
+
+
+def check_not_printed(sheet, path):
+    areas = sheet.getPrintAreas()
+    check(len(areas) == 1 and sheet.getCellByPosition(areas[0].StartColumn, areas[0].StartRow).getString() == ""
+          and (areas[0].StartColumn, areas[0].StartRow) == (areas[0].EndColumn, areas[0].EndRow),
+          "the sheet %s of %s is printed" % (sheet.Name, path))
 
 
 def check_macro_workbook(office, path):

@@ -28,8 +28,9 @@ void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std:
     OtworzMakra(excel, lista.Katalog);
     TOtwartyArkusz arkusz = UtworzZSzablonu(excel, lista.Katalog);
     const std::string przedmiot = PrzedmiotWiersza(protokol, 0);
-    ZapiszNaglowek(excel, arkusz, protokol, protokol.PobierzPole(0, "numerProtokolu") + "/A",
-                   &przedmiot);
+    const std::string numer = protokol.PobierzPole(0, "numerProtokolu") + "/A";
+    ZapiszNaglowek(excel, arkusz, protokol, numer, &przedmiot);
+    ZapiszStopke(arkusz, numer, protokol.PobierzPole(0, "kodPrzedmiotu"));
     arkusz.n = -1;
     for (int m = 1; m < lista.Count(); ++m) {
         TProtokol& lista_m = *lista.Protokol(m);

@@ -49,6 +49,7 @@ TEST_F(UtworzAneksTest, EmptyListsGiveTheHeaderOnly) {
     ASSERT_TRUE(Utworz());
     const testsupport::FakeSheet& arkusz = excel_.saved.at("/dane/egz_1234_aneks.xls");
     EXPECT_EQ(arkusz.at("B4").value, CellValue(std::string("1234/A")));
+    EXPECT_EQ(arkusz.leftFooter, "Protok\xF3\xB3 nr 1234/A, przedmiot MAT1");
     EXPECT_EQ(arkusz.at("A8").formula, "=\"S:\" & N9");
     EXPECT_EQ(excel_.calls.at(3), "run formXLS.xls!gen_obramowanie(0)");
     EXPECT_FALSE(arkusz.has("A10"));

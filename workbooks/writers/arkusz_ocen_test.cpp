@@ -45,6 +45,7 @@ TEST_F(UtworzArkuszTest, WritesHeaderRowsAndFormulasOfOneProtocol) {
     for (const auto& [komorka, wartosc] : naglowek)
         EXPECT_EQ(arkusz.at(komorka).value, wartosc) << komorka;
     EXPECT_EQ(arkusz.hiddenColumns, (std::set<std::string>{"L", "M"}));
+    EXPECT_EQ(arkusz.leftFooter, "Protok\xF3\xB3 nr 1234, przedmiot MAT1");
 
     // Sorted: Nowak before Zieliński.
     const std::pair<std::string, CellValue> wiersze[] = {{"A10", std::int32_t{1}},
@@ -123,6 +124,8 @@ TEST_F(UtworzArkuszTest, InterleavedProtocolsGiveOneWorkbookEach) {
     EXPECT_EQ(drugi.at("A11").value, CellValue(std::int32_t{2}));
     EXPECT_FALSE(drugi.has("A12"));
     EXPECT_EQ(drugi.at("B4").value, CellValue(std::string("2")));
+    EXPECT_EQ(drugi.leftFooter, "Protok\xF3\xB3 nr 2, przedmiot M");
+    EXPECT_EQ(excel_.saved.at("/dane/egz_1.xls").leftFooter, "Protok\xF3\xB3 nr 1, przedmiot M");
     EXPECT_EQ(excel_.saved.at("/dane/egz_1.xls").at("B11").value, CellValue(std::string("Bb")));
 }
 

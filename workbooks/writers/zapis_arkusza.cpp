@@ -103,6 +103,14 @@ void ZapiszNaglowek(office::Application& excel, TOtwartyArkusz& otwarty, TProtok
     protokol.UstawKolumnySum(otwarty.KolumnaTerminu);
 }
 
+void ZapiszStopke(TOtwartyArkusz& arkusz, const std::string& numer,
+                  const std::string& kodPrzedmiotu) {
+    std::string stopka = "Protok\xF3\xB3 nr " + numer;
+    if (!kodPrzedmiotu.empty())
+        stopka += ", przedmiot " + kodPrzedmiotu;
+    arkusz.Arkusz->setLeftFooter(stopka);
+}
+
 void UkryjKolumnySum(TOtwartyArkusz& arkusz, const TProtokol& protokol) {
     for (const std::string& kolumna : {protokol.KolumnaKontrolna, protokol.KolumnaSumy})
         arkusz.Arkusz->range(kolumna + "1")->setEntireColumnHidden(true);

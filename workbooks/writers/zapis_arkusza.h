@@ -30,6 +30,10 @@ TOtwartyArkusz UtworzZSzablonu(office::Application& excel, const std::string& ka
 void ZapiszNaglowek(office::Application& excel, TOtwartyArkusz& arkusz, TProtokol& protokol,
                     const std::string& numerB4, const std::string* przedmiotB5);
 
+// The footer of every printed page names the protocol number and the course code.
+void ZapiszStopke(TOtwartyArkusz& arkusz, const std::string& numer,
+                  const std::string& kodPrzedmiotu);
+
 // Hides the check-term and running-sum columns of the protocol.
 void UkryjKolumnySum(TOtwartyArkusz& arkusz, const TProtokol& protokol);
 

@@ -93,6 +93,7 @@ class Worksheet : public office::Worksheet {
                                          const std::string& last) override {
         return std::make_unique<Range>(office_, sheet_, CellsOf(first, last));
     }
+    void setLeftFooter(const std::string& text) override { sheet_.leftFooter = text; }
 
   private:
     FakeOffice& office_;

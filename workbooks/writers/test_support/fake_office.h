@@ -27,6 +27,7 @@ struct FakeCell {
 struct FakeSheet {
     std::map<std::string, FakeCell> cells;
     std::set<std::string> hiddenColumns;
+    std::string leftFooter;
 
     const FakeCell& at(const std::string& name) const;
     bool has(const std::string& name) const { return cells.count(name) != 0; }
