@@ -14,8 +14,8 @@ const FormWording polish{
         "W każdym wierszu odpowiedzi A–E idą od lewej do prawej. Pozostałe kółka zostaw "
         "puste.",
         "Nie pisz w kółkach ani obok nich, w polach numeru ani przy narożnych kwadratach.",
-        "Zaznaczenia nie da się wymazać ani anulować: kółko poprawione przez pogrubienie "
-        "obwódki (bez zamalowania) jest odczytywane jako niejednoznaczne (−1).",
+        "Zaznaczenia nie da się wymazać ani anulować. Nie poprawiaj obwódek kółek: "
+        "pogrubiona obwódka jest odczytywana jako zaznaczenie.",
     },
     "Numery arkusza",
     "Pola nadrukowane – nie zaznaczaj ich.",
@@ -31,8 +31,8 @@ const FormWording english{
         "empty.",
         "Do not write in or next to the circles, in the number fields or near the corner "
         "squares.",
-        "A mark cannot be erased or cancelled: a circle gone over to a heavy outline "
-        "(not filled) reads as ambiguous (−1).",
+        "A mark cannot be erased or cancelled. Do not go over the outline of a circle: "
+        "a heavy outline reads as a mark.",
     },
     "Sheet numbers",
     "Printed fields – do not mark them.",

@@ -1,0 +1,16 @@
+// The field table a template gives, as places on the template itself.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "sorter.h"
+
+namespace sheetform_test {
+
+// Surveys the 1-bit BMP as a template (TestImg::setup must have set the measures) and returns
+// the centre, in its own pixels, of every field of its field table, placeholders left out.
+// Throws what the survey throws for a picture that is no template.
+std::vector<Pair> fieldCentres(const std::filesystem::path& bmp);
+
+}  // namespace sheetform_test
