@@ -33,10 +33,7 @@ TEST_F(RenderedTemplate, GivesTheFieldTableOfSheetgensTemplate) {
     const auto expected = sheetform_test::fieldCentres(drawn);
     ASSERT_EQ(rendered.size(), 274u);
     ASSERT_EQ(expected.size(), rendered.size());
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        EXPECT_NEAR(rendered[i].x, expected[i].x, 0.1) << "field " << i;
-        EXPECT_NEAR(rendered[i].y, expected[i].y, 0.1) << "field " << i;
-    }
+    EXPECT_LE(sheetform_test::largestShift(rendered, expected), 0.1);
 }
 
 // Every other component is text, too low to be square from the size of a circle up and too

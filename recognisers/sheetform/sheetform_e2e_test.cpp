@@ -102,10 +102,9 @@ TEST_F(SheetformRun, TemplateAndRasterisedPdfGiveTheSameFieldTable) {
     const auto rendered = sheetform_test::fieldCentres(dir / "wzorzec.bmp");
     ASSERT_EQ(drawn.size(), 274u);
     ASSERT_EQ(rendered.size(), drawn.size());
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        EXPECT_NEAR(rendered[i].x, drawn[i].x, 1.0) << "field " << i;
-        EXPECT_NEAR(rendered[i].y, drawn[i].y, 1.0) << "field " << i;
-    }
+    const double shift = sheetform_test::largestShift(rendered, drawn);
+    EXPECT_LE(shift, 1.0);
+    RecordProperty("largest_shift_px", std::to_string(shift));
 }
 
 // Pages rendered by poppler, filled in with fills, crosses and heavy outlines, read exactly

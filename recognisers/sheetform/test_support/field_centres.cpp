@@ -2,6 +2,9 @@
 
 #include "test_img.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sheetform_test {
 
 std::vector<Pair> fieldCentres(const std::filesystem::path& bmp) {
@@ -21,6 +24,13 @@ std::vector<Pair> fieldCentres(const std::filesystem::path& bmp) {
                 {o.x + entry.x * a.x + entry.y * b.x, o.y + entry.x * a.y + entry.y * b.y});
     }
     return centres;
+}
+
+double largestShift(const std::vector<Pair>& a, const std::vector<Pair>& b) {
+    double largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        largest = std::max({largest, std::abs(a[i].x - b[i].x), std::abs(a[i].y - b[i].y)});
+    return largest;
 }
 
 }  // namespace sheetform_test

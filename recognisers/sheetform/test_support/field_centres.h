@@ -13,4 +13,8 @@ namespace sheetform_test {
 // Throws what the survey throws for a picture that is no template.
 std::vector<Pair> fieldCentres(const std::filesystem::path& bmp);
 
+// The largest difference in x or in y between the centres of the same field in two tables of
+// equal size.
+double largestShift(const std::vector<Pair>& a, const std::vector<Pair>& b);
+
 }  // namespace sheetform_test
