@@ -2,7 +2,7 @@
 
 #include "mark_shapes.h"
 
-#include <cmath>
+#include <numbers>
 
 namespace sheetform {
 namespace {
@@ -23,12 +23,12 @@ void drawShape(cairo_t* cr, const Shape& shape, geo::Point centre) {
     cairo_set_line_width(cr, shape.outer - shape.inner);
     switch (shape.kind) {
         case Shape::Kind::Disk:
-            cairo_arc(cr, x, y, shape.outer, 0, 2 * M_PI);
+            cairo_arc(cr, x, y, shape.outer, 0, 2 * std::numbers::pi);
             cairo_fill(cr);
             break;
         case Shape::Kind::Ring:
             cairo_new_sub_path(cr);
-            cairo_arc(cr, x, y, middle, 0, 2 * M_PI);
+            cairo_arc(cr, x, y, middle, 0, 2 * std::numbers::pi);
             cairo_stroke(cr);
             break;
         case Shape::Kind::Square:
