@@ -52,7 +52,8 @@ std::vector<InfoCase> infoCases() {
     const std::vector<std::pair<const char*, const char*>> programs{
         {"Sheetread", "sheetread"},     {"Sheetscan", "sheetscan"}, {"Tabulis2", "tabulis2"},
         {"Loader", "tabulis_load.exe"}, {"Tiff2png", "tiff2png"},   {"Png2bmp", "png2bmp"},
-        {"Bmp2png", "bmp2png"},         {"Sheetgen", "sheetgen"},   {"Sheetreview", "sheetreview"}};
+        {"Bmp2png", "bmp2png"},         {"Sheetgen", "sheetgen"},   {"Sheetreview", "sheetreview"},
+        {"Sheetform", "sheetform"}};
     static std::vector<std::string> names;
     names.reserve(programs.size() * 2);
     for (const auto& [label, program] : programs) {

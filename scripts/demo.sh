@@ -3,14 +3,15 @@
 #  1. draws a template and a batch of answer sheets and runs sheetread on them,
 #  2. scans sheets with sheetscan through SANE's pnm file-reader backend,
 #     and reviews the sheets of step 1 with sheetreview (annotated images and one page),
-#  3. writes the grade sheets and the annex of a sample protocol with tabulis2.
+#  3. writes the grade sheets and the annex of a sample protocol with tabulis2,
+#  4. prints a class set of answer sheets with sheetform (a PDF, its template and page 1 as a picture).
 # Everything lands in demo-run/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 tool_dir=$PWD/build/release/bin
 work=$PWD/demo-run
-rm -rf "$work" && mkdir -p "$work/sheets" "$work/protocols"
+rm -rf "$work" && mkdir -p "$work/sheets" "$work/protocols" "$work/forms"
 
 echo "=== sheetread ==="
 bash scripts/demo_sheetread.sh "$tool_dir" "$work/sheets"
@@ -20,5 +21,11 @@ echo "=== sheetreview ==="
 page=$(cd "$work/sheets" && "$tool_dir/sheetreview" "$tool_dir")
 echo "=== tabulis2 ==="
 bash scripts/demo_tabulis2.sh "$tool_dir" "$work/protocols"
+echo "=== sheetform ==="
+form_paths=$(bash scripts/demo_sheetform.sh "$tool_dir" "$work/forms")
+forms=$(sed -n 1p <<<"$form_paths")
+form_page=$(sed -n 2p <<<"$form_paths")
 echo "demo: all output is in $work"
 echo "demo: the sheet review page (open it in a browser): $page"
+echo "demo: answer sheets to print (PDF, 30 pages): $forms"
+echo "demo: its first page as a picture: $form_page"

@@ -1,5 +1,6 @@
 #include "sheet_drawing.h"
 
+#include "pen_marks.h"
 #include "sheet_painter.h"
 
 #include <algorithm>
@@ -8,12 +9,6 @@
 namespace sheetgen {
 namespace {
 
-constexpr Shape markerShape{Shape::Kind::Square, 24};
-constexpr Shape emptyCircle{Shape::Kind::Ring, 18.5, 15.7};
-constexpr Shape heavyCircle{Shape::Kind::Ring, 27, 19.5};
-constexpr Shape filledCircle{Shape::Kind::Disk, 19.5};
-constexpr Shape emptyBox{Shape::Kind::Frame, 22, 17};
-constexpr Shape filledBox{Shape::Kind::Square, 22};
 constexpr Shape blotShape{Shape::Kind::Square, 50};
 constexpr Point blotCentre{1100, 1700};
 
@@ -25,18 +20,6 @@ constexpr int lineFromY = 800;
 constexpr int lineToY = 1800;
 constexpr int lineThickness = 5;
 
-Shape shapeOf(MarkKind kind, bool filled) {
-    switch (kind) {
-        case MarkKind::Marker:
-            return markerShape;
-        case MarkKind::Box:
-            return filled ? filledBox : emptyBox;
-        case MarkKind::Circle:
-            break;
-    }
-    return filled ? filledCircle : emptyCircle;
-}
-
 void paintMarks(SheetPainter& painter, const SheetContent& content, Defect defect) {
     const auto markers = markerCentres();
     const int markersShown = defect == Defect::MissingMarker ? 3 : 4;
@@ -47,14 +30,14 @@ void paintMarks(SheetPainter& painter, const SheetContent& content, Defect defec
         for (int o = 0; o < optionsPerQuestion; ++o) {
             const Mark mark = answerMark(q, o);
             const bool heavy = content.heavyOutlines[q * optionsPerQuestion + o];
-            painter.paint(mark.centre,
-                          heavy ? heavyCircle : shapeOf(mark.kind, content.answerFilled(q, o)));
+            painter.paint(mark.centre, heavy ? heavyOutline
+                                             : printedShape(mark.kind, content.answerFilled(q, o)));
         }
     }
     for (int n = 0; n < numberCount; ++n) {
         for (int b = 0; b < numberBits[n]; ++b) {
             const Mark mark = numberMark(n, b);
-            painter.paint(mark.centre, shapeOf(mark.kind, content.bitFilled(n, b)));
+            painter.paint(mark.centre, printedShape(mark.kind, content.bitFilled(n, b)));
         }
     }
 }

@@ -4,27 +4,10 @@
 
 namespace sheetgen {
 
-bool Shape::contains(double dx, double dy) const {
-    switch (kind) {
-        case Kind::Disk:
-            return dx * dx + dy * dy <= outer * outer;
-        case Kind::Ring: {
-            const double r2 = dx * dx + dy * dy;
-            return r2 <= outer * outer && r2 >= inner * inner;
-        }
-        case Kind::Square:
-            return std::abs(dx) < outer && std::abs(dy) < outer;
-        case Kind::Frame:
-            return std::abs(dx) < outer && std::abs(dy) < outer &&
-                   !(std::abs(dx) < inner && std::abs(dy) < inner);
-    }
-    return false;
-}
-
-void SheetPainter::paint(Point paperCentre, const Shape& shape) {
+template <class ShapeOnPaper>
+void SheetPainter::paintShape(Point paperCentre, const ShapeOnPaper& shape, double outer) {
     const Point centre = placement_.toScan(paperCentre);
-    const int reach =
-        static_cast<int>(std::ceil(shape.outer * std::sqrt(2.0) * placement_.scale())) + 2;
+    const int reach = static_cast<int>(std::ceil(outer * std::sqrt(2.0) * placement_.scale())) + 2;
     const int cx = static_cast<int>(std::floor(centre.x));
     const int cy = static_cast<int>(std::floor(centre.y));
     for (int y = cy - reach; y <= cy + reach; ++y) {
@@ -35,6 +18,14 @@ void SheetPainter::paint(Point paperCentre, const Shape& shape) {
             }
         }
     }
+}
+
+void SheetPainter::paint(Point paperCentre, const Shape& shape) {
+    paintShape(paperCentre, shape, shape.outer);
+}
+
+void SheetPainter::paint(Point paperCentre, const Cross& cross) {
+    paintShape(paperCentre, cross, cross.outer);
 }
 
 void SheetPainter::speck(int x, int y, int size) {

@@ -2,19 +2,9 @@
 
 #include "bit_raster.h"
 #include "distortion.h"
+#include "pen_marks.h"
 
 namespace sheetgen {
-
-// A shape centred on a point of the paper. Sizes are in paper pixels:
-// for squares and frames half the side, for disks and rings the radius.
-struct Shape {
-    enum class Kind { Disk, Ring, Square, Frame };
-    Kind kind;
-    double outer;
-    double inner = 0;
-
-    bool contains(double dx, double dy) const;
-};
 
 // Draws black shapes onto a scanned picture through a placement: each
 // picture pixel whose centre maps into the shape on paper is set.
@@ -24,11 +14,17 @@ class SheetPainter {
         : raster_(raster), placement_(placement) {}
 
     void paint(Point paperCentre, const Shape& shape);
+    void paint(Point paperCentre, const Cross& cross);
     // A square of picture pixels, unaffected by the placement (dust on the glass).
     void speck(int x, int y, int size);
     void verticalLine(int x, int fromY, int toY, int thickness);
 
   private:
+    // Sets the picture pixels near the centre whose paper position, relative to the
+    // centre, `shape` contains; `outer` bounds the shape in x and y.
+    template <class ShapeOnPaper>
+    void paintShape(Point paperCentre, const ShapeOnPaper& shape, double outer);
+
     BitRaster& raster_;
     const Placement& placement_;
 };

@@ -1,8 +1,8 @@
-#include "sheet_layout.h"
+#include "sheet_geometry.h"
 
 #include <stdexcept>
 
-namespace sheetgen {
+namespace sheetgeometry {
 namespace {
 
 constexpr double markerInset = 150;
@@ -90,4 +90,4 @@ std::vector<Mark> allMarks() {
     return marks;
 }
 
-}  // namespace sheetgen
+}  // namespace sheetgeometry

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "form_fonts.h"
+#include "sheet_numbers.h"
+#include "text_setter.h"
+
+#include <cairo.h>
+
+#include <vector>
+
+namespace sheetform {
+
+// Drawing on a context whose user space is the page in pixels at 300 dpi, y downwards
+// from the top edge (cairo's way); the sheet geometry's y upwards is turned here.
+
+// The form as every page carries it: corner markers, every answer and number mark
+// printed empty, and the texts.
+void drawBlankForm(cairo_t* cr, const FormFonts& fonts, const std::vector<PlacedText>& texts);
+
+// A page's pre-printed numbers over the blank form: the marks of its 1 bits filled in,
+// and the numbers in digits.
+void drawNumbers(cairo_t* cr, const FormFonts& fonts, const SheetNumbers& numbers,
+                 const PlacedText& digits);
+
+}  // namespace sheetform

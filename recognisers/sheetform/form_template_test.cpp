@@ -1,0 +1,62 @@
+#include "form_template.h"
+
+#include "field_centres.h"
+#include "test_support.h"
+
+#include <component_survey.h>
+#include <image_writers.h>
+#include <sheet_drawing.h>
+#include <template_layout.h>
+
+#include <gtest/gtest.h>
+
+namespace sheetform {
+namespace {
+
+class RenderedTemplate : public ::testing::Test {
+  protected:
+    const testsupport::TemporaryDirectory work;
+    const std::string file = work.file("wzorzec.bmp").string();
+
+    void SetUp() override {
+        setMeasures(300);
+        writeTemplateBmp(file, FormArtwork("Egzamin – zażółć gęślą jaźń", Language::Polish));
+    }
+};
+
+// sheetgen draws its test sheets from the same description: the fields lie where they lie on
+// its template.
+TEST_F(RenderedTemplate, GivesTheFieldTableOfSheetgensTemplate) {
+    const std::string drawn = work.file("drawn.bmp").string();
+    sheetgen::writeBmp(sheetgen::drawTemplate(), drawn);
+    const auto rendered = sheetform_test::fieldCentres(file);
+    const auto expected = sheetform_test::fieldCentres(drawn);
+    ASSERT_EQ(rendered.size(), 274u);
+    ASSERT_EQ(expected.size(), rendered.size());
+    EXPECT_LE(sheetform_test::largestShift(rendered, expected), 0.1);
+}
+
+// Every other component is text, too low to be square from the size of a circle up and too
+// small for a marker.
+TEST_F(RenderedTemplate, HoldsTextComponentsThatNoSurveyCanTakeForAMark) {
+    TestImg image;
+    image.readBmp(file.c_str());
+    ComponentSurvey survey(image);
+    int marks = 0;
+    int texts = 0;
+    while (survey.next()) {
+        const ComponentStats& c = survey.stats();
+        if (isTemplateMark(c)) {
+            ++marks;
+            continue;
+        }
+        ++texts;
+        EXPECT_LE(c.yExt(), 27) << "at " << c.minX << "," << c.minY;
+        EXPECT_LT(c.n, 1500) << "at " << c.minX << "," << c.minY;
+    }
+    EXPECT_EQ(marks, templateMarkCount);
+    EXPECT_GT(texts, 500) << "the labels, title and instructions are drawn";
+}
+
+}  // namespace
+}  // namespace sheetform

@@ -1,0 +1,256 @@
+// sheetform as a program: the PDF as poppler sees it, its pages read back through sheetread,
+// and the command lines it refuses.
+#include "case_name.h"
+#include "field_centres.h"
+#include "files.h"
+#include "form_wording.h"
+#include "pen_strokes.h"
+#include "poppler_pages.h"
+#include "program_run.h"
+#include "sheet_numbers.h"
+#include "sheet_reading.h"
+#include "temporary_directory.h"
+#include "test_support.h"
+
+#include <image_writers.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using sheetform::SheetNumbers;
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::writeFile;
+
+const fs::path toolDir = TOOL_DIR;
+const fs::path sheetform = toolDir / "sheetform";
+
+std::string allZeroAnswers() {
+    return sheetform_test::expectedReading({}, {}).substr(8);  // after "0;0;0;0;"
+}
+
+class SheetformRun : public ::testing::Test {
+  protected:
+    const testsupport::TemporaryDirectory work;
+    const fs::path dir = work.path();
+
+    // Runs sheetform in the directory; expects success and the output's path on stdout.
+    void sheetformOk(const std::vector<std::string>& args) const {
+        const auto run = runProgram(sheetform, args, dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, (dir / args[1]).string() + "\n");
+        EXPECT_EQ(run.err, "");
+    }
+
+    std::string tool(const std::string& program, const std::vector<std::string>& args) const {
+        const auto run = runProgram("/usr/bin/" + program, args, dir);
+        EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+        return run.out;
+    }
+
+    // The blank page of a PDF, rendered by poppler at 300 dpi and thresholded, as wzorzec.bmp.
+    void templateFromBlankPage(const fs::path& pdf, int page) const {
+        const auto files = sheetform_test::renderPages(pdf, dir / "blank", page, page);
+        sheetgen::writeBmp(sheetform_test::readPnm(files[0]), (dir / "wzorzec.bmp").string());
+    }
+};
+
+TEST_F(SheetformRun, WritesAnA4VectorPdfWithTheTitleInstructionsAndNumbersInDejaVuSans) {
+    sheetformOk({"forms", "egzamin.pdf", "--numbers", "12;300;5;7", "--pages", "3", "--serial", "1",
+                 "--title", "Egzamin z fizyki – Łódź, zażółć gęślą jaźń"});
+    const std::string info = tool("pdfinfo", {"egzamin.pdf"});
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       595.2 x 841.92 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           Egzamin z fizyki – Łódź, zażółć gęślą jaźń"),
+              std::string::npos);
+    const std::string fonts = tool("pdffonts", {"egzamin.pdf"});
+    EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("DejaVuSans-Bold "), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "every font embedded: " << fonts;
+    const std::string images = tool("pdfimages", {"-list", "egzamin.pdf"});
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << "no pictures: " << images;
+    const std::string text = tool("pdftotext", {"-f", "3", "-l", "3", "egzamin.pdf", "-"});
+    for (const char* expected : {"Egzamin z fizyki – Łódź, zażółć gęślą jaźń", "Jak wypełnić kartę",
+                                 "pogrubiona obwódka", "14; 300; 5; 7", "50"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    }
+}
+
+TEST_F(SheetformRun, WritesEnglishOnRequest) {
+    sheetformOk({"forms", "exam.pdf", "--english"});
+    const std::string text = tool("pdftotext", {"exam.pdf", "-"});
+    EXPECT_NE(text.find("Answer sheet"), std::string::npos) << text;
+    EXPECT_NE(text.find("How to fill in this sheet"), std::string::npos) << text;
+    EXPECT_NE(text.find("cannot be erased or cancelled"), std::string::npos) << text;
+}
+
+// The template that sheetform draws and the blank page of its PDF as poppler renders it give
+// the same field table.
+TEST_F(SheetformRun, TemplateAndRasterisedPdfGiveTheSameFieldTable) {
+    sheetformOk({"template", "drawn.bmp", "--title", "Egzamin"});
+    sheetformOk({"forms", "blank.pdf", "--title", "Egzamin"});
+    templateFromBlankPage(dir / "blank.pdf", 1);
+    setMeasures(300);
+    const auto drawn = sheetform_test::fieldCentres(dir / "drawn.bmp");
+    const auto rendered = sheetform_test::fieldCentres(dir / "wzorzec.bmp");
+    ASSERT_EQ(drawn.size(), 274u);
+    ASSERT_EQ(rendered.size(), drawn.size());
+    const double shift = sheetform_test::largestShift(rendered, drawn);
+    EXPECT_LE(shift, 1.0);
+    RecordProperty("largest_shift_px", std::to_string(shift));
+}
+
+// Pages rendered by poppler, filled in with fills, crosses and heavy outlines, read exactly
+// what was drawn and the numbers printed, against the blank page as the template.
+TEST_F(SheetformRun, FilledPagesReadBackExactlyTheAnswersDrawnAndTheNumbersPrinted) {
+    const std::vector<SheetNumbers> numbers = {{0, 0, 0, 0},   {511, 511, 7, 7}, {12, 300, 5, 7},
+                                               {1, 256, 0, 7}, {255, 0, 7, 1},   {170, 341, 2, 5}};
+    std::string list;
+    for (const SheetNumbers& n : numbers)
+        list += sheetform::numbersInDigits(n) + "\n";
+    writeFile(dir / "lista.txt", list);
+    sheetformOk({"forms", "klasa.pdf", "--numbers-file", "lista.txt"});
+    templateFromBlankPage(dir / "klasa.pdf", 1);
+
+    const auto pages =
+        sheetform_test::renderPages(dir / "klasa.pdf", dir / "pages", 1, numbers.size());
+    std::mt19937 rng(11);
+    std::vector<std::string> expected;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto strokes = sheetform_test::randomStrokes(rng);
+        sheetgen::BitRaster page = sheetform_test::readPnm(pages[p]);
+        sheetform_test::paintStrokes(page, strokes);
+        sheetform_test::writeSheet(dir, static_cast<int>(p) + 1, page);
+        expected.push_back(sheetform_test::expectedReading(numbers[p], strokes));
+    }
+    EXPECT_EQ(sheetform_test::readSheets(toolDir, dir, static_cast<int>(pages.size())), expected);
+}
+
+TEST_F(SheetformRun, HundredPagesWithACountingNumberAllReadBack) {
+    constexpr int pageCount = 100;
+    sheetformOk({"forms", "seria.pdf", "--numbers", "5;17;3;4", "--pages", "100", "--serial", "1"});
+    sheetformOk({"template", "wzorzec.bmp"});
+    const auto pages = sheetform_test::renderPages(dir / "seria.pdf", dir / "pages", 1, pageCount);
+    std::vector<std::string> expected;
+    for (int p = 0; p < pageCount; ++p) {
+        sheetform_test::writeSheet(dir, p + 1, sheetform_test::readPnm(pages[p]));
+        fs::remove(pages[p]);
+        expected.push_back(std::to_string(5 + p) + ";17;3;4;" + allZeroAnswers());
+    }
+    EXPECT_EQ(sheetform_test::readSheets(toolDir, dir, pageCount), expected);
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* list;  // lista.txt, when not null
+    int status;
+    std::string message;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadCommandLine : public SheetformRun, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadCommandLine, GivesTheMessageAndStatusAndLeavesNoFile) {
+    const BadCase& c = GetParam();
+    if (c.list)
+        writeFile(dir / "lista.txt", c.list);
+    const auto run = runProgram(sheetform, c.args, dir);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, "sheetform: " + c.message + "\n");
+    EXPECT_EQ(run.out, "");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, c.list ? std::vector<std::string>{"lista.txt"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BadCommandLine,
+    ::testing::Values(
+        BadCase{"firstNumberOutOfRange",
+                {"forms", "a.pdf", "--numbers", "512;0;0;0"},
+                nullptr,
+                2,
+                "the first number 512 is out of range 0-511"},
+        BadCase{"serialPastTheLargestNumber",
+                {"forms", "a.pdf", "--numbers", "0;0;0;6", "--pages", "3", "--serial", "4"},
+                nullptr,
+                2,
+                "page 3: the fourth number 8 is out of range 0-7"},
+        BadCase{"pageCountZero",
+                {"forms", "a.pdf", "--pages", "0"},
+                nullptr,
+                2,
+                "the page count must be at least 1"},
+        BadCase{"malformedListLine",
+                {"forms", "a.pdf", "--numbers-file", "lista.txt"},
+                "1;2;3;4\n1;2;x;4\n",
+                2,
+                "lista.txt line 2: malformed line \"1;2;x;4\" (expected four numbers A;B;C;D)"},
+        BadCase{"listNumberOutOfRange",
+                {"forms", "a.pdf", "--numbers-file", "lista.txt"},
+                "1;2;3;4\n1;2;3;4\n1;600;3;4\n",
+                2,
+                "lista.txt line 3: the second number 600 is out of range 0-511"},
+        BadCase{"emptyList",
+                {"forms", "a.pdf", "--numbers-file", "lista.txt"},
+                "",
+                2,
+                "lista.txt has no lines: there is no page to print"},
+        BadCase{"missingList",
+                {"forms", "a.pdf", "--numbers-file", "brak.txt"},
+                nullptr,
+                1,
+                "cannot read brak.txt"},
+        BadCase{"unknownOption",
+                {"forms", "a.pdf", "--colour", "red"},
+                nullptr,
+                2,
+                "unknown option: --colour"},
+        BadCase{"titleTooLong",
+                {"forms", "a.pdf", "--title", std::string(300, 'W')},
+                nullptr,
+                2,
+                std::string("\"").append(300, 'W').append("\" is too long to print on one line")},
+        BadCase{"templateNotBmp",
+                {"template", "wzorzec.png"},
+                nullptr,
+                2,
+                "the template is a BMP file: its name must end in .bmp"},
+        BadCase{"outputInAMissingDirectory",
+                {"forms", "brak/a.pdf"},
+                nullptr,
+                1,
+                "cannot create a file beside brak/a.pdf: No such file or directory"}),
+    testsupport::CaseName());
+
+TEST_F(SheetformRun, RefusesASymbolicLinkAtTheOutputName) {
+    writeFile(dir / "cel.pdf", "kept");
+    fs::create_symlink(dir / "cel.pdf", dir / "egzamin.pdf");
+    const auto run = runProgram(sheetform, {"forms", "egzamin.pdf"}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "sheetform: Cannot write egzamin.pdf: it is a symbolic link\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "egzamin.pdf"));
+    EXPECT_EQ(readFile(dir / "cel.pdf"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(SheetformRun, ReplacesAnEarlierFileWhole) {
+    writeFile(dir / "egzamin.pdf", "old");
+    sheetformOk({"forms", "egzamin.pdf", "--pages", "2"});
+    EXPECT_TRUE(readFile(dir / "egzamin.pdf").starts_with("%PDF-"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+}  // namespace
