@@ -13,7 +13,7 @@ packages=(
   python3 python3-uno python3-xlrd locales
   lintian man-db file gdb
   libcairo2-dev fonts-dejavu-core chromium
-  poppler-utils python3-pil python3-numpy
+  python3-pil python3-numpy
 )
 
 sudo_cmd=()
