@@ -101,36 +101,32 @@ void printStacks(pid_t pid) {
     std::abort();
 }
 
-class HangWatch : public ::testing::EmptyTestEventListener {
+// The deadline of the case in hand and the thread that waits for it. It is made once and never
+// destroyed: nothing is torn down at exit, where a forked death-test child, which has the state
+// but not the thread, would wait for the thread for ever.
+class Watch {
   public:
-    explicit HangWatch(std::chrono::seconds limit) : limit_(limit), watcher_([this] { watch(); }) {}
-
-    ~HangWatch() override {
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            ended_ = true;
-            changed_.notify_all();
-        }
-        watcher_.join();
+    explicit Watch(std::chrono::seconds limit) : limit_(limit) {
+        std::thread([this] { waitForDeadlines(); }).detach();
     }
 
-    void OnTestStart(const ::testing::TestInfo& info) override {
+    void start(const std::string& test) {
         const std::lock_guard<std::mutex> hold(lock_);
-        test_ = std::string(info.test_suite_name()) + "." + info.name();
+        test_ = test;
         deadline_ = std::chrono::steady_clock::now() + limit_;
         changed_.notify_all();
     }
 
-    void OnTestEnd(const ::testing::TestInfo&) override {
+    void stop() {
         const std::lock_guard<std::mutex> hold(lock_);
         deadline_.reset();
         changed_.notify_all();
     }
 
   private:
-    void watch() {
+    [[noreturn]] void waitForDeadlines() {
         std::unique_lock<std::mutex> hold(lock_);
-        while (!ended_) {
+        for (;;) {
             if (!deadline_)
                 changed_.wait(hold);
             else if (changed_.wait_until(hold, *deadline_) == std::cv_status::timeout &&
@@ -144,15 +140,25 @@ class HangWatch : public ::testing::EmptyTestEventListener {
     std::condition_variable changed_;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     std::string test_;
-    bool ended_ = false;
-    std::thread watcher_;  // last, so that it starts after the state it reads
+};
+
+class HangWatch : public ::testing::EmptyTestEventListener {
+  public:
+    explicit HangWatch(Watch& watch) : watch_(watch) {}
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        watch_.start(std::string(info.test_suite_name()) + "." + info.name());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { watch_.stop(); }
+
+  private:
+    Watch& watch_;
 };
 
 }  // namespace
 
 void watchForHangs(std::chrono::seconds limit) {
-    // The listener list owns the watch and ends it with the program.
-    ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatch(limit));
+    static Watch* const watch = new Watch(limit);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatch(*watch));
 }
 
 }  // namespace testsupport
