@@ -34,7 +34,7 @@ function(install_link name target destination component)
 endfunction()
 
 # Time limits of one test case in seconds, by kind, about five times what the slowest case
-# of the kind takes on an idle machine. Past its limit the test main's hang watch prints the
+# of the kind takes on an idle machine, and at least twice what it took beside a parallel build. Past its limit the test main's hang watch prints the
 # stacks of the case's processes and aborts it; ctest ends it a minute later should even that
 # not happen. A program whose cases need longer names its own limit (TIME_LIMIT).
 set(TEST_TIME_LIMIT_unit 60)
