@@ -21,13 +21,14 @@ print_slowest() {
     [ -e "$log" ] || continue
     sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) [ .]*[A-Za-z*]+[A-Za-z ()*]* +([0-9.]+) sec$/\2 \1/p' "$log" |
       sed "s/\$/ ($(basename "$log" .log))/"
-  done | sort -rn | head -10 | awk '{ printf "%9.2f s  %s %s\n", $1, $2, $3 }'
+  done | sort -rn | awk 'NR <= 10 { printf "%9.2f s  %s %s\n", $1, $2, $3 }'
 }
 
 bash scripts/build.sh
 rm -rf "$logs"
 mkdir -p "$logs"
-trap print_slowest EXIT
+# Printed however the run ends, keeping its status.
+trap 'status=$?; print_slowest || true; exit $status' EXIT
 bash scripts/check_format.sh
 run_ctest release --test-dir build/release --output-on-failure -j"$jobs" -LE sane
 # SANE's test backend now and then hangs in its own sane_cancel (see label_sane_tests in
