@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: release build with every test, the Debian packages
 # (scripts/test_packages.sh), then the unit tests and fuzz targets again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with the ten slowest tests.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with the ten slowest tests
+# and the hangs that test cases reported, also those of attempts that were repeated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -24,11 +25,19 @@ print_slowest() {
   done | sort -rn | awk 'NR <= 10 { printf "%9.2f s  %s %s\n", $1, $2, $3 }'
 }
 
+# Every hang a test case reports, repeated attempts included, with its stacks.
+print_hangs() {
+  [ -s "$TEST_HANG_LOG" ] || return 0
+  echo "Hangs reported (stacks in $TEST_HANG_LOG):"
+  grep '^HANG: ' "$TEST_HANG_LOG"
+}
+
 bash scripts/build.sh
 rm -rf "$logs"
 mkdir -p "$logs"
+export TEST_HANG_LOG="$PWD/$logs/hangs.log"
 # Printed however the run ends, keeping its status.
-trap 'status=$?; print_slowest || true; exit $status' EXIT
+trap 'status=$?; print_slowest || true; print_hangs || true; exit $status' EXIT
 bash scripts/check_format.sh
 run_ctest release --test-dir build/release --output-on-failure -j"$jobs" -LE sane
 # SANE's test backend now and then hangs in its own sane_cancel (see label_sane_tests in

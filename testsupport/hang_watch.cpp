@@ -1,6 +1,8 @@
 #include "hang_watch.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -60,20 +62,21 @@ std::vector<pid_t> descendantsOf(pid_t root) {
     return found;
 }
 
-// Prints the stacks of every thread of `pid` on standard error.
-void printStacks(pid_t pid) {
-    std::cerr << "--- stacks of process " << pid << std::endl;
+// Prints the stacks of every thread of `pid` on `report`.
+void printStacks(pid_t pid, int report) {
+    dprintf(report, "--- stacks of process %d\n", static_cast<int>(pid));
     std::vector<std::string> argv{
         "gdb", "-batch", "-nx", "-p", std::to_string(pid), "-ex", "thread apply all bt"};
-    posix_spawn_file_actions_t toStandardError;
-    posix_spawn_file_actions_init(&toStandardError);
-    posix_spawn_file_actions_adddup2(&toStandardError, STDERR_FILENO, STDOUT_FILENO);
+    posix_spawn_file_actions_t toReport;
+    posix_spawn_file_actions_init(&toReport);
+    posix_spawn_file_actions_adddup2(&toReport, report, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&toReport, report, STDERR_FILENO);
     pid_t gdb = 0;
     const int failure =
-        posix_spawnp(&gdb, "gdb", &toStandardError, nullptr, pointersTo(argv).data(), environ);
-    posix_spawn_file_actions_destroy(&toStandardError);
+        posix_spawnp(&gdb, "gdb", &toReport, nullptr, pointersTo(argv).data(), environ);
+    posix_spawn_file_actions_destroy(&toReport);
     if (failure != 0) {
-        std::cerr << "(gdb cannot be started)" << std::endl;
+        dprintf(report, "(gdb cannot be started)\n");
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + stackDumpLimit;
@@ -88,14 +91,34 @@ void printStacks(pid_t pid) {
     }
 }
 
+// Where the stacks go: the file named by TEST_HANG_LOG, appended to, which outlives a
+// test run whose output is dropped (ctest keeps none of an attempt that is repeated);
+// standard error when it is not set or cannot be opened.
+int openHangReport() {
+    const char* name = std::getenv("TEST_HANG_LOG");
+    if (name == nullptr || *name == '\0')
+        return STDERR_FILENO;
+    const int report = open(name, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    return report < 0 ? STDERR_FILENO : report;
+}
+
 [[noreturn]] void reportHang(const std::string& test, std::chrono::seconds limit) {
-    std::cerr << "\nHANG: " << test << " still runs after " << limit.count()
-              << " s; stacks of the test program and its children follow." << std::endl;
+    const std::string headline = "HANG: " + test + " still runs after " +
+                                 std::to_string(limit.count()) + " s (process " +
+                                 std::to_string(getpid()) + ")";
+    const int report = openHangReport();
+    std::cerr << '\n'
+              << headline << "; stacks of the test program and its children follow"
+              << (report == STDERR_FILENO ? "."
+                                          : std::string(" in ") + std::getenv("TEST_HANG_LOG"))
+              << std::endl;
+    if (report != STDERR_FILENO)
+        dprintf(report, "\n%s\n", headline.c_str());
     const std::vector<pid_t> children = descendantsOf(getpid());
     prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
-    printStacks(getpid());
+    printStacks(getpid(), report);
     for (const pid_t child : children)
-        printStacks(child);
+        printStacks(child, report);
     for (const pid_t child : children)
         kill(child, SIGKILL);
     std::abort();

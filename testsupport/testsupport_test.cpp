@@ -125,19 +125,41 @@ TEST(HangWatchProbe, DISABLED_SleepsPastItsLimit) {
     std::this_thread::sleep_for(std::chrono::seconds(30));
 }
 
-TEST(HangWatchTest, ACasePastItsLimitIsNamedWithItsStacksAndAborted) {
+// Runs the sleeping probe with a one-second limit; `hangLog` is TEST_HANG_LOG for it.
+ProgramResult runProbePastItsLimit(const std::string& hangLog) {
     const auto started = std::chrono::steady_clock::now();
-    const ProgramResult run =
+    ProgramResult run =
         runProgram("/proc/self/exe",
                    {"--gtest_filter=HangWatchProbe.DISABLED_SleepsPastItsLimit",
                     "--gtest_also_run_disabled_tests"},
-                   {}, Environment{{"TEST_TIME_LIMIT", "1"}});
+                   {}, Environment{{"TEST_TIME_LIMIT", "1"}, {"TEST_HANG_LOG", hangLog}});
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(25));
     EXPECT_EQ(run.signal, SIGABRT);
     EXPECT_NE(run.err.find("HANG: HangWatchProbe.DISABLED_SleepsPastItsLimit still runs after 1 s"),
               std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("SleepsPastItsLimit_Test::TestBody"), std::string::npos)
-        << "the stack of the sleeping case\n"
-        << run.err;
+    return run;
+}
+
+const std::string sleepingFrame = "SleepsPastItsLimit_Test::TestBody";
+
+TEST(HangWatchTest, ACasePastItsLimitIsNamedWithItsStacksAndAborted) {
+    const ProgramResult run = runProbePastItsLimit("");
+    EXPECT_NE(run.err.find(sleepingFrame), std::string::npos) << "the stack of the sleeping case\n"
+                                                              << run.err;
+}
+
+TEST(HangWatchTest, WithAHangLogTheStacksAreAppendedThereAndStandardErrorNamesIt) {
+    TemporaryDirectory dir;
+    const std::filesystem::path log = dir.path() / "hangs.log";
+    writeFile(log, "earlier hang\n");
+    const ProgramResult run = runProbePastItsLimit(log.string());
+    EXPECT_NE(run.err.find("follow in " + log.string()), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(sleepingFrame), std::string::npos) << run.err;
+    const std::string logged = readFile(log);
+    EXPECT_EQ(logged.rfind("earlier hang\n", 0), 0u) << logged;
+    EXPECT_NE(logged.find("HANG: HangWatchProbe.DISABLED_SleepsPastItsLimit still runs after 1 s"),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find(sleepingFrame), std::string::npos) << logged;
 }
