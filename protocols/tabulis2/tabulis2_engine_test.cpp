@@ -6,6 +6,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "duzy_protokol.h"
+#include "office.h"
 #include "files.h"
 #include "office_test_environment.h"
 #include "program_run.h"
@@ -210,6 +213,50 @@ TEST_F(EngineLifecycleTest, APipeVariableNamingNoEngineIsACriticalErrorAndStarts
                                     pipe + " (TABULIS_OFFICE_PIPE)\n");
     EXPECT_FALSE(fs::exists(Work("egz_7.xls")));
     EXPECT_EQ(Profiles(), std::vector<std::string>());
+}
+
+// A socket where the engine's pipe of that name would be, which takes connections and never
+// answers them.
+class SilentEngine {
+  public:
+    explicit SilentEngine(const std::string& pipe)
+        : path_("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe) {
+        socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path_.copy(address.sun_path, sizeof address.sun_path - 1);
+        fs::remove(path_);
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(socket_, 8) != 0)
+            ADD_FAILURE() << "cannot listen at " << path_;
+    }
+    ~SilentEngine() {
+        close(socket_);
+        fs::remove(path_);
+    }
+    SilentEngine(const SilentEngine&) = delete;
+    SilentEngine& operator=(const SilentEngine&) = delete;
+
+  private:
+    std::string path_;
+    int socket_ = -1;
+};
+
+TEST_F(EngineLifecycleTest, AnEngineThatTakesTheConnectionButNeverAnswersIsACriticalErrorInTime) {
+    testsupport::writeFile(Work("egz.txt"), SmallProtocol("7"));
+    const std::string pipe = "tabulis2-silent-" + std::to_string(getpid());
+    const SilentEngine silent(pipe);
+
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t run = Start({Work("egz.txt")}, "silent", {{"TABULIS_OFFICE_PIPE", pipe}});
+    const int status = Wait(run);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, office::answerLimit + 30s);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(Output("silent"), "Wystąpił błąd krytyczny!\rthe office engine on the pipe " + pipe +
+                                    " took the connection but did not answer within " +
+                                    std::to_string(office::answerLimit.count()) + " s\n");
+    EXPECT_FALSE(fs::exists(Work("egz_7.xls")));
 }
 
 TEST_F(EngineLifecycleTest, AnEngineThatDiesMidRunIsReportedOnceAndLeavesNoPartialWorkbook) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -44,12 +45,18 @@ struct Engine::State {
     }
 
     // A fresh profile can make the engine restart itself once while it starts, which drops
-    // a connection just made: that counts as not answering yet.
-    css::uno::Reference<css::uno::XComponentContext> tryConnectStarting() const {
+    // a connection just made: that counts as not answering yet. An engine that takes the
+    // connection but stays silent until `deadline` has not answered.
+    css::uno::Reference<css::uno::XComponentContext> tryConnectStarting(
+        std::chrono::steady_clock::time_point deadline) const {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         try {
-            return tryConnect(pipe);
+            return tryConnectWithin(pipe, std::max(left, std::chrono::milliseconds(1)));
         } catch (const EngineLost&) {
             return {};
+        } catch (const EngineSilent&) {
+            throw Error("the office engine (soffice) did not answer");
         }
     }
 
@@ -57,7 +64,7 @@ struct Engine::State {
         process.emplace();
         pipe = process->pipeName();
         const auto deadline = std::chrono::steady_clock::now() + startTimeout;
-        while (!(context = tryConnectStarting()).is()) {
+        while (!(context = tryConnectStarting(deadline)).is()) {
             if (!process->running())
                 throw Error("the office engine (soffice) ended before it answered");
             if (std::chrono::steady_clock::now() >= deadline)

@@ -3,6 +3,7 @@
 // Excel object model they rely on, implemented on a headless LibreOffice.
 // Texts are 8-bit Windows-1250 strings, as the protocol files hold them.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +21,15 @@ class Error : public std::runtime_error {
 // The office engine itself is gone (it died or its connection broke): no
 // further operation can succeed.
 class EngineLost : public Error {
+  public:
+    using Error::Error;
+};
+
+// How long an engine that has taken a connection may take to answer it.
+constexpr std::chrono::seconds answerLimit{20};
+
+// An engine took a connection but did not answer it in time.
+class EngineSilent : public Error {
   public:
     using Error::Error;
 };

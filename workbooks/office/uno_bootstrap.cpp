@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -21,6 +23,22 @@ namespace {
 constexpr const char* ureBootstrap =
     "vnd.sun.star.pathname:" LIBREOFFICE_PROGRAM_DIR "/fundamentalrc";
 
+// The office's component context on the pipe, or an empty reference when nothing listens there.
+Reference<uno::XComponentContext> tryConnect(const std::string& pipeName) {
+    const Reference<uno::XComponentContext> local = localContext();
+    return guarded("connect to the office engine", [&] {
+        const Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local);
+        try {
+            return Reference<uno::XComponentContext>(
+                resolver->resolve("uno:pipe,name=" + fromUtf8(pipeName) +
+                                  ";urp;StarOffice.ComponentContext"),
+                uno::UNO_QUERY_THROW);
+        } catch (const connection::NoConnectException&) {
+            return Reference<uno::XComponentContext>();
+        }
+    });
+}
+
 }  // namespace
 
 std::string namedOfficePipe() {
@@ -37,26 +55,33 @@ Reference<uno::XComponentContext> localContext() {
     return context;
 }
 
-Reference<uno::XComponentContext> tryConnect(const std::string& pipeName) {
-    const Reference<uno::XComponentContext> local = localContext();
-    return guarded("connect to the office engine", [&] {
-        const Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local);
+Reference<uno::XComponentContext> tryConnectWithin(const std::string& pipeName,
+                                                   std::chrono::milliseconds limit) {
+    // The attempt runs on a thread of its own, which is left behind when the engine stays
+    // silent: it ends when the engine's end of the pipe closes.
+    using Outcome = std::promise<Reference<uno::XComponentContext>>;
+    auto outcome = std::make_shared<Outcome>();
+    std::future<Reference<uno::XComponentContext>> answer = outcome->get_future();
+    std::thread([outcome, pipeName] {
         try {
-            return Reference<uno::XComponentContext>(
-                resolver->resolve("uno:pipe,name=" + fromUtf8(pipeName) +
-                                  ";urp;StarOffice.ComponentContext"),
-                uno::UNO_QUERY_THROW);
-        } catch (const connection::NoConnectException&) {
-            return Reference<uno::XComponentContext>();
+            outcome->set_value(tryConnect(pipeName));
+        } catch (...) {
+            outcome->set_exception(std::current_exception());
         }
-    });
+    }).detach();
+    if (answer.wait_for(limit) == std::future_status::timeout)
+        throw EngineSilent("the office engine on the pipe " + pipeName +
+                           " took the connection but did not answer within " +
+                           std::to_string(std::chrono::ceil<std::chrono::seconds>(limit).count()) +
+                           " s");
+    return answer.get();
 }
 
 Reference<uno::XComponentContext> connectToRunning(const std::string& pipeName) {
     constexpr int attempts = 5;
     for (int attempt = 1;; ++attempt) {
         try {
-            return tryConnect(pipeName);
+            return tryConnectWithin(pipeName, answerLimit);
         } catch (const EngineLost&) {
             if (attempt == attempts)
                 throw;
