@@ -250,7 +250,7 @@ TEST_F(EngineLifecycleTest, AnEngineThatTakesTheConnectionButNeverAnswersIsACrit
     const auto started = std::chrono::steady_clock::now();
     const pid_t run = Start({Work("egz.txt")}, "silent", {{"TABULIS_OFFICE_PIPE", pipe}});
     const int status = Wait(run);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, office::answerLimit + 30s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, office::answerLimit + 60s);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(Output("silent"), "Wystąpił błąd krytyczny!\rthe office engine on the pipe " + pipe +

@@ -26,7 +26,7 @@ class EngineLost : public Error {
 };
 
 // How long an engine that has taken a connection may take to answer it.
-constexpr std::chrono::seconds answerLimit{20};
+constexpr std::chrono::seconds answerLimit{60};
 
 // An engine took a connection but did not answer it in time.
 class EngineSilent : public Error {
