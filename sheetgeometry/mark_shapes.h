@@ -20,7 +20,10 @@ struct Shape {
 // The printed marks: solid corner markers, answer and number circles as rings,
 // the second number's marks as square frames.
 inline constexpr Shape markerShape{Shape::Kind::Square, 24};
-inline constexpr Shape emptyCircle{Shape::Kind::Ring, 18.5, 15.7};
+// The ring's line is thin enough that the ring keeps within the template survey's circle
+// card (250 to 315 pixels) when printed and scanned: 263 pixels drawn, about 265 to 301
+// scanned at scales 0.985 to 1.015, as scanning thickens a line.
+inline constexpr Shape emptyCircle{Shape::Kind::Ring, 18.5, 15.9};
 inline constexpr Shape emptyBox{Shape::Kind::Frame, 22, 17};
 // A filled-in circle or box: it covers the printed outline and reads as marked.
 inline constexpr Shape filledCircle{Shape::Kind::Disk, 19.5};

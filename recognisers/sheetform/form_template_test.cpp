@@ -25,7 +25,7 @@ class RenderedTemplate : public ::testing::Test {
 };
 
 // sheetgen draws its test sheets from the same description: the fields lie where they lie on
-// its template.
+// its template, up to how cairo and sheetgen's pixel test round a thin ring's edge (0.29 px).
 TEST_F(RenderedTemplate, GivesTheFieldTableOfSheetgensTemplate) {
     const std::string drawn = work.file("drawn.bmp").string();
     sheetgen::writeBmp(sheetgen::drawTemplate(), drawn);
@@ -33,7 +33,7 @@ TEST_F(RenderedTemplate, GivesTheFieldTableOfSheetgensTemplate) {
     const auto expected = sheetform_test::fieldCentres(drawn);
     ASSERT_EQ(rendered.size(), 274u);
     ASSERT_EQ(expected.size(), rendered.size());
-    EXPECT_LE(sheetform_test::largestShift(rendered, expected), 0.1);
+    EXPECT_LE(sheetform_test::largestShift(rendered, expected), 0.5);
 }
 
 // Every other component is text, too low to be square from the size of a circle up and too

@@ -89,11 +89,14 @@ TEST_F(PrintedAndScanned, PagesTurnedUpToADegreeAndScaledReadExactly) {
     ASSERT_EQ(
         runProgram(toolDir / "sheetform", {"template", (dir / "wzorzec.bmp").string()}).status, 0);
     EXPECT_EQ(sheetform_test::readSheets(toolDir, dir, count), expected) << "drawn template";
-    // A printed ring holds about 301 pixels of ink at 300 dpi, and the template survey takes
-    // rings up to 315: a blank scanned at full size or larger loses rings to that limit.
-    scan(1, {}, {0.4, 0.99}, dir / "blank.png");
-    useAsTemplate(dir / "blank.png");
-    EXPECT_EQ(sheetform_test::readSheets(toolDir, dir, count), expected) << "scanned template";
+    // Blanks scanned at full size and at the largest scale: the printed rings stay within
+    // the template survey's range of a circle.
+    for (const Placing blank : {Placing{0.4, 1.0}, Placing{-0.7, 1.015}}) {
+        scan(1, {}, blank, dir / "blank.png");
+        useAsTemplate(dir / "blank.png");
+        EXPECT_EQ(sheetform_test::readSheets(toolDir, dir, count), expected)
+            << "template scanned at scale " << blank.scale;
+    }
 }
 
 }  // namespace
