@@ -5,17 +5,19 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string_view>
 
 #include "file_exists.h"
+#include "private_directory.h"
 #include "record_files.h"
 #include "recognition_result.h"
 #include "review_files.h"
 #include "review_image.h"
-#include "scratch_directory.h"
 #include "sheet_loader.h"
+#include "system_error.h"
 #include "test_img.h"
 
 namespace sheetreview {
@@ -142,6 +144,16 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     return row;
 }
 
+// A directory of the run's own for the scratch bitmap, removed with it when the walk ends.
+std::unique_ptr<platform::PrivateDirectory> makeScratchDirectory() {
+    try {
+        return std::make_unique<platform::PrivateDirectory>("sheetreview");
+    } catch (const platform::SystemError& e) {
+        throw std::runtime_error("Cannot make a scratch directory like " + e.subject() + ": " +
+                                 e.reason());
+    }
+}
+
 // A missing number with no line in records.txt right after a run of such numbers joins it.
 void addRow(std::vector<SheetRow>& rows, const SheetRow& row) {
     const auto bare = [](const SheetRow& r) {
@@ -160,8 +172,8 @@ std::vector<SheetRow> walkSheets(const WalkSettings& settings) {
         throw "File lastRecordNumber.txt missing!";
     const int last = recognisers::readLastRecordNumber();
     std::filesystem::create_directories(settings.reviewDir);
-    const ScratchDirectory scratchDirectory;
-    const std::string scratch = (scratchDirectory.path() / "scanned.bmp").string();
+    const auto scratchDirectory = makeScratchDirectory();
+    const std::string scratch = (scratchDirectory->path() / "scanned.bmp").string();
     std::vector<SheetRow> rows;
     const auto add = [&](const SheetRow& row) {
         if (settings.progress)
