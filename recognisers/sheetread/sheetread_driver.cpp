@@ -3,10 +3,10 @@
 #include "log_file.h"
 #include "record_files.h"
 #include "sheet_loader.h"
+#include "sheet_lookup.h"
 #include "sheet_verdict.h"
 #include "test_img.h"
 
-#include <file_exists.h>
 #include <string_append.h>
 
 #include <iostream>
@@ -34,11 +34,7 @@ void reportFailedConversion(const FailedConversion& failure) {
 
 int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
     std::string runRecords;
-    if (!FileExists(recognisers::lastRecordNumberFile)) {
-        // A C string, not an exception object: the entry protocol ends the run with status 3.
-        throw "File lastRecordNumber.txt missing!";
-    }
-    const int lastRecordNumber = recognisers::readLastRecordNumber();
+    const int lastRecordNumber = lastRecordNumberToWalk();
     int n = 1;
     while (n <= lastRecordNumber) {
         TestImg sheet;

@@ -1,22 +1,20 @@
 #include "review_walk.h"
 
 #include <array>
-#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
-#include <string_view>
 
-#include "file_exists.h"
 #include "private_directory.h"
 #include "record_files.h"
 #include "recognition_result.h"
 #include "review_files.h"
 #include "review_image.h"
 #include "sheet_loader.h"
+#include "sheet_lookup.h"
 #include "system_error.h"
 #include "test_img.h"
 
@@ -40,34 +38,6 @@ std::array<int, 4> numbersOf(const std::string& result) {
         at = end + 1;
     }
     return numbers;
-}
-
-// The image that the lookup order takes for n.
-std::string imageFound(int n) {
-    const std::string base = recognisers::baseName(n);
-    for (const char* extension : {".bmp", ".png", ".tif"})
-        if (FileExists(base + extension))
-            return base + extension;
-    return base;
-}
-
-// The record number whose image name this is (skaner + number text + .bmp|.png|.tif), or 0.
-int numberOfImageName(const std::string& name) {
-    constexpr std::string_view prefix = "skaner";
-    constexpr std::size_t extensionSize = 4;
-    if (name.size() <= prefix.size() + extensionSize || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const std::string extension = name.substr(name.size() - extensionSize);
-    if (extension != ".bmp" && extension != ".png" && extension != ".tif")
-        return 0;
-    const std::string digits =
-        name.substr(prefix.size(), name.size() - prefix.size() - extensionSize);
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 ||
-        recognisers::numberText(number) != digits)
-        return 0;
-    return number;
 }
 
 // The numbers from 1 to last that may have an image (a name of the lookup in the working
@@ -168,9 +138,7 @@ void addRow(std::vector<SheetRow>& rows, const SheetRow& row) {
 }  // namespace
 
 std::vector<SheetRow> walkSheets(const WalkSettings& settings) {
-    if (!FileExists(recognisers::lastRecordNumberFile))
-        throw "File lastRecordNumber.txt missing!";
-    const int last = recognisers::readLastRecordNumber();
+    const int last = lastRecordNumberToWalk();
     std::filesystem::create_directories(settings.reviewDir);
     const auto scratchDirectory = makeScratchDirectory();
     const std::string scratch = (scratchDirectory->path() / "scanned.bmp").string();
