@@ -8,7 +8,7 @@
 
 #include "child_usage.h"
 #include "program_run.h"
-#include "sheet_batch_for_test.h"
+#include "sheet_batch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "program_run.h"
-#include "sheet_batch_for_test.h"
+#include "sheet_batch.h"
 
 namespace {
 

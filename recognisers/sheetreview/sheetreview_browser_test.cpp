@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "program_run.h"
-#include "review_fixture_for_test.h"
+#include "review_fixture.h"
 #include "temporary_directory.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "files.h"
 #include "program_run.h"
-#include "review_fixture_for_test.h"
+#include "review_fixture.h"
 #include "review_image.h"
 #include "sheet_layout.h"
 #include "temporary_directory.h"

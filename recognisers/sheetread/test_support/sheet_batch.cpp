@@ -1,4 +1,4 @@
-#include "sheet_batch_for_test.h"
+#include "sheet_batch.h"
 
 #include <image_writers.h>
 #include <sheet_drawing.h>

@@ -1,4 +1,4 @@
-#include "review_fixture_for_test.h"
+#include "review_fixture.h"
 
 #include <png.h>
 #include <unistd.h>
