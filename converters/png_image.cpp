@@ -1,4 +1,4 @@
-#include "png_image.h"
+#include "converters/png_image.h"
 
 #include <fcntl.h>
 #include <png.h>
@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "largest_sheet.h"
-#include "picture_rows.h"
-#include "png_file.h"
-#include "regular_file.h"
+#include "converters/picture_rows.h"
+#include "imagecore/largest_sheet.h"
+#include "imagecore/regular_file.h"
+#include "platform/png_file.h"
 
 namespace {
 

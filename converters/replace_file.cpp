@@ -1,4 +1,4 @@
-#include "replace_file.h"
+#include "converters/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "file_replacement.h"
-#include "regular_file.h"
+#include "imagecore/regular_file.h"
+#include "platform/file_replacement.h"
 
 void removeLeftoverTemporaries(const std::string& target) {
     const std::filesystem::path targetPath(target);

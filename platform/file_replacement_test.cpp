@@ -1,4 +1,4 @@
-#include "file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "files.h"
-#include "temporary_directory.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

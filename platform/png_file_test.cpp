@@ -1,4 +1,4 @@
-#include "png_file.h"
+#include "platform/png_file.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "temporary_directory.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

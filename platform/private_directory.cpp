@@ -1,9 +1,9 @@
-#include "private_directory.h"
+#include "platform/private_directory.h"
 
 #include <cerrno>
 #include <cstdlib>
 
-#include "system_error.h"
+#include "platform/system_error.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "private_directory.h"
+#include "platform/private_directory.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
-#include "files.h"
-#include "system_error.h"
+#include "platform/system_error.h"
+#include "testsupport/files.h"
 
 namespace {
 

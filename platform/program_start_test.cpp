@@ -1,11 +1,11 @@
-#include "program_start.h"
+#include "platform/program_start.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "files.h"
-#include "temporary_directory.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "acyclic_configs.h"
-#include "row_bits.h"
-#include "run_components.h"
-#include "test_img.h"
-#include "window.h"
+#include "recognition/acyclic_configs.h"
+#include "recognition/row_bits.h"
+#include "recognition/run_components.h"
+#include "recognition/test_img.h"
+#include "recognition/window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hang_watch.h"
+#include "testsupport/hang_watch.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "program_run.h"
+#include "testsupport/program_run.h"
 
 extern char** environ;
 

@@ -1,9 +1,9 @@
-#include "temporary_directory.h"
+#include "testsupport/temporary_directory.h"
 
 #include <stdexcept>
 
-#include "private_directory.h"
-#include "system_error.h"
+#include "platform/private_directory.h"
+#include "platform/system_error.h"
 
 namespace testsupport {
 

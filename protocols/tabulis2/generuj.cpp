@@ -1,11 +1,11 @@
-#include "generuj.h"
+#include "protocols/tabulis2/generuj.h"
 
-#include "aneks.h"
-#include "arkusz_ocen.h"
-#include "nazwy_plikow.h"
-#include "plik_tekstowy.h"
-#include "program_start.h"
-#include "wyjscie.h"
+#include "platform/program_start.h"
+#include "protocols/plik_tekstowy.h"
+#include "protocols/wyjscie.h"
+#include "workbooks/writers/aneks.h"
+#include "workbooks/writers/arkusz_ocen.h"
+#include "workbooks/writers/nazwy_plikow.h"
 
 bool Generuj(TListaProtokolow& lista, office::Connector& excel) {
     if (lista.SprawdzKonflikty())

@@ -1,10 +1,9 @@
-#include "record_files.h"
+#include "recognisers/common/record_files.h"
 
+#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <ext/stdio_filebuf.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,9 +12,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "file_replacement.h"
-#include "regular_file.h"
-#include "replace_file.h"
+#include "converters/replace_file.h"
+#include "imagecore/regular_file.h"
+#include "platform/file_replacement.h"
 
 namespace recognisers {
 namespace {

@@ -1,4 +1,4 @@
-#include "tool_runner.h"
+#include "recognisers/common/tool_runner.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "program_start.h"
+#include "platform/program_start.h"
 
 namespace recognisers {
 namespace {

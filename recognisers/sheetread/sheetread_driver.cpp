@@ -1,16 +1,15 @@
-#include "sheetread_driver.h"
-
-#include "log_file.h"
-#include "record_files.h"
-#include "sheet_loader.h"
-#include "sheet_lookup.h"
-#include "sheet_verdict.h"
-#include "test_img.h"
-
-#include <string_append.h>
+#include "recognisers/sheetread/sheetread_driver.h"
 
 #include <iostream>
 #include <limits>
+
+#include "imagecore/string_append.h"
+#include "recognisers/common/log_file.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/common/sheet_verdict.h"
+#include "recognisers/sheetwalk/sheet_loader.h"
+#include "recognisers/sheetwalk/sheet_lookup.h"
+#include "recognition/test_img.h"
 
 namespace {
 

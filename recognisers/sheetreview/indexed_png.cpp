@@ -1,11 +1,11 @@
-#include "indexed_png.h"
+#include "recognisers/sheetreview/indexed_png.h"
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "png_file.h"
+#include "platform/png_file.h"
 
 namespace sheetreview {
 

@@ -1,4 +1,4 @@
-#include "review_image.h"
+#include "recognisers/sheetreview/review_image.h"
 
 #include <cairo.h>
 
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "indexed_png.h"
-#include "string_append.h"
+#include "imagecore/string_append.h"
+#include "recognisers/sheetreview/indexed_png.h"
 
 namespace sheetreview {
 

@@ -1,4 +1,4 @@
-#include "review_walk.h"
+#include "recognisers/sheetreview/review_walk.h"
 
 #include <array>
 #include <exception>
@@ -8,15 +8,15 @@
 #include <set>
 #include <stdexcept>
 
-#include "private_directory.h"
-#include "record_files.h"
-#include "recognition_result.h"
-#include "review_files.h"
-#include "review_image.h"
-#include "sheet_loader.h"
-#include "sheet_lookup.h"
-#include "system_error.h"
-#include "test_img.h"
+#include "platform/private_directory.h"
+#include "platform/system_error.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/sheetreview/review_files.h"
+#include "recognisers/sheetreview/review_image.h"
+#include "recognisers/sheetwalk/sheet_loader.h"
+#include "recognisers/sheetwalk/sheet_lookup.h"
+#include "recognition/recognition_result.h"
+#include "recognition/test_img.h"
 
 namespace sheetreview {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "record_files.h"
-#include "test_img.h"
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "recognisers/common/record_files.h"
+#include "recognition/test_img.h"
 
 // A converter that failed on a sheet image: it ended with a non-zero status,
 // or made no PNG of a TIFF.

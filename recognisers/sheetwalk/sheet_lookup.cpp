@@ -1,10 +1,10 @@
-#include "sheet_lookup.h"
+#include "recognisers/sheetwalk/sheet_lookup.h"
 
 #include <charconv>
 #include <string_view>
 
-#include "file_exists.h"
-#include "record_files.h"
+#include "imagecore/file_exists.h"
+#include "recognisers/common/record_files.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "image_writers.h"
-
-#include "bmp.h"
-#include "raster_set.h"
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "imagecore/bmp.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/raster_set.h"
 
 namespace sheetgen {
 namespace {

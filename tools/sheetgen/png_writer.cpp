@@ -1,10 +1,9 @@
-#include "image_writers.h"
-
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
-#include "png_file.h"
+#include "platform/png_file.h"
+#include "tools/sheetgen/image_writers.h"
 
 namespace sheetgen {
 

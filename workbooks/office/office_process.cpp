@@ -1,25 +1,26 @@
-#include "office_process.h"
+#include "workbooks/office/office_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
 #include <string_view>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 
-#include "engine_charset.h"
-#include "office.h"
-#include "private_directory.h"
-#include "program_start.h"
-#include "system_error.h"
+#include "platform/private_directory.h"
+#include "platform/program_start.h"
+#include "platform/system_error.h"
+#include "workbooks/office/engine_charset.h"
+#include "workbooks/office/office.h"
 
 extern char** environ;
 

@@ -1,14 +1,14 @@
-#include "uno_bootstrap.h"
-
-#include <chrono>
-#include <cstdlib>
-#include <thread>
+#include "workbooks/office/uno_bootstrap.h"
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <cppuhelper/bootstrap.hxx>
 
-#include "uno_error.h"
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "workbooks/office/uno_error.h"
 
 namespace office {
 

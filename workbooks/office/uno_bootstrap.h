@@ -1,10 +1,10 @@
 #pragma once
 // The local UNO context and the connection to an office engine on a pipe.
 
-#include <string>
-
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
+
+#include <string>
 
 namespace office {
 

@@ -13,11 +13,11 @@
 #include <functional>
 #include <string>
 
-#include "document_bytes.h"
-#include "file_replacement.h"
-#include "office.h"
-#include "uno_error.h"
-#include "uno_objects.h"
+#include "platform/file_replacement.h"
+#include "workbooks/office/document_bytes.h"
+#include "workbooks/office/office.h"
+#include "workbooks/office/uno_error.h"
+#include "workbooks/office/uno_objects.h"
 
 namespace office {
 

@@ -1,4 +1,4 @@
-#include "saved_workbook.h"
+#include "workbooks/office/test_support/saved_workbook.h"
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
@@ -19,9 +19,9 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
-#include "excel_formula_parser.h"
-#include "uno_bootstrap.h"
-#include "uno_error.h"
+#include "workbooks/office/test_support/excel_formula_parser.h"
+#include "workbooks/office/uno_bootstrap.h"
+#include "workbooks/office/uno_error.h"
 
 namespace office::inspect {
 
