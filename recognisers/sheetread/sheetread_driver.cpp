@@ -24,7 +24,7 @@ void recognise(const TestImg& sheet, int recordNumber, const std::string& shownN
 
 // A sheet image that a converter failed on is skipped as a missing one; this
 // line tells which it was and why.
-void reportFailedConversion(const FailedConversion& failure) {
+void reportFailedConversion(const sheetwalk::FailedConversion& failure) {
     std::cerr << "sheetread: cannot convert " << failure.image << ": " << failure.message
               << std::endl;
 }
@@ -33,12 +33,12 @@ void reportFailedConversion(const FailedConversion& failure) {
 
 int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
     std::string runRecords;
-    const int lastRecordNumber = lastRecordNumberToWalk();
+    const int lastRecordNumber = sheetwalk::lastRecordNumberToWalk();
     int n = 1;
     while (n <= lastRecordNumber) {
         TestImg sheet;
-        if (const auto shownName =
-                loadSheet(n, toolDir, sheet, recognisers::scannedFile, reportFailedConversion)) {
+        if (const auto shownName = sheetwalk::loadSheet(n, toolDir, sheet, recognisers::scannedFile,
+                                                        reportFailedConversion)) {
             recognise(sheet, n, *shownName, answerCount, runRecords);
             if (n >= numberLimit) {
                 break;

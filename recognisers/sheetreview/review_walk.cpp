@@ -45,7 +45,8 @@ std::array<int, 4> numbersOf(const std::string& result) {
 std::set<int> numbersToLookAt(int last, const std::map<int, std::string>& recorded) {
     std::set<int> numbers;
     for (const auto& entry : std::filesystem::directory_iterator("."))
-        if (const int n = numberOfImageName(entry.path().filename().string()); n > 0 && n <= last)
+        if (const int n = sheetwalk::numberOfImageName(entry.path().filename().string());
+            n > 0 && n <= last)
             numbers.insert(n);
     for (auto it = recorded.lower_bound(1); it != recorded.end() && it->first <= last; ++it)
         numbers.insert(it->first);
@@ -74,7 +75,7 @@ void fillFromReading(SheetRow& row, const SheetReading& reading) {
 
 // A converter that could not read the image makes the sheet unreadable, with the converter's
 // reason; any other failure (its output could not be written) ends the review.
-void judgeFailedConversion(const FailedConversion& failure) {
+void judgeFailedConversion(const sheetwalk::FailedConversion& failure) {
     if (failure.imageUnreadable())
         throw std::runtime_error(failure.message);
     throw ReviewError("Cannot convert " + failure.image + ": " + failure.message);
@@ -89,7 +90,7 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     TestImg sheet;
     try {
         const auto shownName =
-            loadSheet(n, settings.toolDir, sheet, scratch, judgeFailedConversion);
+            sheetwalk::loadSheet(n, settings.toolDir, sheet, scratch, judgeFailedConversion);
         if (!shownName)
             return row;
         row.file = *shownName;
@@ -98,12 +99,12 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     } catch (const std::string& e) {
         row.status = SheetStatus::unreadable;
         row.error = e.substr(0, e.find_last_not_of('\n') + 1);
-        row.file = imageFound(n);
+        row.file = sheetwalk::imageFound(n);
         return row;
     } catch (const std::exception& e) {
         row.status = SheetStatus::unreadable;
         row.error = e.what();
-        row.file = imageFound(n);
+        row.file = sheetwalk::imageFound(n);
         return row;
     }
     const SheetReading reading = sheet.readSheet();
@@ -138,7 +139,7 @@ void addRow(std::vector<SheetRow>& rows, const SheetRow& row) {
 }  // namespace
 
 std::vector<SheetRow> walkSheets(const WalkSettings& settings) {
-    const int last = lastRecordNumberToWalk();
+    const int last = sheetwalk::lastRecordNumberToWalk();
     std::filesystem::create_directories(settings.reviewDir);
     const auto scratchDirectory = makeScratchDirectory();
     const std::string scratch = (scratchDirectory->path() / "scanned.bmp").string();

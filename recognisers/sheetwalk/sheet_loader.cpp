@@ -10,6 +10,8 @@
 #include "recognisers/common/record_files.h"
 #include "recognisers/common/tool_runner.h"
 
+namespace sheetwalk {
+
 namespace {
 
 // A bitmap left from an earlier run must never pass for the sheet that
@@ -92,3 +94,5 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
     std::remove(scratchName.c_str());
     return pngName;
 }
+
+}  // namespace sheetwalk

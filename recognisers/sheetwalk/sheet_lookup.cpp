@@ -6,6 +6,8 @@
 #include "imagecore/file_exists.h"
 #include "recognisers/common/record_files.h"
 
+namespace sheetwalk {
+
 namespace {
 
 constexpr const char* extensions[] = {".bmp", ".png", ".tif"};
@@ -45,3 +47,5 @@ int numberOfImageName(const std::string& name) {
         return 0;
     return number;
 }
+
+}  // namespace sheetwalk

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace sheetwalk {
+
 // The record number up to which the walk goes, from lastRecordNumber.txt. Throws the C string
 // "File lastRecordNumber.txt missing!" when the file is missing (the entry protocol ends the
 // run with status 3).
@@ -14,3 +16,5 @@ std::string imageFound(int recordNumber);
 
 // The record number whose image name this is (skaner + number text + .bmp, .png or .tif), or 0.
 int numberOfImageName(const std::string& name);
+
+}  // namespace sheetwalk
