@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "testsupport/case_name.h"
 #include "testsupport/temporary_directory.h"
 
 namespace {
@@ -92,27 +95,39 @@ TEST_F(APngFile, ThatLibpngRefusesThrowsWithLibpngsReason) {
     }
 }
 
-TEST_F(APngFile, OnAFullDiskThrowsWithTheSystemsReason) {
+struct UnwritableCase {
+    const char* name;
+    const char* path;  // relative: inside the test's directory
+    const char* reason;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+    *os << c.path;
+}
+
+class AnUnwritablePngFile : public ::testing::TestWithParam<UnwritableCase> {
+  protected:
+    testsupport::TemporaryDirectory dir;
+};
+
+TEST_P(AnUnwritablePngFile, ThrowsWithTheSystemsReason) {
+    const std::filesystem::path given(GetParam().path);
+    const std::string path = given.is_absolute() ? given.string() : dir.file(given).string();
     const PngFormat format{.width = 8, .height = 1};
     const unsigned char row[] = {0};
     try {
-        platform::writePngFile("/dev/full", format, [&](int) { return row; });
+        platform::writePngFile(path, format, [&](int) { return row; });
         FAIL() << "written";
     } catch (const platform::PngError& e) {
-        EXPECT_STREQ(e.what(), "No space left on device");
+        EXPECT_STREQ(e.what(), GetParam().reason);
     }
 }
 
-TEST_F(APngFile, ThatCannotBeCreatedThrowsWithTheSystemsReason) {
-    const PngFormat format{.width = 8, .height = 1};
-    const unsigned char row[] = {0};
-    try {
-        platform::writePngFile(dir.file("missing/p.png").string(), format,
-                               [&](int) { return row; });
-        FAIL() << "written";
-    } catch (const platform::PngError& e) {
-        EXPECT_STREQ(e.what(), "No such file or directory");
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Files, AnUnwritablePngFile,
+                         ::testing::Values(UnwritableCase{"FullDisk", "/dev/full",
+                                                          "No space left on device"},
+                                           UnwritableCase{"MissingDirectory", "missing/p.png",
+                                                          "No such file or directory"}),
+                         testsupport::CaseName());
 
 }  // namespace
