@@ -1,8 +1,8 @@
-#include "bmp_image.h"
+#include "converters/bmp_image.h"
 
 #include <cstdint>
 
-#include "bmp.h"
+#include "imagecore/bmp.h"
 
 Space2d::Set readBmpFile(const std::string& path) {
     Space2d::Set image;

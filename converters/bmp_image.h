@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // The image core's 1-bit BMP reading and writing, in the form the converters use.
 Space2d::Set readBmpFile(const std::string& path);

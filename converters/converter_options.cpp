@@ -1,4 +1,4 @@
-#include "converter_options.h"
+#include "converters/converter_options.h"
 
 #include <filesystem>
 #include <stdexcept>

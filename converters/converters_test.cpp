@@ -1,5 +1,6 @@
 // The converter programs run as processes on files written here with libpng and libtiff.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,15 +13,13 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "bmp.h"
-#include "case_name.h"
-#include "euclidean_space.h"
-#include "files.h"
-#include "program_run.h"
-#include "temporary_directory.h"
-#include "test_pictures.h"
+#include "converters/test_support/test_pictures.h"
+#include "imagecore/bmp.h"
+#include "imagecore/euclidean_space.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

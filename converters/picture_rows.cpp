@@ -1,10 +1,10 @@
-#include "picture_rows.h"
+#include "converters/picture_rows.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "bmp_rows.h"
+#include "imagecore/bmp_rows.h"
 
 static_assert(std::endian::native == std::endian::little,
               "set words are handled as little-endian bytes");

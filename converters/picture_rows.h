@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // A set whose rows can take the packed rows of a width x height picture; all words zero.
 Space2d::Set pictureSet(int width, int height);

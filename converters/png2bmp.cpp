@@ -1,6 +1,6 @@
-#include "png_image.h"
-#include "bmp_image.h"
-#include "run_converter.h"
+#include "converters/bmp_image.h"
+#include "converters/png_image.h"
+#include "converters/run_converter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "png_image.h"
+#include "converters/png_image.h"
 
 #include <fcntl.h>
 #include <png.h>
@@ -12,9 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "largest_sheet.h"
-#include "picture_rows.h"
-#include "regular_file.h"
+#include "converters/picture_rows.h"
+#include "imagecore/largest_sheet.h"
+#include "imagecore/regular_file.h"
+#include "platform/png_file.h"
 
 namespace {
 
@@ -52,13 +53,6 @@ File openInput(const std::string& path) {
     return file;
 }
 
-File openFile(const std::string& path, const char* mode, const char* failure) {
-    File file(std::fopen(path.c_str(), mode));
-    if (!file)
-        throw std::runtime_error(std::string(failure) + " " + path + ": " + std::strerror(errno));
-    return file;
-}
-
 // The functions that arm the long jump create no objects with destructors.
 bool readPngHeader(png_structp png, png_infop info, std::FILE* file, PngFailure& failure) {
     if (setjmp(failure.jump))
@@ -78,23 +72,6 @@ bool readPngRows(png_structp png, png_infop info, png_bytepp rows, PngFailure& f
     return true;
 }
 
-bool writePngRows(png_structp png, png_infop info, std::FILE* file, const Space2d::Set& image,
-                  png_bytep row, PngFailure& failure) {
-    if (setjmp(failure.jump))
-        return false;
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.space().width),
-                 static_cast<png_uint_32>(image.space().rows()), 1, PNG_COLOR_TYPE_GRAY,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.space().rows(); ++y) {
-        pointsToPackedRow(image, y, row, false);
-        png_write_row(png, row);
-    }
-    png_write_end(png, info);
-    return true;
-}
-
 std::string colourKind(int colourType) {
     switch (colourType) {
         case PNG_COLOR_TYPE_GRAY:
@@ -108,35 +85,23 @@ std::string colourKind(int colourType) {
     }
 }
 
-// The libpng structures of one reading or writing pass.
-template <bool reading>
-class PngStructs {
+// The libpng structures of one reading pass.
+class PngReader {
   public:
-    explicit PngStructs(PngFailure& failure)
-        : png(reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError,
-                                               onPngWarning)
-                      : png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError,
-                                                onPngWarning)),
+    explicit PngReader(PngFailure& failure)
+        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
           info(png ? png_create_info_struct(png) : nullptr) {
         if (info == nullptr) {
-            release();
+            png_destroy_read_struct(&png, &info, nullptr);
             throw std::bad_alloc();
         }
     }
-    ~PngStructs() { release(); }
-    PngStructs(const PngStructs&) = delete;
-    PngStructs& operator=(const PngStructs&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
 
     png_structp png;
     png_infop info;
-
-  private:
-    void release() {
-        if constexpr (reading)
-            png_destroy_read_struct(&png, &info, nullptr);
-        else
-            png_destroy_write_struct(&png, &info);
-    }
 };
 
 }  // namespace
@@ -144,7 +109,7 @@ class PngStructs {
 Space2d::Set readPng(const std::string& path) {
     const File file = openInput(path);
     PngFailure failure;
-    PngStructs<true> reader(failure);
+    PngReader reader(failure);
     if (!readPngHeader(reader.png, reader.info, file.get(), failure))
         throw std::runtime_error(path + " is not a readable PNG file: " + failure.message);
 
@@ -169,12 +134,14 @@ Space2d::Set readPng(const std::string& path) {
 }
 
 void writePng(const Space2d::Set& image, const std::string& path) {
-    const File file = openFile(path, "wb", "cannot create");
-    PngFailure failure;
-    PngStructs<false> writer(failure);
     std::vector<unsigned char> row(packedRowBytes(image) + 1);
-    if (!writePngRows(writer.png, writer.info, file.get(), image, row.data(), failure))
-        throw std::runtime_error("cannot write " + path + ": " + failure.message);
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
-        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    const platform::PngFormat format{.width = image.space().width, .height = image.space().rows()};
+    try {
+        platform::writePngFile(path, format, [&](int y) {
+            pointsToPackedRow(image, y, row.data(), false);
+            return row.data();
+        });
+    } catch (const platform::PngError& e) {
+        throw std::runtime_error("cannot write " + path + ": " + e.what());
+    }
 }

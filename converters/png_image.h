@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // Reads a 1-bit greyscale PNG (0 = black); any other kind of PNG is refused with
 // std::runtime_error.

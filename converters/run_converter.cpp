@@ -1,12 +1,12 @@
-#include "run_converter.h"
+#include "converters/run_converter.h"
 
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
-#include "converter_options.h"
-#include "replace_file.h"
-#include "write_failures.h"
+#include "converters/converter_options.h"
+#include "converters/replace_file.h"
+#include "platform/write_failures.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "euclidean_space.h"
-#include "program_info.h"
+#include "imagecore/euclidean_space.h"
+#include "program_info/program_info.h"
 
 struct Conversion {
     program_info::Program program;  // name and --help text

@@ -1,6 +1,6 @@
-#include "tiff_image.h"
-#include "png_image.h"
-#include "run_converter.h"
+#include "converters/png_image.h"
+#include "converters/run_converter.h"
+#include "converters/tiff_image.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "tiff_image.h"
+#include "converters/tiff_image.h"
 
 #include <fcntl.h>
 #include <tiffio.h>
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
-#include "largest_sheet.h"
-#include "picture_rows.h"
-#include "regular_file.h"
+#include "converters/picture_rows.h"
+#include "imagecore/largest_sheet.h"
+#include "imagecore/regular_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // Reads the first page of a 1-bit TIFF (any compression libtiff decodes, either photometric
 // interpretation); any other kind of image is refused with std::runtime_error.

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "string_append.h"
+#include "imagecore/string_append.h"
 
 template <class W>
 class BitmapT {

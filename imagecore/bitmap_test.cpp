@@ -1,5 +1,6 @@
-#include "bitmap.h"
+#include "imagecore/bitmap.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -9,9 +10,7 @@
 #include <ostream>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "string_append.h"
+#include "imagecore/string_append.h"
 
 template <class W, int D>
 class BmpHeader {

@@ -1,4 +1,4 @@
-#include "bmp_rows.h"
+#include "imagecore/bmp_rows.h"
 
 void takeBmpRows(Space2d::Set& image, bool complement) {
     for (uint32_t* w = image.words; w != image.wordsEnd; ++w)

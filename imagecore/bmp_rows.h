@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 constexpr uint32_t reverseBitsOfEachByte(uint32_t w) {
     w = ((w >> 1) & 0x55555555u) | ((w & 0x55555555u) << 1);

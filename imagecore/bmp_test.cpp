@@ -1,4 +1,6 @@
-#include "bmp.h"
+#include "imagecore/bmp.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -6,13 +8,11 @@
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "case_name.h"
-#include "euclidean_space.h"
-#include "files.h"
-#include "temporary_directory.h"
-#include "test_images.h"
+#include "imagecore/euclidean_space.h"
+#include "imagecore/test_support/test_images.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

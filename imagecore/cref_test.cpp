@@ -1,4 +1,4 @@
-#include "cref.h"
+#include "imagecore/cref.h"
 
 #include <gtest/gtest.h>
 

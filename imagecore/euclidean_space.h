@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "bitmap.h"
-#include "cref.h"
-#include "string_append.h"
+#include "imagecore/bitmap.h"
+#include "imagecore/cref.h"
+#include "imagecore/string_append.h"
 
 template <class B, int D>
 class EuclideanSpaceT {

@@ -1,11 +1,11 @@
-#include "euclidean_space.h"
-
-#include <ostream>
+#include "imagecore/euclidean_space.h"
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-#include "test_images.h"
+#include <ostream>
+
+#include "imagecore/test_support/test_images.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "file_exists.h"
+#include "imagecore/file_exists.h"
 
 #include <sys/stat.h>
 

@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "bmp.h"
-#include "euclidean_space.h"
-#include "nbset.h"
-#include "temporary_directory.h"
+#include "imagecore/bmp.h"
+#include "imagecore/euclidean_space.h"
+#include "imagecore/nbset.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "largest_sheet.h"
+#include "imagecore/largest_sheet.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "nbset.h"
+#include "imagecore/nbset.h"
 
 #include <algorithm>
 #include <vector>

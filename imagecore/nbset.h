@@ -1,7 +1,7 @@
 // Point sets with four-neighbourhood operations: components, erosion, dilation.
 #pragma once
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // Selects the two-dimensional grid with the four axis neighbours (left, right, up, down).
 template <class B, int D>

@@ -1,13 +1,13 @@
-#include "nbset.h"
+#include "imagecore/nbset.h"
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "case_name.h"
-#include "test_images.h"
+#include "imagecore/test_support/test_images.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "bmp.h"
-#include "bmp_rows.h"
-#include "euclidean_space.h"
-#include "largest_sheet.h"
-#include "regular_file.h"
+#include "imagecore/bmp.h"
+#include "imagecore/bmp_rows.h"
+#include "imagecore/euclidean_space.h"
+#include "imagecore/largest_sheet.h"
+#include "imagecore/regular_file.h"
 
 static_assert(std::endian::native == std::endian::little,
               "words are read from the file as little-endian bytes");

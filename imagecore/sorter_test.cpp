@@ -1,13 +1,13 @@
-#include "sorter.h"
+#include "imagecore/sorter.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "string_append.h"
+#include "imagecore/string_append.h"
 
 std::string& operator<<(std::string& s, const char* text) {
     if (text != nullptr)

@@ -1,17 +1,17 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "case_name.h"
-#include "file_exists.h"
-#include "files.h"
-#include "largest_sheet.h"
-#include "scan_exception.h"
-#include "string_append.h"
-#include "temporary_directory.h"
+#include "imagecore/file_exists.h"
+#include "imagecore/largest_sheet.h"
+#include "imagecore/scan_exception.h"
+#include "imagecore/string_append.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

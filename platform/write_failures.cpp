@@ -1,4 +1,4 @@
-#include "write_failures.h"
+#include "platform/write_failures.h"
 
 #include <csignal>
 #include <initializer_list>

@@ -1,17 +1,17 @@
 // Every program of the tool directory answers a lone --help or --version on
 // standard output with status 0, touching nothing; other command lines that
 // start with those words keep the program's own behaviour.
-#include "files.h"
-#include "program_info.h"
-#include "program_run.h"
-#include "temporary_directory.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "program_info/program_info.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "program_info.h"
+#include "program_info/program_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "blad_odczytu.h"
+#include "protocols/blad_odczytu.h"
 
 #include <cstring>
 
-#include "wyjscie.h"
+#include "protocols/wyjscie.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "kodowanie.h"
+#include "protocols/kodowanie.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/utf8.h>
 
 #include <limits>
 #include <memory>
 #include <stdexcept>
 
-#include <unicode/ucnv.h>
-#include <unicode/utf8.h>
-
-#include "tekst_polski.h"
+#include "protocols/tekst_polski.h"
 
 namespace {
 

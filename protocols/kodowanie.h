@@ -1,10 +1,10 @@
 #pragma once
 // Charset conversions of protocol text, and how a protocol file's bytes are encoded.
 
+#include <unicode/unistr.h>
+
 #include <string>
 #include <string_view>
-
-#include <unicode/unistr.h>
 
 // Whether ICU knows the charset.
 bool ZnaneKodowanie(const std::string& kodowanie);

@@ -1,9 +1,9 @@
-#include "lista_napisow.h"
+#include "protocols/lista_napisow.h"
 
 #include <stdexcept>
 
-#include "tekst_polski.h"
-#include "tekst_przecinkowy.h"
+#include "protocols/tekst_polski.h"
+#include "protocols/tekst_przecinkowy.h"
 
 void TListaNapisow::SprawdzIndeks(int indeks) const {
     if (indeks < 0 || indeks >= Count())

@@ -1,4 +1,4 @@
-#include "lista_protokolow.h"
+#include "protocols/lista_protokolow.h"
 
 #include <stdexcept>
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "definicje.h"
-#include "protokol.h"
-#include "wyjscie.h"
+#include "protocols/definicje.h"
+#include "protocols/protokol.h"
+#include "protocols/wyjscie.h"
 
 class TListaProtokolow : public TLista<TProtokol> {
   public:

@@ -1,12 +1,12 @@
-#include "lista_protokolow.h"
+#include "protocols/lista_protokolow.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <sstream>
 
-#include "case_name.h"
-#include "file_directory_test.h"
+#include "protocols/test_support/file_directory_test.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

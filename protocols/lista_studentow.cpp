@@ -1,10 +1,10 @@
-#include "lista_studentow.h"
+#include "protocols/lista_studentow.h"
 
 #include <optional>
 
-#include "sortowanie.h"
-#include "tekst_polski.h"
-#include "tekst_przecinkowy.h"
+#include "protocols/sortowanie.h"
+#include "protocols/tekst_polski.h"
+#include "protocols/tekst_przecinkowy.h"
 
 namespace {
 

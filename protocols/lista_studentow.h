@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lista_napisow.h"
+#include "protocols/lista_napisow.h"
 
 class TListaStudentow : public TListaNapisow {
   public:

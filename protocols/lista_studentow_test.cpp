@@ -1,4 +1,4 @@
-#include "lista_studentow.h"
+#include "protocols/lista_studentow.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

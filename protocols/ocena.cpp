@@ -1,6 +1,6 @@
-#include "ocena.h"
+#include "protocols/ocena.h"
 
-#include "tekst_polski.h"
+#include "protocols/tekst_polski.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ocena.h"
+#include "protocols/ocena.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
-#include "plik_tekstowy.h"
+#include "protocols/plik_tekstowy.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "blad_odczytu.h"
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "protocols/blad_odczytu.h"
 
 bool PlikIstnieje(const std::string& nazwa) {
     struct stat stan {};

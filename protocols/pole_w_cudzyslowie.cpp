@@ -1,4 +1,4 @@
-#include "pole_w_cudzyslowie.h"
+#include "protocols/pole_w_cudzyslowie.h"
 
 std::string_view DoKoncaTekstu(std::string_view tekst) {
     return tekst.substr(0, tekst.find('\0'));

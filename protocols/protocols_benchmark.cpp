@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "lista_protokolow.h"
+#include "protocols/lista_protokolow.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "protokol.h"
+#include "protocols/protokol.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "kodowanie.h"
-#include "ocena.h"
-#include "plik_tekstowy.h"
-#include "tekst_polski.h"
-#include "tekst_przecinkowy.h"
+#include "protocols/kodowanie.h"
+#include "protocols/ocena.h"
+#include "protocols/plik_tekstowy.h"
+#include "protocols/tekst_polski.h"
+#include "protocols/tekst_przecinkowy.h"
 
 namespace {
 

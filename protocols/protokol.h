@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lista_napisow.h"
-#include "lista_studentow.h"
-#include "qor_loader.h"
+#include "protocols/lista_napisow.h"
+#include "protocols/lista_studentow.h"
+#include "protocols/qor_loader.h"
 
 // A doubtful place of a protocol file: its line (from 1) and what is wrong there (Windows-1250).
 struct TOstrzezenie {

@@ -1,19 +1,18 @@
-#include "protokol.h"
+#include "protocols/protokol.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "blad_odczytu.h"
-#include "case_name.h"
-#include "file_directory_test.h"
-#include "ocena.h"
-#include "plik_tekstowy.h"
-#include "zmienna_srodowiska.h"
-
-#include <ostream>
+#include "protocols/blad_odczytu.h"
+#include "protocols/ocena.h"
+#include "protocols/plik_tekstowy.h"
+#include "protocols/test_support/file_directory_test.h"
+#include "protocols/test_support/zmienna_srodowiska.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

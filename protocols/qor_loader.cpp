@@ -1,8 +1,8 @@
-#include "qor_loader.h"
+#include "protocols/qor_loader.h"
 
 #include <string_view>
 
-#include "pole_w_cudzyslowie.h"
+#include "protocols/pole_w_cudzyslowie.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lista_napisow.h"
+#include "protocols/lista_napisow.h"
 
 class TQorLoader {
   public:

@@ -1,4 +1,4 @@
-#include "qor_loader.h"
+#include "protocols/qor_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "tekst_polski.h"
+#include "protocols/tekst_polski.h"
+
+#include <unicode/coll.h>
 
 #include <memory>
 #include <stdexcept>
-
-#include <unicode/coll.h>
 
 namespace {
 

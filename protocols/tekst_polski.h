@@ -1,10 +1,10 @@
 #pragma once
 // Text helpers for Windows-1250 strings: trimming and the Polish comparisons.
 
+#include <unicode/unistr.h>
+
 #include <string>
 #include <string_view>
-
-#include <unicode/unistr.h>
 
 // The code page every protocol text is kept in.
 inline constexpr const char* KodowanieProtokolow = "windows-1250";

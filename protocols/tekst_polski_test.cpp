@@ -1,11 +1,11 @@
-#include "tekst_polski.h"
+#include "protocols/tekst_polski.h"
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-#include "lista_napisow.h"
-
 #include <ostream>
+
+#include "protocols/lista_napisow.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tekst_przecinkowy.h"
+#include "protocols/tekst_przecinkowy.h"
 
-#include "pole_w_cudzyslowie.h"
+#include "protocols/pole_w_cudzyslowie.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tekst_przecinkowy.h"
+#include "protocols/tekst_przecinkowy.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

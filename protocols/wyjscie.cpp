@@ -1,11 +1,12 @@
-#include "wyjscie.h"
+#include "protocols/wyjscie.h"
 
-#include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 
-#include "kodowanie.h"
-#include "tekst_polski.h"
+#include <cstdlib>
+
+#include "protocols/kodowanie.h"
+#include "protocols/tekst_polski.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "wyjscie.h"
+#include "protocols/wyjscie.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <sstream>
 
-#include "case_name.h"
-#include "zmienna_srodowiska.h"
+#include "protocols/test_support/zmienna_srodowiska.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

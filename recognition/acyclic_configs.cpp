@@ -1,4 +1,4 @@
-#include "acyclic_configs.h"
+#include "recognition/acyclic_configs.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "component_survey.h"
+#include "recognition/component_survey.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "row_bits.h"
+#include "recognition/row_bits.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "component_stats.h"
-#include "euclidean_space.h"
-#include "pointwise_survey.h"
+#include "imagecore/euclidean_space.h"
+#include "recognition/component_stats.h"
+#include "recognition/pointwise_survey.h"
 
 class ComponentSurvey {
   public:

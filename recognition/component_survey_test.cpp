@@ -1,9 +1,10 @@
+#include "recognition/component_survey.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "component_survey.h"
-#include "test_support.h"
+#include "recognition/test_support/test_support.h"
 
 namespace {
 

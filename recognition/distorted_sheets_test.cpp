@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "generated_sheets.h"
+#include "recognition/test_support/generated_sheets.h"
 
 namespace {
 

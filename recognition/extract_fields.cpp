@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "field_cutout.h"
-#include "mark_decision.h"
-#include "parallel_fields.h"
-#include "rounding.h"
-#include "sheet_frame.h"
-#include "sheet_reading.h"
-#include "template_layout.h"
-#include "test_img.h"
+#include "recognition/field_cutout.h"
+#include "recognition/mark_decision.h"
+#include "recognition/parallel_fields.h"
+#include "recognition/rounding.h"
+#include "recognition/sheet_frame.h"
+#include "recognition/sheet_reading.h"
+#include "recognition/template_layout.h"
+#include "recognition/test_img.h"
 
 SheetReading TestImg::readSheet() const {
     if (fields.size() < templateMarkCount)

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "mark_decision.h"
-#include "scan_exception.h"
-#include "test_support.h"
+#include "imagecore/scan_exception.h"
+#include "recognition/mark_decision.h"
+#include "recognition/test_support/test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "field_cutout.h"
+#include "recognition/field_cutout.h"
 
 #include <algorithm>
 #include <cstdint>

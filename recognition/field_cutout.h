@@ -1,7 +1,7 @@
 // Copying a square of a sheet into a field image.
 #pragma once
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // Fills field (cleared beforehand) with the sheet pixels (left + i, bottom + j) for every field
 // pixel (i, j). Sheet pixels outside the image (also its row padding) read as no ink.

@@ -1,10 +1,11 @@
+#include "recognition/field_cutout.h"
+
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-#include "field_cutout.h"
-#include "test_support.h"
-
 #include <ostream>
+
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <array>
 #include <random>
 
-#include "case_name.h"
-#include "mark_decision.h"
-#include "pointwise_field.h"
-#include "random_images.h"
-#include "row_morphology.h"
-#include "run_components.h"
-#include "test_support.h"
+#include "recognition/mark_decision.h"
+#include "recognition/reference/pointwise_field.h"
+#include "recognition/row_morphology.h"
+#include "recognition/run_components.h"
+#include "recognition/test_support/random_images.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

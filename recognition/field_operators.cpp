@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "acyclic_configs.h"
-#include "row_bits.h"
-#include "run_components.h"
-#include "test_img.h"
-#include "window.h"
+#include "recognition/acyclic_configs.h"
+#include "recognition/row_bits.h"
+#include "recognition/run_components.h"
+#include "recognition/test_img.h"
+#include "recognition/window.h"
 
 namespace {
 
@@ -28,16 +28,16 @@ struct Rows {
 
 // The pixels of row `in` shifted one column: toHigher gives bit x the pixel x - 1; otherwise
 // bit x gets the pixel x + 1. `fill` enters at the end the shift opens.
-void shiftRow(const uint32_t* in, uint32_t* out, int words, bool toHigher, uint32_t fill) {
+void shiftRow(const uint32_t* in, uint32_t* target, int words, bool toHigher, uint32_t fill) {
     if (toHigher) {
         uint32_t carry = fill & 1u;
         for (int k = 0; k < words; ++k) {
-            out[k] = in[k] << 1 | carry;
+            target[k] = in[k] << 1 | carry;
             carry = in[k] >> 31;
         }
     } else {
         for (int k = 0; k < words; ++k)
-            out[k] = in[k] >> 1 | (k + 1 < words ? in[k + 1] << 31 : fill << 31);
+            target[k] = in[k] >> 1 | (k + 1 < words ? in[k + 1] << 31 : fill << 31);
     }
 }
 
@@ -138,15 +138,15 @@ TestImg& TestImg::dilateX8(int n) {
         // Each row smeared one column to either side, within the width.
         for (int y = 0; y < g.rows; ++y) {
             const uint32_t* row = g.row(y);
-            uint32_t* out = spread.data() + static_cast<std::size_t>(y) * g.words;
-            std::copy(row, row + g.words, out);
+            uint32_t* spreadRow = spread.data() + static_cast<std::size_t>(y) * g.words;
+            std::copy(row, row + g.words, spreadRow);
             shiftRow(row, shifted.data(), g.words, true, 0);
             for (int k = 0; k < g.words; ++k)
-                out[k] |= shifted[k];
+                spreadRow[k] |= shifted[k];
             shiftRow(row, shifted.data(), g.words, false, 0);
             for (int k = 0; k < g.words; ++k)
-                out[k] |= shifted[k];
-            out[g.words - 1] &= lastMask;
+                spreadRow[k] |= shifted[k];
+            spreadRow[g.words - 1] &= lastMask;
         }
         for (int y = 0; y < g.rows; ++y) {
             uint32_t* row = g.row(y);
@@ -196,17 +196,17 @@ TestImg& TestImg::erodeSX8(int n) {
                 }
             }
             const uint32_t* row = g.row(y);
-            uint32_t* out = border.data() + static_cast<std::size_t>(y) * g.words;
+            uint32_t* borderRow = border.data() + static_cast<std::size_t>(y) * g.words;
             for (int k = 0; k < g.words; ++k)
-                out[k] = row[k] & ~all[k];
-            out[g.words - 1] &= lastMask;
+                borderRow[k] = row[k] & ~all[k];
+            borderRow[g.words - 1] &= lastMask;
             // Set padding bits are points too; their windows hold only cells of the last columns.
             for (int x = nextPixel(row, g.width, g.words * 32, true); x < g.words * 32;
                  x = nextPixel(row, x + 1, g.words * 32, true)) {
                 bool isBorder = false;
                 forEachWindowCell(grid, x, y, [&](Point cell) { isBorder |= !contains(cell); });
                 if (isBorder)
-                    fillPixels(out, x, x + 1, true);
+                    fillPixels(borderRow, x, x + 1, true);
             }
         }
         // Removal in ascending order; each erasure is seen by the points after it.

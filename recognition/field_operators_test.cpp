@@ -4,10 +4,10 @@
 #include <numeric>
 #include <ostream>
 
-#include "acyclic_configs.h"
-#include "case_name.h"
-#include "window.h"
-#include "test_support.h"
+#include "recognition/acyclic_configs.h"
+#include "recognition/test_support/test_support.h"
+#include "recognition/window.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

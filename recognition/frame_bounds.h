@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "sorter.h"
-#include "test_img.h"
+#include "imagecore/sorter.h"
+#include "recognition/test_img.h"
 
 inline constexpr double maxTurnDegrees = 6.0;
 inline constexpr double maxShearDegrees = 2.0;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "sorter.h"
+#include "imagecore/sorter.h"
 
 // Markers in the roles of the template's sorted markers: lower-left, lower-right, upper-left,
 // upper-right (on an upright sheet).

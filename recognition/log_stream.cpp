@@ -1,3 +1,3 @@
-#include "log_stream.h"
+#include "recognition/log_stream.h"
 
 std::ofstream out;

@@ -1,7 +1,7 @@
-#include "mark_decision.h"
+#include "recognition/mark_decision.h"
 
-#include "row_morphology.h"
-#include "run_components.h"
+#include "recognition/row_morphology.h"
+#include "recognition/run_components.h"
 
 namespace {
 

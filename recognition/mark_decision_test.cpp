@@ -1,12 +1,13 @@
+#include "recognition/mark_decision.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 
-#include "case_name.h"
-#include "mark_decision.h"
-#include "test_support.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The corner markers of a sheet, and the refusal of sheets that cannot be aligned.
 
-#include "component_survey.h"
-#include "rounding.h"
-#include "sheet_reading.h"
-#include "test_img.h"
+#include "recognition/component_survey.h"
+#include "recognition/rounding.h"
+#include "recognition/sheet_reading.h"
+#include "recognition/test_img.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "case_name.h"
-#include "files.h"
-#include "log_stream.h"
-#include "scan_exception.h"
-#include "test_support.h"
+#include "imagecore/scan_exception.h"
+#include "recognition/log_stream.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
 
 namespace {
 

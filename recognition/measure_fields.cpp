@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "component_survey.h"
-#include "string_append.h"
-#include "template_check.h"
-#include "template_layout.h"
-#include "test_img.h"
+#include "imagecore/string_append.h"
+#include "recognition/component_survey.h"
+#include "recognition/template_check.h"
+#include "recognition/template_layout.h"
+#include "recognition/test_img.h"
 
 void TestImg::measureFields(std::vector<Pair>& table) const {
     std::vector<Pair> centres;

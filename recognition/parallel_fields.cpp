@@ -1,4 +1,4 @@
-#include "parallel_fields.h"
+#include "recognition/parallel_fields.h"
 
 #include <pthread.h>
 #include <sched.h>

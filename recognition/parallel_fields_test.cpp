@@ -1,15 +1,15 @@
-#include "parallel_fields.h"
+#include "recognition/parallel_fields.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
 
 #include <atomic>
-#include <csignal>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
+#include <csignal>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>

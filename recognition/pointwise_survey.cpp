@@ -1,4 +1,4 @@
-#include "pointwise_survey.h"
+#include "recognition/pointwise_survey.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "component_stats.h"
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
+#include "recognition/component_stats.h"
 
 class PointwiseSurvey {
   public:

@@ -8,16 +8,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "component_survey.h"
-#include "image_writers.h"
-#include "parallel_fields.h"
-#include "pointwise_field.h"
-#include "pointwise_survey.h"
-#include "raster_set.h"
-#include "sheet_drawing.h"
-#include "sheet_reading.h"
-#include "temporary_directory.h"
-#include "test_img.h"
+#include "recognition/component_survey.h"
+#include "recognition/parallel_fields.h"
+#include "recognition/pointwise_survey.h"
+#include "recognition/reference/pointwise_field.h"
+#include "recognition/sheet_reading.h"
+#include "recognition/test_img.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/raster_set.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "recognition_result.h"
+#include "recognition/recognition_result.h"
 
-#include "string_append.h"
+#include "imagecore/string_append.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
+#include "recognition/recognition_result.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "recognition_result.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

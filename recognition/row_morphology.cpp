@@ -1,4 +1,4 @@
-#include "row_morphology.h"
+#include "recognition/row_morphology.h"
 
 #include <algorithm>
 #include <cstdint>

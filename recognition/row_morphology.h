@@ -2,7 +2,7 @@
 // Same results as NbSet::erode(n, 1) and NbSet::dilate(n, 1) on images whose padding is clear.
 #pragma once
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // Removes, n times over, every point with a neighbour outside the set.
 void erodeRows(Space2d::Set& image, int n);

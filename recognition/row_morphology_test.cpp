@@ -1,14 +1,15 @@
 // The word-wise erosion, dilation and component counts against the point-wise ones of NbSet.
+#include "recognition/row_morphology.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <random>
 #include <sstream>
 
-#include "nbset.h"
-#include "row_morphology.h"
-#include "run_components.h"
-#include "test_images.h"
+#include "imagecore/nbset.h"
+#include "imagecore/test_support/test_images.h"
+#include "recognition/run_components.h"
 
 namespace {
 

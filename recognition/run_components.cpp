@@ -1,10 +1,10 @@
-#include "run_components.h"
+#include "recognition/run_components.h"
 
 #include <bit>
 #include <cstdint>
 #include <utility>
 
-#include "row_bits.h"
+#include "recognition/row_bits.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 class RunComponents {
   public:

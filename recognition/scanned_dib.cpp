@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "bmp_rows.h"
-#include "string_append.h"
-#include "test_img.h"
+#include "imagecore/bmp_rows.h"
+#include "imagecore/string_append.h"
+#include "recognition/test_img.h"
 
 namespace {
 

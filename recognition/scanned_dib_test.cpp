@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "case_name.h"
-#include "test_support.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

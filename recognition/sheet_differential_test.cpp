@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "component_survey.h"
-#include "image_writers.h"
-#include "pointwise_field.h"
-#include "pointwise_survey.h"
-#include "raster_set.h"
-#include "recognition_result.h"
-#include "sheet_drawing.h"
-#include "sheet_reading.h"
-#include "temporary_directory.h"
-#include "test_support.h"
+#include "recognition/component_survey.h"
+#include "recognition/pointwise_survey.h"
+#include "recognition/recognition_result.h"
+#include "recognition/reference/pointwise_field.h"
+#include "recognition/sheet_reading.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/raster_set.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

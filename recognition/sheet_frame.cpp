@@ -1,11 +1,11 @@
 // Plausibility of a sheet's marker frame, and the assignment of its markers to the corners.
-#include "sheet_frame.h"
+#include "recognition/sheet_frame.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frame_bounds.h"
-#include "rounding.h"
+#include "recognition/frame_bounds.h"
+#include "recognition/rounding.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "frame_deviation.h"
-#include "template_layout.h"
-#include "test_img.h"
+#include "recognition/frame_deviation.h"
+#include "recognition/template_layout.h"
+#include "recognition/test_img.h"
 
 // The deviation of a frame from the template's (TestImg::templateMarkers), with the share of
 // the field-table entries at whose place through the frame the sheet shows print: some ink on

@@ -1,4 +1,4 @@
-#include "sheet_frame.h"
+#include "recognition/sheet_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "test_support.h"
+#include "recognition/test_support/test_support.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "sheet_reading.h"
+#include "recognition/sheet_reading.h"
 
 #include <iostream>
 #include <stdexcept>
 
-#include "log_stream.h"
-#include "recognition_result.h"
-#include "scan_exception.h"
-#include "string_append.h"
+#include "imagecore/scan_exception.h"
+#include "imagecore/string_append.h"
+#include "recognition/log_stream.h"
+#include "recognition/recognition_result.h"
 
 std::vector<int> SheetReading::verdicts() const {
     std::vector<int> values;

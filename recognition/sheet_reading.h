@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "component_survey.h"
-#include "frame_deviation.h"
-#include "sorter.h"
+#include "imagecore/sorter.h"
+#include "recognition/component_survey.h"
+#include "recognition/frame_deviation.h"
 
 // A big component of the marker survey with the measures it was judged by.
 struct BigComponent {

@@ -5,11 +5,11 @@
 #include <random>
 #include <vector>
 
-#include "case_name.h"
-#include "component_survey.h"
-#include "pointwise_survey.h"
-#include "random_images.h"
-#include "test_images.h"
+#include "imagecore/test_support/test_images.h"
+#include "recognition/component_survey.h"
+#include "recognition/pointwise_survey.h"
+#include "recognition/test_support/random_images.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

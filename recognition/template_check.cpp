@@ -1,4 +1,4 @@
-#include "template_check.h"
+#include "recognition/template_check.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame_bounds.h"
-#include "string_append.h"
-#include "template_layout.h"
+#include "imagecore/string_append.h"
+#include "recognition/frame_bounds.h"
+#include "recognition/template_layout.h"
 
 namespace {
 

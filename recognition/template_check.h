@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "sorter.h"
+#include "imagecore/sorter.h"
 
 // Throws std::runtime_error ("Sheet template refused: ...") unless the four corner markers among
 // the sorted centres (0, 1, 276 and 277) form an upright rectangle within the frame bounds, and

@@ -1,4 +1,4 @@
-#include "template_check.h"
+#include "recognition/template_check.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "case_name.h"
-#include "test_support.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "template_layout.h"
+#include "recognition/template_layout.h"
 
 #include <cstdlib>
 
-#include "test_img.h"
+#include "recognition/test_img.h"
 
 bool isTemplateMark(const ComponentStats& mark) {
     const int xExt = mark.xExt();

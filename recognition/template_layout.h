@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "component_survey.h"
-#include "sorter.h"
+#include "imagecore/sorter.h"
+#include "recognition/component_survey.h"
 
 // Number of marks a template must give (two pairs of corner markers and 274 fields).
 inline constexpr int templateMarkCount = 278;

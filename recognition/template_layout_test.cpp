@@ -1,12 +1,13 @@
+#include "recognition/template_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
-#include "case_name.h"
-#include "template_layout.h"
-#include "test_support.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "cref.h"
-#include "euclidean_space.h"
-#include "nbset.h"
-#include "sheet_reading.h"
-#include "sorter.h"
+#include "imagecore/cref.h"
+#include "imagecore/euclidean_space.h"
+#include "imagecore/nbset.h"
+#include "imagecore/sorter.h"
+#include "recognition/sheet_reading.h"
 
 class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
   public:

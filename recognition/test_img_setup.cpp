@@ -1,9 +1,9 @@
 // The class-wide recognition setup: measures from the resolution, the field grid and the template.
 #include <string>
 
-#include "file_exists.h"
-#include "rounding.h"
-#include "test_img.h"
+#include "imagecore/file_exists.h"
+#include "recognition/rounding.h"
+#include "recognition/test_img.h"
 
 int TestImg::dpi = 0;
 int TestImg::dpc = 0;

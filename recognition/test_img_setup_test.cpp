@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "test_support.h"
+#include "recognition/test_support/test_support.h"
 
 namespace {
 

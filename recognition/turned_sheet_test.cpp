@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "generated_sheets.h"
-#include "scan_exception.h"
-#include "sheet_reading.h"
+#include "imagecore/scan_exception.h"
+#include "recognition/sheet_reading.h"
+#include "recognition/test_support/generated_sheets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The window of a point: the up to eight cells around it that lie inside the image.
 #pragma once
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 // Calls visit(cell) for every window cell of (x, y), in row order (row y - 1 first,
 // within a row x - 1 first), without the point itself.

@@ -1,4 +1,4 @@
-#include "mark_shapes.h"
+#include "sheetgeometry/mark_shapes.h"
 
 #include <cmath>
 

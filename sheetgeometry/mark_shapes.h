@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet_geometry.h"
+#include "sheetgeometry/sheet_geometry.h"
 
 namespace sheetgeometry {
 

@@ -1,4 +1,4 @@
-#include "sheet_geometry.h"
+#include "sheetgeometry/sheet_geometry.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "files.h"
+#include "testsupport/files.h"
 
 #include <fstream>
 #include <iterator>

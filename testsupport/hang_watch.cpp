@@ -1,10 +1,10 @@
-#include "hang_watch.h"
+#include "testsupport/hang_watch.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdio.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "program_run.h"
+#include "testsupport/program_run.h"
 
 extern char** environ;
 

@@ -1,16 +1,18 @@
-#include "temporary_directory.h"
+#include "testsupport/temporary_directory.h"
 
-#include <cstdlib>
 #include <stdexcept>
+
+#include "platform/private_directory.h"
+#include "platform/system_error.h"
 
 namespace testsupport {
 
 TemporaryDirectory::TemporaryDirectory(Enter enter) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "examgrading-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
+    try {
+        path_ = platform::makePrivateDirectory("examgrading-test");
+    } catch (const platform::SystemError&) {
         throw std::runtime_error("cannot create a temporary directory");
-    path_ = pattern;
+    }
     if (enter == Enter::yes) {
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "hang_watch.h"
-#include "write_failures.h"
+#include "platform/write_failures.h"
+#include "testsupport/hang_watch.h"
 
 int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();

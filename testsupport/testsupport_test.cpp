@@ -1,10 +1,5 @@
-#include "files.h"
-#include "program_run.h"
-#include "temporary_directory.h"
-
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -12,6 +7,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
 
 namespace fs = std::filesystem;
 using testsupport::Environment;

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "fuzz_input_file.h"
-#include "read_every_word.h"
-#include "png_image.h"
+#include "converters/png_image.h"
+#include "imagecore/fuzz/fuzz_input_file.h"
+#include "imagecore/fuzz/read_every_word.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

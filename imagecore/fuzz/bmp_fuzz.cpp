@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "euclidean_space.h"
-#include "fuzz_input_file.h"
-#include "read_every_word.h"
+#include "imagecore/euclidean_space.h"
+#include "imagecore/fuzz/fuzz_input_file.h"
+#include "imagecore/fuzz/read_every_word.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Space2d::Set image;

@@ -3,7 +3,7 @@
 // builds from tiny files, so the words are folded instead.
 #pragma once
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 inline void readEveryWord(const Space2d::Set& image) {
     Space2d::Set::Word folded = 0;

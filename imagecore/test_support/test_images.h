@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 using Pixels = std::vector<std::pair<int, int>>;
 

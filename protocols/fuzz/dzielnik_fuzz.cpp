@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qor_loader.h"
+#include "protocols/qor_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     if (rozmiar < 2)

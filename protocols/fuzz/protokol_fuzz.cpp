@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "lista_protokolow.h"
+#include "protocols/lista_protokolow.h"
 
 namespace {
 

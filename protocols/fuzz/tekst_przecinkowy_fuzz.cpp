@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tekst_przecinkowy.h"
+#include "protocols/tekst_przecinkowy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);

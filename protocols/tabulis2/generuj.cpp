@@ -1,15 +1,11 @@
-#include "generuj.h"
+#include "protocols/tabulis2/generuj.h"
 
-#include <spawn.h>
-#include <vector>
-
-#include "aneks.h"
-#include "arkusz_ocen.h"
-#include "nazwy_plikow.h"
-#include "plik_tekstowy.h"
-#include "wyjscie.h"
-
-extern char** environ;
+#include "platform/program_start.h"
+#include "protocols/plik_tekstowy.h"
+#include "protocols/wyjscie.h"
+#include "workbooks/writers/aneks.h"
+#include "workbooks/writers/arkusz_ocen.h"
+#include "workbooks/writers/nazwy_plikow.h"
 
 bool Generuj(TListaProtokolow& lista, office::Connector& excel) {
     if (lista.SprawdzKonflikty())
@@ -21,25 +17,6 @@ bool Generuj(TListaProtokolow& lista, office::Connector& excel) {
     return aneks && pominiete == 0;
 }
 
-namespace {
-
-// Starts the program with the arguments in a session of its own; false when it cannot be started.
-bool UruchomBezCzekania(std::vector<std::string> argumenty) {
-    std::vector<char*> argv;
-    for (std::string& argument : argumenty)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawnattr_t atrybuty;
-    posix_spawnattr_init(&atrybuty);
-    posix_spawnattr_setflags(&atrybuty, POSIX_SPAWN_SETSID);
-    pid_t proces = 0;
-    const int wynik = posix_spawn(&proces, argv.front(), nullptr, &atrybuty, argv.data(), environ);
-    posix_spawnattr_destroy(&atrybuty);
-    return wynik == 0;
-}
-
-}  // namespace
-
 int UruchomLoader(TListaProtokolow& lista, const std::string& idUzytkownika) {
     const std::string loader = lista.Katalog + PlikLoadera;
     if (!PlikIstnieje(loader)) {
@@ -48,8 +25,13 @@ int UruchomLoader(TListaProtokolow& lista, const std::string& idUzytkownika) {
         return 3;
     }
     const TProtokol& protokol = *lista.Protokol(0);
-    const bool uruchomiony =
-        UruchomBezCzekania({loader, protokol.NazwaPliku, NazwaArkusza(lista, 0), idUzytkownika,
-                            protokol.PobierzPole(0, "numerProtokolu")});
-    return uruchomiony ? 0 : 3;
+    try {
+        platform::startProgram(loader,
+                               {protokol.NazwaPliku, NazwaArkusza(lista, 0), idUzytkownika,
+                                protokol.PobierzPole(0, "numerProtokolu")},
+                               {.wait = false, .ownSession = true});
+    } catch (const platform::StartFailure&) {
+        return 3;
+    }
+    return 0;
 }

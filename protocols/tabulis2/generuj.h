@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lista_protokolow.h"
-#include "office.h"
+#include "protocols/lista_protokolow.h"
+#include "workbooks/office/office.h"
 
 inline constexpr const char* PlikLoadera = "tabulis_load.exe";
 

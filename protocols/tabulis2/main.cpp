@@ -1,11 +1,11 @@
 #include <exception>
 #include <iostream>
 
-#include "office.h"
-#include "plik_tekstowy.h"
-#include "program.h"
-#include "program_info.h"
-#include "write_failures.h"
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
+#include "protocols/plik_tekstowy.h"
+#include "protocols/tabulis2/program.h"
+#include "workbooks/office/office.h"
 
 namespace {
 

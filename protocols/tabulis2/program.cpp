@@ -1,12 +1,12 @@
-#include "program.h"
+#include "protocols/tabulis2/program.h"
 
 #include <filesystem>
 #include <iostream>
 
-#include "generuj.h"
-#include "liczba_calkowita.h"
-#include "plik_tekstowy.h"
-#include "zapis_arkusza.h"
+#include "protocols/plik_tekstowy.h"
+#include "protocols/tabulis2/generuj.h"
+#include "workbooks/writers/liczba_calkowita.h"
+#include "workbooks/writers/zapis_arkusza.h"
 
 namespace {
 

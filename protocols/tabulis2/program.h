@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "office.h"
-#include "wyjscie.h"
+#include "protocols/wyjscie.h"
+#include "workbooks/office/office.h"
 
 // Checks the arguments (without the program name) and the templates of the
 // tool directory (ending with "/"), reads the protocol files, writes the

@@ -1,16 +1,15 @@
 // Wall time of a whole tabulis2 run over 300 protocol rows and a list of 30,
 // the start and shutdown of its own office engine included.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "duzy_protokol.h"
-#include "files.h"
-#include "program_run.h"
-#include "temporary_directory.h"
+#include "protocols/tabulis2/test_support/duzy_protokol.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include <chrono>
-#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files.h"
-#include "saved_workbook.h"
-#include "tabulis2_fixture.h"
+#include <chrono>
+#include <thread>
+
+#include "protocols/tabulis2/test_support/tabulis2_fixture.h"
+#include "testsupport/files.h"
+#include "workbooks/office/test_support/saved_workbook.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
 // The office engine's lifecycle seen from outside: runs that start their own
 // engine at the same time, an engine named by TABULIS_OFFICE_PIPE, and runs
 // ended by signals.
-#include <gtest/gtest.h>
-
-#include <csignal>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -13,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,14 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "duzy_protokol.h"
-#include "office.h"
-#include "files.h"
-#include "office_test_environment.h"
-#include "program_run.h"
-#include "protokol_testowy.h"
-#include "saved_workbook.h"
-#include "temporary_directory.h"
+#include "protocols/tabulis2/test_support/duzy_protokol.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "workbooks/office/office.h"
+#include "workbooks/office/test_support/office_test_environment.h"
+#include "workbooks/office/test_support/saved_workbook.h"
+#include "workbooks/writers/test_support/protokol_testowy.h"
 
 namespace {
 

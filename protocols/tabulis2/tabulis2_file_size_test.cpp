@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "office_test_environment.h"
-#include "program_run.h"
-#include "protokol_testowy.h"
-#include "temporary_directory.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "workbooks/office/test_support/office_test_environment.h"
+#include "workbooks/writers/test_support/protokol_testowy.h"
 
 namespace {
 

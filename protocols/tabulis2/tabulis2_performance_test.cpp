@@ -1,6 +1,6 @@
-#include "duzy_protokol.h"
-#include "saved_workbook.h"
-#include "tabulis2_fixture.h"
+#include "protocols/tabulis2/test_support/duzy_protokol.h"
+#include "protocols/tabulis2/test_support/tabulis2_fixture.h"
+#include "workbooks/office/test_support/saved_workbook.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "printed_pages.h"
-#include "tabulis2_fixture.h"
-#include "xlrd_sheet.h"
+#include "protocols/tabulis2/test_support/tabulis2_fixture.h"
+#include "workbooks/office/test_support/printed_pages.h"
+#include "workbooks/office/test_support/xlrd_sheet.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "office_test_environment.h"
-#include "program_run.h"
-#include "protokol_testowy.h"
-#include "saved_workbook.h"
-#include "temporary_directory.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "workbooks/office/test_support/office_test_environment.h"
+#include "workbooks/office/test_support/saved_workbook.h"
+#include "workbooks/writers/test_support/protokol_testowy.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include <cctype>
-
 #include <unicode/unistr.h>
 
-#include "cp1250.h"
-#include "formula_text.h"
-#include "formuly.h"
-#include "saved_workbook.h"
-#include "tabulis2_fixture.h"
-#include "wyraz_kontrolny.h"
-#include "xlrd_sheet.h"
+#include <cctype>
+
+#include "protocols/tabulis2/test_support/tabulis2_fixture.h"
+#include "workbooks/formulas/formuly.h"
+#include "workbooks/formulas/wyraz_kontrolny.h"
+#include "workbooks/office/cp1250.h"
+#include "workbooks/office/formula_text.h"
+#include "workbooks/office/test_support/saved_workbook.h"
+#include "workbooks/office/test_support/xlrd_sheet.h"
 
 namespace {
 

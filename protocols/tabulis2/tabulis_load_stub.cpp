@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "program_info.h"
-#include "write_failures.h"
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
 
 namespace {
 

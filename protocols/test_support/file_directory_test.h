@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "files.h"
-#include "temporary_directory.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 class FileDirectoryTest : public testing::Test {
   protected:

@@ -1,4 +1,4 @@
-#include "directory_lock.h"
+#include "recognisers/common/directory_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

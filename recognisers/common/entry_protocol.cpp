@@ -1,13 +1,12 @@
-#include "entry_protocol.h"
-
-#include "log_stream.h"
-
-#include <string_append.h>
+#include "recognisers/common/entry_protocol.h"
 
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
+
+#include "imagecore/string_append.h"
+#include "recognition/log_stream.h"
 
 void handle_terminate() {
     out << "terminate() called" << std::endl;

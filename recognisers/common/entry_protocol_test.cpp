@@ -1,10 +1,4 @@
-#include "entry_protocol.h"
-#include "case_name.h"
-#include "files.h"
-#include "log_file.h"
-#include "log_stream.h"
-#include "record_files.h"
-#include "temporary_directory.h"
+#include "recognisers/common/entry_protocol.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +7,13 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#include "recognisers/common/log_file.h"
+#include "recognisers/common/record_files.h"
+#include "recognition/log_stream.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace recognisers {
 namespace {

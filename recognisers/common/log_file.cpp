@@ -1,7 +1,4 @@
-#include "log_file.h"
-
-#include "log_stream.h"
-#include "record_files.h"
+#include "recognisers/common/log_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +6,9 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+
+#include "recognisers/common/record_files.h"
+#include "recognition/log_stream.h"
 
 namespace recognisers {
 

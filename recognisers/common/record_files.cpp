@@ -1,10 +1,9 @@
-#include "record_files.h"
+#include "recognisers/common/record_files.h"
 
+#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <ext/stdio_filebuf.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +12,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "regular_file.h"
+#include "converters/replace_file.h"
+#include "imagecore/regular_file.h"
+#include "platform/file_replacement.h"
 
 namespace recognisers {
 namespace {
@@ -112,15 +113,12 @@ std::unique_ptr<std::istream> openRecordsForReading() {
 
 void writeLastRecordNumber(int recordNumber) {
     refuseLink(lastRecordNumberFile);
-    const std::string temporary = std::string(lastRecordNumberFile) + ".new";
-    std::remove(temporary.c_str());  // left by a run that was killed while writing
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        throw cannotWrite(lastRecordNumberFile);
-    }
-    const bool written = writeAll(fd, std::to_string(recordNumber) + "\n");
-    if (close(fd) != 0 || !written || std::rename(temporary.c_str(), lastRecordNumberFile) != 0) {
-        std::remove(temporary.c_str());
+    removeLeftoverTemporaries(lastRecordNumberFile);
+    try {
+        platform::FileReplacement file(lastRecordNumberFile, platform::LinkAtName::refuse);
+        file.write(std::to_string(recordNumber) + "\n");
+        file.commit();
+    } catch (const platform::ReplacementError&) {
         throw cannotWrite(lastRecordNumberFile);
     }
 }

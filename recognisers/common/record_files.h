@@ -41,8 +41,8 @@ int readLastRecordNumber();
 // C string "File records.txt is not a regular file!" for a FIFO, device or directory.
 std::unique_ptr<std::istream> openRecordsForReading();
 
-// Replaces the state file with the number and a line end, written beside it
-// as lastRecordNumber.txt.new and renamed, so the file is never found half
+// Replaces the state file with the number and a line end, written
+// under a hidden temporary name beside it and renamed, so the file is never found half
 // written. Throws std::runtime_error when it cannot be written (the old file
 // then stays) and when a symbolic link stands at its name.
 void writeLastRecordNumber(int recordNumber);

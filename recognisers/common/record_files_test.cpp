@@ -1,13 +1,13 @@
-#include "record_files.h"
+#include "recognisers/common/record_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
 
-#include "case_name.h"
-#include "files.h"
-#include "temporary_directory.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace recognisers {
 namespace {

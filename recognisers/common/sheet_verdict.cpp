@@ -1,10 +1,9 @@
-#include "sheet_verdict.h"
+#include "recognisers/common/sheet_verdict.h"
 
-#include "log_file.h"
-#include "test_img.h"
-
-#include <scan_exception.h>
-#include <string_append.h>
+#include "imagecore/scan_exception.h"
+#include "imagecore/string_append.h"
+#include "recognisers/common/log_file.h"
+#include "recognition/test_img.h"
 
 namespace recognisers {
 

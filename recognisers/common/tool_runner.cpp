@@ -1,10 +1,6 @@
-#include "tool_runner.h"
-
-#include "argument_vector.h"
+#include "recognisers/common/tool_runner.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,30 +9,13 @@
 #include <iostream>
 #include <stdexcept>
 
-extern char** environ;
+#include "platform/program_start.h"
 
 namespace recognisers {
 namespace {
 
-// Starts the program with the file actions (none when null) and returns its process id.
-pid_t start(const std::string& toolDir, const std::string& program,
-            const std::vector<std::string>& arguments, const posix_spawn_file_actions_t* actions) {
-    const std::string path = toolDir + "/" + program;
-    const ArgumentVector argv(path, arguments);
-    std::cout.flush();
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, path.c_str(), actions, nullptr, argv.data(), environ);
-    if (error != 0) {
-        throw std::runtime_error("Cannot start " + path + ": " + std::strerror(error));
-    }
-    return pid;
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+std::string toolPath(const std::string& toolDir, const std::string& program) {
+    return toolDir + "/" + program;
 }
 
 // A pipe whose ends are closed on exec and when it goes.
@@ -82,39 +61,22 @@ std::string readToEnd(int fd) {
     }
 }
 
-// File actions that make the pipe's write end the program's standard error.
-class ErrorsIntoPipe {
-  public:
-    explicit ErrorsIntoPipe(const Pipe& pipe) {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawn_file_actions_adddup2(&actions_, pipe.writeEnd(), STDERR_FILENO);
-    }
-    ~ErrorsIntoPipe() { posix_spawn_file_actions_destroy(&actions_); }
-    ErrorsIntoPipe(const ErrorsIntoPipe&) = delete;
-    ErrorsIntoPipe& operator=(const ErrorsIntoPipe&) = delete;
-
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-  private:
-    posix_spawn_file_actions_t actions_{};
-};
-
 }  // namespace
 
 int runTool(const std::string& toolDir, const std::string& program,
             const std::vector<std::string>& arguments) {
-    return waitFor(start(toolDir, program, arguments, nullptr));
+    return platform::startProgram(toolPath(toolDir, program), arguments).status;
 }
 
 ToolRun runToolCollectingErrors(const std::string& toolDir, const std::string& program,
                                 const std::vector<std::string>& arguments) {
     Pipe pipe;
-    const ErrorsIntoPipe actions(pipe);
-    const pid_t pid = start(toolDir, program, arguments, actions.get());
+    const platform::ProgramRun started = platform::startProgram(
+        toolPath(toolDir, program), arguments, {.wait = false, .standardError = pipe.writeEnd()});
     pipe.closeWriteEnd();
     ToolRun run;
     run.errors = readToEnd(pipe.readEnd());
-    run.status = waitFor(pid);
+    run.status = platform::waitForProgram(started.pid);
     std::cerr << run.errors << std::flush;
     return run;
 }

@@ -1,10 +1,10 @@
-#include "tool_runner.h"
+#include "recognisers/common/tool_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "temporary_directory.h"
+#include "testsupport/temporary_directory.h"
 
 namespace recognisers {
 namespace {

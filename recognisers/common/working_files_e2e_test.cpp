@@ -1,17 +1,7 @@
 // The working-directory files of sheetread, sheetscan and sheetreview as the programs meet them
 // in real use: FIFOs and links planted at their names, a file-size limit from a plain shell, a
 // records file cut short, and sheets larger than any page.
-#include "files.h"
-#include "full_disk.h"
-#include "image_writers.h"
-#include "pbm_file.h"
-#include "program_run.h"
-#include "sane_sandbox.h"
-#include "sheet_drawing.h"
-#include "temporary_directory.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -23,8 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "bmp.h"
-#include "euclidean_space.h"
+#include "imagecore/bmp.h"
+#include "imagecore/euclidean_space.h"
+#include "recognisers/common/test_support/full_disk.h"
+#include "recognisers/sheetscan/test_support/sane_sandbox.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/bmp2pbm/pbm_file.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "form_artwork.h"
+#include "recognisers/sheetform/form_artwork.h"
 
-#include "form_drawing.h"
-#include "form_layout.h"
+#include "recognisers/sheetform/form_drawing.h"
+#include "recognisers/sheetform/form_layout.h"
 
 namespace sheetform {
 

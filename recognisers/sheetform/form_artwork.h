@@ -1,14 +1,14 @@
 #pragma once
 
-#include "form_fonts.h"
-#include "form_wording.h"
-#include "sheet_numbers.h"
-#include "text_setter.h"
-
 #include <cairo.h>
 
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/form_fonts.h"
+#include "recognisers/sheetform/form_wording.h"
+#include "recognisers/sheetform/sheet_numbers.h"
+#include "recognisers/sheetform/text_setter.h"
 
 namespace sheetform {
 

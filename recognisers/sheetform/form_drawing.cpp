@@ -1,8 +1,8 @@
-#include "form_drawing.h"
-
-#include "mark_shapes.h"
+#include "recognisers/sheetform/form_drawing.h"
 
 #include <numbers>
+
+#include "sheetgeometry/mark_shapes.h"
 
 namespace sheetform {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "form_fonts.h"
-#include "sheet_numbers.h"
-#include "text_setter.h"
-
 #include <cairo.h>
 
 #include <vector>
+
+#include "recognisers/sheetform/form_fonts.h"
+#include "recognisers/sheetform/sheet_numbers.h"
+#include "recognisers/sheetform/text_setter.h"
 
 namespace sheetform {
 

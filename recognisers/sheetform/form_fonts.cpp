@@ -1,4 +1,4 @@
-#include "form_fonts.h"
+#include "recognisers/sheetform/form_fonts.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

@@ -1,8 +1,8 @@
-#include "form_layout.h"
-
-#include "text_clearance.h"
+#include "recognisers/sheetform/form_layout.h"
 
 #include <stdexcept>
+
+#include "recognisers/sheetform/text_clearance.h"
 
 namespace sheetform {
 namespace {

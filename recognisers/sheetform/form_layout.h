@@ -1,11 +1,11 @@
 #pragma once
 
-#include "form_wording.h"
-#include "sheet_numbers.h"
-#include "text_setter.h"
-
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/form_wording.h"
+#include "recognisers/sheetform/sheet_numbers.h"
+#include "recognisers/sheetform/text_setter.h"
 
 namespace sheetform {
 

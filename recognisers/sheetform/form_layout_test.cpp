@@ -1,12 +1,12 @@
-#include "form_layout.h"
-
-#include "case_name.h"
-#include "text_clearance.h"
+#include "recognisers/sheetform/form_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "recognisers/sheetform/text_clearance.h"
+#include "testsupport/case_name.h"
 
 namespace sheetform {
 namespace {

@@ -1,4 +1,4 @@
-#include "form_options.h"
+#include "recognisers/sheetform/form_options.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "form_wording.h"
-#include "sheet_numbers.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/form_wording.h"
+#include "recognisers/sheetform/sheet_numbers.h"
 
 namespace sheetform {
 

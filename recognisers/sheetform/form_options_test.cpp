@@ -1,10 +1,10 @@
-#include "form_options.h"
-
-#include "case_name.h"
+#include "recognisers/sheetform/form_options.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "testsupport/case_name.h"
 
 namespace sheetform {
 namespace {

@@ -1,11 +1,11 @@
-#include "form_pdf.h"
-
-#include "sheet_geometry.h"
+#include "recognisers/sheetform/form_pdf.h"
 
 #include <cairo-pdf.h>
 
 #include <memory>
 #include <stdexcept>
+
+#include "sheetgeometry/sheet_geometry.h"
 
 namespace sheetform {
 namespace {

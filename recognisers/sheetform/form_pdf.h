@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form_artwork.h"
-#include "sheet_numbers.h"
-
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/form_artwork.h"
+#include "recognisers/sheetform/sheet_numbers.h"
 
 namespace sheetform {
 

@@ -1,13 +1,13 @@
-#include "form_template.h"
-
-#include "bmp.h"
-#include "euclidean_space.h"
-#include "sheet_geometry.h"
+#include "recognisers/sheetform/form_template.h"
 
 #include <bit>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "imagecore/bmp.h"
+#include "imagecore/euclidean_space.h"
+#include "sheetgeometry/sheet_geometry.h"
 
 namespace sheetform {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form_artwork.h"
-
 #include <string>
+
+#include "recognisers/sheetform/form_artwork.h"
 
 namespace sheetform {
 

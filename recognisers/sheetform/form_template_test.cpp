@@ -1,14 +1,13 @@
-#include "form_template.h"
-
-#include "field_centres.h"
-#include "test_support.h"
-
-#include <component_survey.h>
-#include <image_writers.h>
-#include <sheet_drawing.h>
-#include <template_layout.h>
+#include "recognisers/sheetform/form_template.h"
 
 #include <gtest/gtest.h>
+
+#include "recognisers/sheetform/test_support/field_centres.h"
+#include "recognition/component_survey.h"
+#include "recognition/template_layout.h"
+#include "recognition/test_support/test_support.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace sheetform {
 namespace {

@@ -1,4 +1,4 @@
-#include "form_wording.h"
+#include "recognisers/sheetform/form_wording.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sheet_numbers.h"
-
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/sheet_numbers.h"
 
 namespace sheetform {
 

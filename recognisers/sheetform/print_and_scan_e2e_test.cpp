@@ -1,22 +1,21 @@
 // Printed and scanned, simulated: pages rendered by poppler at 600 dpi, filled in, blurred,
 // thresholded, turned, scaled and reduced to 1-bit 300 dpi, still read exactly.
-#include "files.h"
-#include "form_wording.h"
-#include "pen_strokes.h"
-#include "poppler_pages.h"
-#include "program_run.h"
-#include "sheet_numbers.h"
-#include "sheet_reading.h"
-#include "temporary_directory.h"
-
-#include <image_writers.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/form_wording.h"
+#include "recognisers/sheetform/sheet_numbers.h"
+#include "recognisers/sheetform/test_support/pen_strokes.h"
+#include "recognisers/sheetform/test_support/poppler_pages.h"
+#include "recognisers/sheetform/test_support/sheet_reading.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
 
 namespace {
 

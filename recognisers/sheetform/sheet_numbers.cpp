@@ -1,4 +1,4 @@
-#include "sheet_numbers.h"
+#include "recognisers/sheetform/sheet_numbers.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "sheet_geometry.h"
-
 #include <array>
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sheetgeometry/sheet_geometry.h"
 
 namespace sheetform {
 

@@ -1,11 +1,11 @@
-#include "sheet_numbers.h"
-
-#include "case_name.h"
+#include "recognisers/sheetform/sheet_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <stdexcept>
+
+#include "testsupport/case_name.h"
 
 namespace sheetform {
 namespace {

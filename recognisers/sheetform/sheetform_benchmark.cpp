@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "child_usage.h"
-#include "program_run.h"
-#include "temporary_directory.h"
+#include "testsupport/child_usage.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

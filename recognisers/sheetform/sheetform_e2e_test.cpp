@@ -1,25 +1,24 @@
 // sheetform as a program: the PDF as poppler sees it, its pages read back through sheetread,
 // and the command lines it refuses.
-#include "case_name.h"
-#include "field_centres.h"
-#include "files.h"
-#include "form_wording.h"
-#include "pen_strokes.h"
-#include "poppler_pages.h"
-#include "program_run.h"
-#include "sheet_numbers.h"
-#include "sheet_reading.h"
-#include "temporary_directory.h"
-#include "test_support.h"
-
-#include <image_writers.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/form_wording.h"
+#include "recognisers/sheetform/sheet_numbers.h"
+#include "recognisers/sheetform/test_support/field_centres.h"
+#include "recognisers/sheetform/test_support/pen_strokes.h"
+#include "recognisers/sheetform/test_support/poppler_pages.h"
+#include "recognisers/sheetform/test_support/sheet_reading.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // sheetform: prints the answer sheets that the recognisers read, and their template.
-#include "form_artwork.h"
-#include "form_options.h"
-#include "form_pdf.h"
-#include "form_template.h"
-#include "program_info.h"
-#include "record_files.h"
-#include "replace_file.h"
-
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+
+#include "converters/replace_file.h"
+#include "program_info/program_info.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/sheetform/form_artwork.h"
+#include "recognisers/sheetform/form_options.h"
+#include "recognisers/sheetform/form_pdf.h"
+#include "recognisers/sheetform/form_template.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "text_clearance.h"
-
-#include "sheet_geometry.h"
+#include "recognisers/sheetform/text_clearance.h"
 
 #include <stdexcept>
+
+#include "sheetgeometry/sheet_geometry.h"
 
 namespace sheetform {
 namespace {

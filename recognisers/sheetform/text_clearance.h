@@ -1,8 +1,8 @@
 #pragma once
 
-#include "text_setter.h"
-
 #include <vector>
+
+#include "recognisers/sheetform/text_setter.h"
 
 namespace sheetform {
 

@@ -1,4 +1,4 @@
-#include "text_setter.h"
+#include "recognisers/sheetform/text_setter.h"
 
 #include <algorithm>
 #include <memory>

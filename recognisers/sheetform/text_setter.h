@@ -1,10 +1,10 @@
 #pragma once
 
-#include "form_fonts.h"
-#include "sheet_geometry.h"
-
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/form_fonts.h"
+#include "sheetgeometry/sheet_geometry.h"
 
 namespace sheetform {
 

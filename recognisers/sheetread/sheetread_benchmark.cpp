@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "child_usage.h"
-#include "program_run.h"
-#include "sheet_batch_for_test.h"
+#include "recognisers/sheetread/test_support/sheet_batch.h"
+#include "testsupport/child_usage.h"
+#include "testsupport/program_run.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
-#include "sheetread_driver.h"
-
-#include "log_file.h"
-#include "record_files.h"
-#include "sheet_loader.h"
-#include "sheet_verdict.h"
-#include "test_img.h"
-
-#include <file_exists.h>
-#include <string_append.h>
+#include "recognisers/sheetread/sheetread_driver.h"
 
 #include <iostream>
 #include <limits>
+
+#include "imagecore/string_append.h"
+#include "recognisers/common/log_file.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/common/sheet_verdict.h"
+#include "recognisers/sheetwalk/sheet_loader.h"
+#include "recognisers/sheetwalk/sheet_lookup.h"
+#include "recognition/test_img.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void recognise(const TestImg& sheet, int recordNumber, const std::string& shownN
 
 // A sheet image that a converter failed on is skipped as a missing one; this
 // line tells which it was and why.
-void reportFailedConversion(const FailedConversion& failure) {
+void reportFailedConversion(const sheetwalk::FailedConversion& failure) {
     std::cerr << "sheetread: cannot convert " << failure.image << ": " << failure.message
               << std::endl;
 }
@@ -34,16 +33,12 @@ void reportFailedConversion(const FailedConversion& failure) {
 
 int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
     std::string runRecords;
-    if (!FileExists(recognisers::lastRecordNumberFile)) {
-        // A C string, not an exception object: the entry protocol ends the run with status 3.
-        throw "File lastRecordNumber.txt missing!";
-    }
-    const int lastRecordNumber = recognisers::readLastRecordNumber();
+    const int lastRecordNumber = sheetwalk::lastRecordNumberToWalk();
     int n = 1;
     while (n <= lastRecordNumber) {
         TestImg sheet;
-        if (const auto shownName =
-                loadSheet(n, toolDir, sheet, recognisers::scannedFile, reportFailedConversion)) {
+        if (const auto shownName = sheetwalk::loadSheet(n, toolDir, sheet, recognisers::scannedFile,
+                                                        reportFailedConversion)) {
             recognise(sheet, n, *shownName, answerCount, runRecords);
             if (n >= numberLimit) {
                 break;

@@ -1,12 +1,4 @@
-#include "sheetread_driver.h"
-
-#include "case_name.h"
-#include "files.h"
-#include "temporary_directory.h"
-#include "test_img.h"
-
-#include <image_writers.h>
-#include <sheet_drawing.h>
+#include "recognisers/sheetread/sheetread_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +7,13 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "recognition/test_img.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

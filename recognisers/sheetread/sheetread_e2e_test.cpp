@@ -1,6 +1,3 @@
-#include <image_writers.h>
-#include <sheet_drawing.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "files.h"
-#include "program_run.h"
-#include "temporary_directory.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // sheetread: recognises the numbered sheet images of the working directory.
-#include "directory_lock.h"
-#include "entry_protocol.h"
-#include "log_file.h"
-#include "program_info.h"
-#include "sheetread_driver.h"
-#include "test_img.h"
-#include "write_failures.h"
-
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
+#include "recognisers/common/directory_lock.h"
+#include "recognisers/common/entry_protocol.h"
+#include "recognisers/common/log_file.h"
+#include "recognisers/sheetread/sheetread_driver.h"
+#include "recognition/test_img.h"
 
 namespace {
 

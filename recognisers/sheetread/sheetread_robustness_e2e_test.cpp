@@ -1,14 +1,6 @@
 // sheetread as a process under real use: a full disk, converters that cannot
 // be started, planted links and sheet images that are no regular files.
-#include "files.h"
-#include "full_disk.h"
-#include "image_writers.h"
-#include "program_run.h"
-#include "sheet_drawing.h"
-#include "temporary_directory.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -16,6 +8,13 @@
 #include <ostream>
 #include <random>
 #include <string>
+
+#include "recognisers/common/test_support/full_disk.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

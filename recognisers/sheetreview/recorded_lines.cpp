@@ -1,4 +1,4 @@
-#include "recorded_lines.h"
+#include "recognisers/sheetreview/recorded_lines.h"
 
 #include <charconv>
 

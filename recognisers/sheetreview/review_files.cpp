@@ -1,4 +1,4 @@
-#include "review_files.h"
+#include "recognisers/sheetreview/review_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "record_files.h"
-#include "replace_file.h"
+#include "converters/replace_file.h"
+#include "recognisers/common/record_files.h"
 
 namespace sheetreview {
 

@@ -1,4 +1,4 @@
-#include "review_image.h"
+#include "recognisers/sheetreview/review_image.h"
 
 #include <cairo.h>
 
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "indexed_png.h"
-#include "string_append.h"
+#include "imagecore/string_append.h"
+#include "recognisers/sheetreview/indexed_png.h"
 
 namespace sheetreview {
 
@@ -42,7 +42,7 @@ void paintSheet(const TestImg& sheet, cairo_surface_t* surface) {
     for (int y = 0; y + 1 < rows; y += 2) {
         const uint32_t* upper = words + static_cast<std::size_t>(y + 1) * wordsPerRow;
         const uint32_t* lower = words + static_cast<std::size_t>(y) * wordsPerRow;
-        auto* out = reinterpret_cast<uint32_t*>(
+        auto* greyRow = reinterpret_cast<uint32_t*>(
             data + static_cast<std::size_t>(imageY(y + 1, rows)) * stride);
         for (int w = 0; w < wordsPerRow; ++w) {
             if ((upper[w] | lower[w]) == 0)
@@ -51,7 +51,7 @@ void paintSheet(const TestImg& sheet, cairo_surface_t* surface) {
             for (int x = 32 * w; x < end; x += 2) {
                 const int count =
                     ink(upper, x) + ink(upper, x + 1) + ink(lower, x) + ink(lower, x + 1);
-                out[x / 2] = greys[count];
+                greyRow[x / 2] = greys[count];
             }
         }
     }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "sheet_row.h"
-#include "test_img.h"
+#include "recognisers/sheetreview/sheet_row.h"
+#include "recognition/test_img.h"
 
 namespace sheetreview {
 

@@ -1,9 +1,9 @@
-#include "review_page.h"
+#include "recognisers/sheetreview/review_page.h"
 
 #include <cstdio>
 
-#include "review_image.h"
-#include "string_append.h"
+#include "imagecore/string_append.h"
+#include "recognisers/sheetreview/review_image.h"
 
 namespace sheetreview {
 

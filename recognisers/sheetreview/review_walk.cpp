@@ -1,22 +1,22 @@
-#include "review_walk.h"
+#include "recognisers/sheetreview/review_walk.h"
 
 #include <array>
-#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
-#include <string_view>
 
-#include "file_exists.h"
-#include "record_files.h"
-#include "recognition_result.h"
-#include "review_files.h"
-#include "review_image.h"
-#include "scratch_directory.h"
-#include "sheet_loader.h"
-#include "test_img.h"
+#include "platform/private_directory.h"
+#include "platform/system_error.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/sheetreview/review_files.h"
+#include "recognisers/sheetreview/review_image.h"
+#include "recognisers/sheetwalk/sheet_loader.h"
+#include "recognisers/sheetwalk/sheet_lookup.h"
+#include "recognition/recognition_result.h"
+#include "recognition/test_img.h"
 
 namespace sheetreview {
 
@@ -40,40 +40,13 @@ std::array<int, 4> numbersOf(const std::string& result) {
     return numbers;
 }
 
-// The image that the lookup order takes for n.
-std::string imageFound(int n) {
-    const std::string base = recognisers::baseName(n);
-    for (const char* extension : {".bmp", ".png", ".tif"})
-        if (FileExists(base + extension))
-            return base + extension;
-    return base;
-}
-
-// The record number whose image name this is (skaner + number text + .bmp|.png|.tif), or 0.
-int numberOfImageName(const std::string& name) {
-    constexpr std::string_view prefix = "skaner";
-    constexpr std::size_t extensionSize = 4;
-    if (name.size() <= prefix.size() + extensionSize || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const std::string extension = name.substr(name.size() - extensionSize);
-    if (extension != ".bmp" && extension != ".png" && extension != ".tif")
-        return 0;
-    const std::string digits =
-        name.substr(prefix.size(), name.size() - prefix.size() - extensionSize);
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 ||
-        recognisers::numberText(number) != digits)
-        return 0;
-    return number;
-}
-
 // The numbers from 1 to last that may have an image (a name of the lookup in the working
 // directory) or have a line in records.txt: the only ones that need a row of their own.
 std::set<int> numbersToLookAt(int last, const std::map<int, std::string>& recorded) {
     std::set<int> numbers;
     for (const auto& entry : std::filesystem::directory_iterator("."))
-        if (const int n = numberOfImageName(entry.path().filename().string()); n > 0 && n <= last)
+        if (const int n = sheetwalk::numberOfImageName(entry.path().filename().string());
+            n > 0 && n <= last)
             numbers.insert(n);
     for (auto it = recorded.lower_bound(1); it != recorded.end() && it->first <= last; ++it)
         numbers.insert(it->first);
@@ -102,7 +75,7 @@ void fillFromReading(SheetRow& row, const SheetReading& reading) {
 
 // A converter that could not read the image makes the sheet unreadable, with the converter's
 // reason; any other failure (its output could not be written) ends the review.
-void judgeFailedConversion(const FailedConversion& failure) {
+void judgeFailedConversion(const sheetwalk::FailedConversion& failure) {
     if (failure.imageUnreadable())
         throw std::runtime_error(failure.message);
     throw ReviewError("Cannot convert " + failure.image + ": " + failure.message);
@@ -117,7 +90,7 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     TestImg sheet;
     try {
         const auto shownName =
-            loadSheet(n, settings.toolDir, sheet, scratch, judgeFailedConversion);
+            sheetwalk::loadSheet(n, settings.toolDir, sheet, scratch, judgeFailedConversion);
         if (!shownName)
             return row;
         row.file = *shownName;
@@ -126,12 +99,12 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     } catch (const std::string& e) {
         row.status = SheetStatus::unreadable;
         row.error = e.substr(0, e.find_last_not_of('\n') + 1);
-        row.file = imageFound(n);
+        row.file = sheetwalk::imageFound(n);
         return row;
     } catch (const std::exception& e) {
         row.status = SheetStatus::unreadable;
         row.error = e.what();
-        row.file = imageFound(n);
+        row.file = sheetwalk::imageFound(n);
         return row;
     }
     const SheetReading reading = sheet.readSheet();
@@ -140,6 +113,16 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     writeReviewFile(settings.reviewDir + "/" + row.image,
                     [&](const std::string& path) { writeReviewImage(sheet, reading, row, path); });
     return row;
+}
+
+// A directory of the run's own for the scratch bitmap, removed with it when the walk ends.
+std::unique_ptr<platform::PrivateDirectory> makeScratchDirectory() {
+    try {
+        return std::make_unique<platform::PrivateDirectory>("sheetreview");
+    } catch (const platform::SystemError& e) {
+        throw std::runtime_error("Cannot make a scratch directory like " + e.subject() + ": " +
+                                 e.reason());
+    }
 }
 
 // A missing number with no line in records.txt right after a run of such numbers joins it.
@@ -156,12 +139,10 @@ void addRow(std::vector<SheetRow>& rows, const SheetRow& row) {
 }  // namespace
 
 std::vector<SheetRow> walkSheets(const WalkSettings& settings) {
-    if (!FileExists(recognisers::lastRecordNumberFile))
-        throw "File lastRecordNumber.txt missing!";
-    const int last = recognisers::readLastRecordNumber();
+    const int last = sheetwalk::lastRecordNumberToWalk();
     std::filesystem::create_directories(settings.reviewDir);
-    const ScratchDirectory scratchDirectory;
-    const std::string scratch = (scratchDirectory.path() / "scanned.bmp").string();
+    const auto scratchDirectory = makeScratchDirectory();
+    const std::string scratch = (scratchDirectory->path() / "scanned.bmp").string();
     std::vector<SheetRow> rows;
     const auto add = [&](const SheetRow& row) {
         if (settings.progress)

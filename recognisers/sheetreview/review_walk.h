@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet_row.h"
+#include "recognisers/sheetreview/sheet_row.h"
 
 namespace sheetreview {
 

@@ -1,4 +1,4 @@
-#include "sheet_row.h"
+#include "recognisers/sheetreview/sheet_row.h"
 
 namespace sheetreview {
 

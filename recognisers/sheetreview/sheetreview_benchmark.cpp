@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "program_run.h"
-#include "sheet_batch_for_test.h"
+#include "recognisers/sheetread/test_support/sheet_batch.h"
+#include "testsupport/program_run.h"
 
 namespace {
 

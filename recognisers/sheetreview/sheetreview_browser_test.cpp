@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
-#include "review_fixture_for_test.h"
-#include "temporary_directory.h"
+#include "recognisers/sheetreview/test_support/review_fixture.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "program_run.h"
-#include "review_fixture_for_test.h"
-#include "review_image.h"
-#include "sheet_layout.h"
-#include "temporary_directory.h"
+#include "recognisers/sheetreview/review_image.h"
+#include "recognisers/sheetreview/test_support/review_fixture.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/sheet_layout.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <fstream>
 #include <iostream>
 
-#include "directory_lock.h"
-#include "program_info.h"
-#include "record_files.h"
-#include "recorded_lines.h"
-#include "review_files.h"
-#include "review_page.h"
-#include "review_walk.h"
-#include "test_img.h"
-#include "write_failures.h"
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
+#include "recognisers/common/directory_lock.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/sheetreview/recorded_lines.h"
+#include "recognisers/sheetreview/review_files.h"
+#include "recognisers/sheetreview/review_page.h"
+#include "recognisers/sheetreview/review_walk.h"
+#include "recognition/test_img.h"
 
 namespace {
 

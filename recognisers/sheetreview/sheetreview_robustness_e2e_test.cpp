@@ -1,7 +1,6 @@
 // sheetreview as a process under real use: runs beside other runs, planted links, a full disk,
 // damaged images and a huge last record number.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "child_usage.h"
-#include "converter_stand_ins.h"
-#include "files.h"
-#include "full_disk.h"
-#include "planted_link.h"
-#include "image_writers.h"
-#include "program_run.h"
-#include "sheet_drawing.h"
-#include "temporary_directory.h"
+#include "recognisers/common/test_support/converter_stand_ins.h"
+#include "recognisers/common/test_support/full_disk.h"
+#include "recognisers/common/test_support/planted_link.h"
+#include "testsupport/child_usage.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "operator_prompts.h"
+#include "recognisers/sheetscan/operator_prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "packed_dib.h"
+#include "recognisers/sheetscan/packed_dib.h"
 
 #include <gtest/gtest.h>
 

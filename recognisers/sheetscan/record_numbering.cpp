@@ -1,12 +1,12 @@
-#include "record_numbering.h"
-
-#include "file_exists.h"
-#include "record_files.h"
+#include "recognisers/sheetscan/record_numbering.h"
 
 #include <algorithm>
-#include <string>
 #include <limits>
 #include <stdexcept>
+#include <string>
+
+#include "imagecore/file_exists.h"
+#include "recognisers/common/record_files.h"
 
 namespace {
 

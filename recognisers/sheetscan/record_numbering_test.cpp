@@ -1,11 +1,11 @@
-#include "record_numbering.h"
+#include "recognisers/sheetscan/record_numbering.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "files.h"
-#include "temporary_directory.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sane_frame.h"
+#include "recognisers/sheetscan/sane_frame.h"
 
 #include <array>
 

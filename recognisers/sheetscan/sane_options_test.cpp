@@ -1,4 +1,4 @@
-#include "sane_options.h"
+#include "recognisers/sheetscan/sane_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,4 @@
-#include "scan_driver.h"
-
-#include "bmp.h"
-#include "file_exists.h"
-#include "log_file.h"
-#include "record_files.h"
-#include "record_numbering.h"
-#include "sheet_verdict.h"
-#include "stop_signals.h"
-#include "string_append.h"
-#include "test_img.h"
-#include "tool_runner.h"
+#include "recognisers/sheetscan/scan_driver.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +6,17 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "imagecore/bmp.h"
+#include "imagecore/file_exists.h"
+#include "imagecore/string_append.h"
+#include "recognisers/common/log_file.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/common/sheet_verdict.h"
+#include "recognisers/common/tool_runner.h"
+#include "recognisers/sheetscan/record_numbering.h"
+#include "recognisers/sheetscan/stop_signals.h"
+#include "recognition/test_img.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "twain_sane.h"
-
 #include <string>
+
+#include "recognisers/sheetscan/twain_sane.h"
 
 // Scans sheets until the scanner's run ends: each sheet gets the next record
 // number, is saved as scanned.bmp, recognised and copied to its PNG name with

@@ -1,17 +1,17 @@
 // Time per sheet of sheetscan over ten generated sheets fed through SANE's pnm
 // backend, one run per sheet as from a flatbed without a terminal.
-#include "child_usage.h"
-#include "image_writers.h"
-#include "pbm_file.h"
-#include "program_run.h"
-#include "sane_sandbox.h"
-#include "sheet_drawing.h"
-
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include "recognisers/sheetscan/test_support/sane_sandbox.h"
+#include "testsupport/child_usage.h"
+#include "testsupport/program_run.h"
+#include "tools/bmp2pbm/pbm_file.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

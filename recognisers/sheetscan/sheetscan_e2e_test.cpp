@@ -1,12 +1,4 @@
 // sheetscan as a process against SANE's pnm and test backends.
-#include "files.h"
-#include "image_writers.h"
-#include "pbm_file.h"
-#include "program_run.h"
-#include "sane_sandbox.h"
-#include "sheet_drawing.h"
-#include "terminal_run.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +6,14 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetscan/test_support/sane_sandbox.h"
+#include "recognisers/sheetscan/test_support/terminal_run.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "tools/bmp2pbm/pbm_file.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

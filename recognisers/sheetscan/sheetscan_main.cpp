@@ -1,17 +1,17 @@
-#include "directory_lock.h"
-#include "entry_protocol.h"
-#include "log_file.h"
-#include "log_stream.h"
-#include "program_info.h"
-#include "scan_driver.h"
-#include "stop_signals.h"
-#include "test_img.h"
-#include "twain_sane.h"
-#include "write_failures.h"
-
 #include <iostream>
 #include <optional>
 #include <string>
+
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
+#include "recognisers/common/directory_lock.h"
+#include "recognisers/common/entry_protocol.h"
+#include "recognisers/common/log_file.h"
+#include "recognisers/sheetscan/scan_driver.h"
+#include "recognisers/sheetscan/stop_signals.h"
+#include "recognisers/sheetscan/twain_sane.h"
+#include "recognition/log_stream.h"
+#include "recognition/test_img.h"
 
 namespace {
 

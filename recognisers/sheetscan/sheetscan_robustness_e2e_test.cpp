@@ -1,16 +1,5 @@
 // sheetscan as a process under real use: a second run in the same directory,
 // a full disk, signals, copies that are not made, planted links.
-#include "converter_stand_ins.h"
-#include "files.h"
-#include "full_disk.h"
-#include "planted_link.h"
-#include "image_writers.h"
-#include "pbm_file.h"
-#include "program_run.h"
-#include "sane_sandbox.h"
-#include "sheet_drawing.h"
-#include "temporary_directory.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +8,17 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "recognisers/common/test_support/converter_stand_ins.h"
+#include "recognisers/common/test_support/full_disk.h"
+#include "recognisers/common/test_support/planted_link.h"
+#include "recognisers/sheetscan/test_support/sane_sandbox.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/bmp2pbm/pbm_file.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace {
 

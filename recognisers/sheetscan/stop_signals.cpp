@@ -1,11 +1,11 @@
-#include "stop_signals.h"
-
-#include "log_stream.h"
+#include "recognisers/sheetscan/stop_signals.h"
 
 #include <unistd.h>
 
 #include <csignal>
 #include <iostream>
+
+#include "recognition/log_stream.h"
 
 namespace {
 

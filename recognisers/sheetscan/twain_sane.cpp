@@ -1,13 +1,8 @@
-#include "twain_sane.h"
+#include "recognisers/sheetscan/twain_sane.h"
 
-#include "operator_prompts.h"
-#include "packed_dib.h"
-#include "sane_frame.h"
-#include "sane_options.h"
-
+#include <pthread.h>
 #include <sane/sane.h>
 #include <sane/saneopts.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +15,11 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetscan/operator_prompts.h"
+#include "recognisers/sheetscan/packed_dib.h"
+#include "recognisers/sheetscan/sane_frame.h"
+#include "recognisers/sheetscan/sane_options.h"
 
 int nState = 1;
 void* hDib = nullptr;

@@ -1,10 +1,4 @@
 // The kit against SANE's own test and pnm backends, from a private configuration.
-#include "bit_raster.h"
-#include "image_writers.h"
-#include "pbm_file.h"
-#include "sane_sandbox.h"
-#include "twain_sane.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +7,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetscan/test_support/sane_sandbox.h"
+#include "recognisers/sheetscan/twain_sane.h"
+#include "tools/bmp2pbm/pbm_file.h"
+#include "tools/sheetgen/bit_raster.h"
+#include "tools/sheetgen/image_writers.h"
 
 namespace {
 

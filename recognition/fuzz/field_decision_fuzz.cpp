@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "mark_decision.h"
-#include "pointwise_field.h"
-#include "row_morphology.h"
-#include "test_img.h"
+#include "recognition/mark_decision.h"
+#include "recognition/reference/pointwise_field.h"
+#include "recognition/row_morphology.h"
+#include "recognition/test_img.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "test_img.h"
+#include "recognition/test_img.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     try {

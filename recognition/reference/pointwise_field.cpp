@@ -1,7 +1,7 @@
-#include "pointwise_field.h"
+#include "recognition/reference/pointwise_field.h"
 
-#include "acyclic_configs.h"
-#include "window.h"
+#include "recognition/acyclic_configs.h"
+#include "recognition/window.h"
 
 namespace pointwise {
 

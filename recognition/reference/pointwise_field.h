@@ -2,7 +2,7 @@
 // written: the reference that the word-wise versions are compared with.
 #pragma once
 
-#include "test_img.h"
+#include "recognition/test_img.h"
 
 namespace pointwise {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "image_writers.h"
-#include "log_stream.h"
-#include "sheet_drawing.h"
-#include "temporary_directory.h"
-#include "test_support.h"
+#include "recognition/log_stream.h"
+#include "recognition/test_support/test_support.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 // The picture as the scanner layer hands it over: a packed bitmap, white listed first.
 inline TestImg scanned(const sheetgen::BitRaster& raster) {

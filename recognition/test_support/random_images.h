@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "euclidean_space.h"
+#include "imagecore/euclidean_space.h"
 
 namespace random_images {
 

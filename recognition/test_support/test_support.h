@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "temporary_directory.h"
-#include "test_images.h"
-#include "test_img.h"
+#include "imagecore/test_support/test_images.h"
+#include "recognition/test_img.h"
+#include "testsupport/temporary_directory.h"
 
 // Sets the class-wide measures and the field grid for dpi: setup() in a directory without
 // a template, which stops right after them.

@@ -1,9 +1,9 @@
 // bmp2pbm IN.bmp OUT.pbm: a 1-bit BMP sheet as the PBM file SANE's pnm backend reads.
-#include "pbm_file.h"
-#include "write_failures.h"
-
 #include <exception>
 #include <iostream>
+
+#include "platform/write_failures.h"
+#include "tools/bmp2pbm/pbm_file.h"
 
 int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();

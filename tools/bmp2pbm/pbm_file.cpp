@@ -1,10 +1,10 @@
-#include "pbm_file.h"
-
-#include "euclidean_space.h"
+#include "tools/bmp2pbm/pbm_file.h"
 
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "imagecore/euclidean_space.h"
 
 void convertBmpToPbm(const std::filesystem::path& bmp, const std::filesystem::path& pbm) {
     Space2d::Set image;

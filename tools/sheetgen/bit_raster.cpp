@@ -1,4 +1,4 @@
-#include "bit_raster.h"
+#include "tools/sheetgen/bit_raster.h"
 
 #include <stdexcept>
 

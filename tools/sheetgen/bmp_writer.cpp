@@ -1,13 +1,12 @@
-#include "image_writers.h"
-
-#include "bmp.h"
-#include "raster_set.h"
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "imagecore/bmp.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/raster_set.h"
 
 namespace sheetgen {
 namespace {
@@ -30,10 +29,10 @@ void swapColourTable(const std::string& path) {
     for (auto it = file.begin() + pixelsAt; it != file.end(); ++it) {
         *it = static_cast<char>(~*it);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    out.close();
-    if (!out) {
+    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
+    stream.write(file.data(), static_cast<std::streamsize>(file.size()));
+    stream.close();
+    if (!stream) {
         throw std::runtime_error("cannot write " + path);
     }
 }

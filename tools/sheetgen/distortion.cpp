@@ -1,4 +1,4 @@
-#include "distortion.h"
+#include "tools/sheetgen/distortion.h"
 
 #include <cmath>
 #include <numbers>

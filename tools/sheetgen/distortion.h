@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sheet_layout.h"
-
 #include <random>
+
+#include "tools/sheetgen/sheet_layout.h"
 
 namespace sheetgen {
 

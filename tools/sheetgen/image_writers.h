@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bit_raster.h"
-
 #include <string>
+
+#include "tools/sheetgen/bit_raster.h"
 
 namespace sheetgen {
 

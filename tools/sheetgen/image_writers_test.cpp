@@ -1,8 +1,6 @@
-#include "image_writers.h"
-#include "raster_set.h"
+#include "tools/sheetgen/image_writers.h"
 
 #include <gtest/gtest.h>
-
 #include <png.h>
 #include <tiffio.h>
 
@@ -12,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "files.h"
-#include "temporary_directory.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/raster_set.h"
 
 namespace sheetgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "pen_marks.h"
+#include "tools/sheetgen/pen_marks.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet_layout.h"
+#include "tools/sheetgen/sheet_layout.h"
 
 namespace sheetgen {
 

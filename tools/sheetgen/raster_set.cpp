@@ -1,4 +1,4 @@
-#include "raster_set.h"
+#include "tools/sheetgen/raster_set.h"
 
 #include <array>
 #include <bit>

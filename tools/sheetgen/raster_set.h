@@ -1,8 +1,7 @@
 #pragma once
 
-#include "bit_raster.h"
-
-#include <euclidean_space.h>
+#include "imagecore/euclidean_space.h"
+#include "tools/sheetgen/bit_raster.h"
 
 namespace sheetgen {
 

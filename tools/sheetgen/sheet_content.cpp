@@ -1,4 +1,4 @@
-#include "sheet_content.h"
+#include "tools/sheetgen/sheet_content.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sheet_layout.h"
-
 #include <array>
 #include <random>
 #include <string>
+
+#include "tools/sheetgen/sheet_layout.h"
 
 namespace sheetgen {
 

@@ -1,10 +1,10 @@
-#include "sheet_content.h"
+#include "tools/sheetgen/sheet_content.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace sheetgen {
 namespace {

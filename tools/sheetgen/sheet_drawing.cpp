@@ -1,10 +1,10 @@
-#include "sheet_drawing.h"
-
-#include "pen_marks.h"
-#include "sheet_painter.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 #include <algorithm>
 #include <random>
+
+#include "tools/sheetgen/pen_marks.h"
+#include "tools/sheetgen/sheet_painter.h"
 
 namespace sheetgen {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bit_raster.h"
-#include "distortion.h"
-#include "sheet_content.h"
+#include "tools/sheetgen/bit_raster.h"
+#include "tools/sheetgen/distortion.h"
+#include "tools/sheetgen/sheet_content.h"
 
 namespace sheetgen {
 

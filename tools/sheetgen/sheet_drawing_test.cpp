@@ -1,6 +1,4 @@
-#include "raster_components.h"
-#include "case_name.h"
-#include "sheet_drawing.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+
+#include "testsupport/case_name.h"
+#include "tools/sheetgen/test_support/raster_components.h"
 
 namespace sheetgen {
 namespace {

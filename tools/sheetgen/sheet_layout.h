@@ -2,8 +2,8 @@
 
 // sheetgen draws the sheet of the suite's one sheet description, whose names it uses
 // as its own.
-#include "mark_shapes.h"
-#include "sheet_geometry.h"
+#include "sheetgeometry/mark_shapes.h"
+#include "sheetgeometry/sheet_geometry.h"
 
 namespace sheetgen {
 using namespace sheetgeometry;

@@ -1,4 +1,4 @@
-#include "sheet_painter.h"
+#include "tools/sheetgen/sheet_painter.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bit_raster.h"
-#include "distortion.h"
-#include "pen_marks.h"
+#include "tools/sheetgen/bit_raster.h"
+#include "tools/sheetgen/distortion.h"
+#include "tools/sheetgen/pen_marks.h"
 
 namespace sheetgen {
 

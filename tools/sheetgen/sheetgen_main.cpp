@@ -1,13 +1,13 @@
 // sheetgen: draws the answer-sheet template and filled-in sample sheets.
-#include "image_writers.h"
-#include "program_info.h"
-#include "sheet_drawing.h"
-#include "sheetgen_options.h"
-#include "write_failures.h"
-
 #include <exception>
 #include <iostream>
 #include <random>
+
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
+#include "tools/sheetgen/sheetgen_options.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sheetgen_options.h"
+#include "tools/sheetgen/sheetgen_options.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "image_writers.h"
-#include "sheet_drawing.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace sheetgen {
 

@@ -1,10 +1,10 @@
-#include "sheetgen_options.h"
+#include "tools/sheetgen/sheetgen_options.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "case_name.h"
+#include "testsupport/case_name.h"
 
 namespace sheetgen {
 namespace {

@@ -1,10 +1,10 @@
-#include "image_writers.h"
-
 #include <tiffio.h>
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/sheetgen/image_writers.h"
 
 namespace sheetgen {
 namespace {

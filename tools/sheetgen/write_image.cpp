@@ -1,9 +1,9 @@
-#include "image_writers.h"
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
+
+#include "tools/sheetgen/image_writers.h"
 
 namespace sheetgen {
 

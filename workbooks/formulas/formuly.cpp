@@ -1,8 +1,8 @@
-#include "formuly.h"
+#include "workbooks/formulas/formuly.h"
 
 #include <algorithm>
 
-#include "wyraz_kontrolny.h"
+#include "workbooks/formulas/wyraz_kontrolny.h"
 
 std::string FormulaSkali(const std::string& litera, const std::string& wiersz, int numerSkali) {
     const std::string n = std::to_string(std::max(numerSkali, 1));

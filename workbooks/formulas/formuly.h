@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "protokol.h"
+#include "protocols/protokol.h"
 
 // Grade text of the grade cell litera+wiersz through the table `skala`,
 // column 1 + numerSkali (a scale below 1 counts as 1).

@@ -1,11 +1,11 @@
-#include "formuly.h"
+#include "workbooks/formulas/formuly.h"
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-#include "wyraz_kontrolny.h"
-
 #include <ostream>
+
+#include "testsupport/case_name.h"
+#include "workbooks/formulas/wyraz_kontrolny.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wyraz_kontrolny.h"
+#include "workbooks/formulas/wyraz_kontrolny.h"
 
 std::string WyrazKontrolny(std::string_view komorkaOceny) {
     const std::string tekst =

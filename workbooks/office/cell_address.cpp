@@ -1,6 +1,6 @@
-#include "cell_address.h"
+#include "workbooks/office/cell_address.h"
 
-#include "office.h"
+#include "workbooks/office/office.h"
 
 namespace office {
 namespace {

@@ -1,9 +1,10 @@
-#include "cp1250.h"
+#include "workbooks/office/cp1250.h"
 
-#include <memory>
 #include <unicode/ucnv.h>
 
-#include "office.h"
+#include <memory>
+
+#include "workbooks/office/office.h"
 
 namespace office {
 namespace {

@@ -1,14 +1,14 @@
-#include "document_bytes.h"
+#include "workbooks/office/document_bytes.h"
+
+#include <com/sun/star/io/SequenceInputStream.hpp>
+#include <com/sun/star/io/SequenceOutputStream.hpp>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include <com/sun/star/io/SequenceInputStream.hpp>
-#include <com/sun/star/io/SequenceOutputStream.hpp>
-
-#include "office.h"
+#include "workbooks/office/office.h"
 
 namespace office {
 

@@ -3,12 +3,12 @@
 // this process: the engine never opens a file of ours, so it needs no access to
 // it and its charset cannot change a file name.
 
-#include <string>
-
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/io/XInputStream.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
+
+#include <string>
 
 namespace office {
 

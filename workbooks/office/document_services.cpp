@@ -3,8 +3,8 @@
 #include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
-#include "uno_error.h"
-#include "uno_objects.h"
+#include "workbooks/office/uno_error.h"
+#include "workbooks/office/uno_objects.h"
 
 namespace office {
 

@@ -5,14 +5,12 @@
 #include <optional>
 #include <thread>
 
-#include <com/sun/star/frame/Desktop.hpp>
-
-#include "engine_charset.h"
-#include "office.h"
-#include "office_process.h"
-#include "uno_bootstrap.h"
-#include "uno_error.h"
-#include "uno_objects.h"
+#include "workbooks/office/engine_charset.h"
+#include "workbooks/office/office.h"
+#include "workbooks/office/office_process.h"
+#include "workbooks/office/uno_bootstrap.h"
+#include "workbooks/office/uno_error.h"
+#include "workbooks/office/uno_objects.h"
 
 namespace office {
 

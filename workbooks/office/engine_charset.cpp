@@ -1,8 +1,8 @@
-#include "engine_charset.h"
+#include "workbooks/office/engine_charset.h"
 
 #include <com/sun/star/sheet/XFunctionAccess.hpp>
 
-#include "uno_error.h"
+#include "workbooks/office/uno_error.h"
 
 namespace office {
 

@@ -2,9 +2,9 @@
 // The character codes the engine's CODE gives: Excel on a Polish Windows gives
 // Windows-1250 codes, and check terms and control totals are built on them.
 
-#include <string>
-
 #include <com/sun/star/uno/XComponentContext.hpp>
+
+#include <string>
 
 namespace office {
 

@@ -1,7 +1,7 @@
-#include "excel_input.h"
+#include "workbooks/office/excel_input.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <string>
 
 namespace office {

@@ -1,9 +1,9 @@
+#include "workbooks/office/excel_input.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-
-#include "excel_input.h"
 
 namespace office {
 namespace {

@@ -1,9 +1,9 @@
-#include "excel_palette.h"
+#include "workbooks/office/excel_palette.h"
 
 #include <array>
 #include <string>
 
-#include "office.h"
+#include "workbooks/office/office.h"
 
 namespace office {
 namespace {

@@ -1,4 +1,4 @@
-#include "formula_text.h"
+#include "workbooks/office/formula_text.h"
 
 #include <cctype>
 

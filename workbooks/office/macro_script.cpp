@@ -1,14 +1,14 @@
-#include "macro_script.h"
-
-#include <regex>
+#include "workbooks/office/macro_script.h"
 
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/document/XEmbeddedScripts.hpp>
 #include <com/sun/star/script/XLibraryContainer.hpp>
 #include <com/sun/star/script/provider/XScriptProviderSupplier.hpp>
 
-#include "office.h"
-#include "uno_text.h"
+#include <regex>
+
+#include "workbooks/office/office.h"
+#include "workbooks/office/uno_text.h"
 
 namespace office {
 

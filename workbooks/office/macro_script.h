@@ -1,10 +1,10 @@
 #pragma once
 // Finds a Basic macro of a document's Standard library by its name.
 
-#include <string>
-
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/script/provider/XScript.hpp>
+
+#include <string>
 
 namespace office {
 

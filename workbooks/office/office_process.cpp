@@ -1,22 +1,26 @@
-#include "office_process.h"
+#include "workbooks/office/office_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
 #include <string_view>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 
-#include "engine_charset.h"
-#include "office.h"
+#include "platform/private_directory.h"
+#include "platform/program_start.h"
+#include "platform/system_error.h"
+#include "workbooks/office/engine_charset.h"
+#include "workbooks/office/office.h"
 
 extern char** environ;
 
@@ -35,11 +39,11 @@ std::atomic<int> lastChannel{-1};
 std::atomic<pid_t> lastGuard{-1};
 
 std::filesystem::path makeProfileDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tabulis2-office-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw Error(std::string("cannot create an office profile: ") + std::strerror(errno));
-    return pattern;
+    try {
+        return platform::makePrivateDirectory("tabulis2-office");
+    } catch (const platform::SystemError& e) {
+        throw Error("cannot create an office profile: " + e.reason());
+    }
 }
 
 std::string findInPath(const std::string& program) {
@@ -59,21 +63,6 @@ std::string findInPath(const std::string& program) {
         rest.remove_prefix(colon + 1);
     }
 }
-
-// An argument vector ready for exec, built before fork.
-class Command {
-  public:
-    explicit Command(std::vector<std::string> words) : words_(std::move(words)) {
-        for (std::string& word : words_)
-            pointers_.push_back(word.data());
-        pointers_.push_back(nullptr);
-    }
-    char* const* argv() const { return pointers_.data(); }
-
-  private:
-    std::vector<std::string> words_;
-    std::vector<char*> pointers_;
-};
 
 // This process's environment with the engine's locale in place of the user's.
 std::vector<std::string> engineEnvironment() {
@@ -169,21 +158,23 @@ bool ownerHolds(bool& graceful) {
 OfficeProcess::OfficeProcess()
     : profile_(makeProfileDirectory()), pipe_(profile_.filename().string()) {
     try {
-        const Command office({findInPath("soffice"),
-                              "-env:UserInstallation=file://" + profile_.string(), "--headless",
-                              "--invisible", "--norestore", "--nologo", "--nodefault",
-                              "--accept=pipe,name=" + pipe_ + ";urp;"});
-        const Command environment(engineEnvironment());
+        const platform::ArgumentVector office(
+            {findInPath("soffice"), "-env:UserInstallation=file://" + profile_.string(),
+             "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+             "--accept=pipe,name=" + pipe_ + ";urp;"});
+        // Built like an argument vector: the same null-terminated array of C strings.
+        const platform::ArgumentVector environment(engineEnvironment());
         // The engine leaves its pipe's socket behind when it is killed.
-        const Command removeProfile({"/bin/rm", "-rf", "--", profile_.string(),
-                                     "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe_});
+        const platform::ArgumentVector removeProfile(
+            {"/bin/rm", "-rf", "--", profile_.string(),
+             "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe_});
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             throw Error(std::string("cannot start soffice: ") + std::strerror(errno));
         guard_ = fork();
         if (guard_ == 0) {
             close(ends[0]);
-            guard(ends[1], office.argv(), environment.argv(), removeProfile.argv());
+            guard(ends[1], office.data(), environment.data(), removeProfile.data());
         }
         const int forkError = errno;
         close(ends[1]);

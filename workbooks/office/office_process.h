@@ -2,9 +2,10 @@
 // An soffice process of our own: headless, on a pipe name and private profile of its own,
 // watched by a guard process so that it never outlives the process that started it.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 namespace office {
 

@@ -1,14 +1,15 @@
+#include "workbooks/office/office.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <tuple>
 
-#include "formula_text.h"
-#include "office.h"
-#include "office_test_environment.h"
-#include "saved_workbook.h"
-#include "temporary_directory.h"
-#include "xlrd_sheet.h"
+#include "testsupport/temporary_directory.h"
+#include "workbooks/office/formula_text.h"
+#include "workbooks/office/test_support/office_test_environment.h"
+#include "workbooks/office/test_support/saved_workbook.h"
+#include "workbooks/office/test_support/xlrd_sheet.h"
 
 namespace office {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "cell_address.h"
-#include "cp1250.h"
-#include "excel_palette.h"
-#include "formula_text.h"
-#include "office.h"
-#include "user_locale.h"
+#include "workbooks/office/cell_address.h"
+#include "workbooks/office/cp1250.h"
+#include "workbooks/office/excel_palette.h"
+#include "workbooks/office/formula_text.h"
+#include "workbooks/office/office.h"
+#include "workbooks/office/user_locale.h"
 
 namespace office {
 namespace {

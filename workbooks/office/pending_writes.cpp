@@ -1,12 +1,12 @@
-#include "pending_writes.h"
-
-#include <algorithm>
+#include "workbooks/office/pending_writes.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
+
+#include <algorithm>
 
 namespace office {
 

@@ -4,17 +4,17 @@
 // macro on it or saves it: values and formulas one call per rectangle of
 // neighbouring cells, each property once for all the cells that take it.
 
-#include <map>
-#include <string>
-#include <tuple>
-#include <vector>
-
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/uno/Any.hxx>
 
-#include "cell_address.h"
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "workbooks/office/cell_address.h"
 
 namespace office {
 

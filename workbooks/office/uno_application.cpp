@@ -4,10 +4,10 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 
-#include "document_bytes.h"
-#include "macro_script.h"
-#include "uno_error.h"
-#include "uno_objects.h"
+#include "workbooks/office/document_bytes.h"
+#include "workbooks/office/macro_script.h"
+#include "workbooks/office/uno_error.h"
+#include "workbooks/office/uno_objects.h"
 
 namespace office {
 

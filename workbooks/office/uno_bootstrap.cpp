@@ -1,4 +1,8 @@
-#include "uno_bootstrap.h"
+#include "workbooks/office/uno_bootstrap.h"
+
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <cppuhelper/bootstrap.hxx>
 
 #include <chrono>
 #include <cstdlib>
@@ -6,11 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/connection/NoConnectException.hpp>
-#include <cppuhelper/bootstrap.hxx>
-
-#include "uno_error.h"
+#include "workbooks/office/uno_error.h"
 
 namespace office {
 

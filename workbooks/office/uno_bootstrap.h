@@ -1,13 +1,13 @@
 #pragma once
 // The local UNO context and the connection to an office engine on a pipe.
 
-#include <chrono>
-#include <string>
-
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
-#include "office.h"
+#include <chrono>
+#include <string>
+
+#include "workbooks/office/office.h"
 
 namespace office {
 

@@ -2,14 +2,14 @@
 // Turns UNO exceptions into office::Error with the operation named; a broken
 // connection to the engine into office::EngineLost.
 
-#include <string>
-#include <utility>
-
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/uno/Exception.hpp>
 
-#include "office.h"
-#include "uno_text.h"
+#include <string>
+#include <utility>
+
+#include "workbooks/office/office.h"
+#include "workbooks/office/uno_text.h"
 
 namespace office {
 

@@ -1,11 +1,6 @@
 #pragma once
 // The UNO implementations of the automation interface.
 
-#include <map>
-#include <memory>
-#include <string>
-#include <utility>
-
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -13,9 +8,14 @@
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
 
-#include "cell_address.h"
-#include "office.h"
-#include "pending_writes.h"
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "workbooks/office/cell_address.h"
+#include "workbooks/office/office.h"
+#include "workbooks/office/pending_writes.h"
 
 namespace office {
 

@@ -11,11 +11,11 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/CellProtection.hpp>
 
-#include "excel_input.h"
-#include "excel_palette.h"
-#include "formula_text.h"
-#include "uno_error.h"
-#include "uno_objects.h"
+#include "workbooks/office/excel_input.h"
+#include "workbooks/office/excel_palette.h"
+#include "workbooks/office/formula_text.h"
+#include "workbooks/office/uno_error.h"
+#include "workbooks/office/uno_objects.h"
 
 namespace office {
 

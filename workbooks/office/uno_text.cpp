@@ -1,8 +1,8 @@
-#include "uno_text.h"
+#include "workbooks/office/uno_text.h"
 
 #include <filesystem>
 
-#include "cp1250.h"
+#include "workbooks/office/cp1250.h"
 
 namespace office {
 

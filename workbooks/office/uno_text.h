@@ -1,10 +1,10 @@
 #pragma once
 // Texts between the automation interface and UNO.
 
+#include <rtl/ustring.hxx>
+
 #include <string>
 #include <string_view>
-
-#include <rtl/ustring.hxx>
 
 namespace office {
 

@@ -10,10 +10,14 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
-#include "document_bytes.h"
-#include "file_replacement.h"
-#include "uno_error.h"
-#include "uno_objects.h"
+#include <functional>
+#include <string>
+
+#include "platform/file_replacement.h"
+#include "workbooks/office/document_bytes.h"
+#include "workbooks/office/office.h"
+#include "workbooks/office/uno_error.h"
+#include "workbooks/office/uno_objects.h"
 
 namespace office {
 
@@ -23,6 +27,18 @@ using css::uno::UNO_QUERY_THROW;
 namespace {
 
 constexpr const char* excel97Filter = "MS Excel 97";
+
+// Has `store` write the file under a temporary name beside fileName, then renames it into place:
+// the name never shows a half-written workbook, and a link standing there is replaced, never
+// written through.
+void storeReplacing(const std::string& fileName,
+                    const std::function<void(const std::string& temporaryName)>& store) {
+    try {
+        platform::replaceFile(fileName, store);
+    } catch (const platform::ReplacementError& e) {
+        throw Error("cannot write " + e.finalName() + ": " + e.reason());
+    }
+}
 
 class UnoWorksheet : public Worksheet {
   public:
@@ -115,11 +131,12 @@ void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
         calculation->calculateAll();
         services_->document()->unlockControllers();
         if (saveChanges) {
-            FileReplacement file(fileName);
-            storeToFile(services_->context(),
-                        Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW),
-                        excel97Arguments(), file.temporaryName());
-            file.commit();
+            storeReplacing(fileName, [&](const std::string& temporaryName) {
+                storeToFile(
+                    services_->context(),
+                    Reference<css::frame::XStorable>(services_->document(), UNO_QUERY_THROW),
+                    excel97Arguments(), temporaryName);
+            });
         }
         Reference<css::util::XCloseable>(services_->document(), UNO_QUERY_THROW)->close(true);
     });

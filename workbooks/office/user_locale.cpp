@@ -1,4 +1,4 @@
-#include "user_locale.h"
+#include "workbooks/office/user_locale.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "office.h"
+#include "workbooks/office/office.h"
 
 namespace office {
 

@@ -1,9 +1,9 @@
-#include "aneks.h"
+#include "workbooks/writers/aneks.h"
 
-#include "nazwy_plikow.h"
-#include "raporty.h"
-#include "user_locale.h"
-#include "zapis_arkusza.h"
+#include "workbooks/office/user_locale.h"
+#include "workbooks/writers/nazwy_plikow.h"
+#include "workbooks/writers/raporty.h"
+#include "workbooks/writers/zapis_arkusza.h"
 
 namespace {
 

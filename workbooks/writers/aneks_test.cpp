@@ -1,8 +1,9 @@
+#include "workbooks/writers/aneks.h"
+
 #include <gtest/gtest.h>
 
-#include "aneks.h"
-#include "formuly.h"
-#include "writer_test_fixture.h"
+#include "workbooks/formulas/formuly.h"
+#include "workbooks/writers/test_support/writer_test_fixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "arkusz_ocen.h"
+#include "workbooks/writers/arkusz_ocen.h"
 
 #include <set>
 #include <utility>
 
-#include "nazwy_plikow.h"
-#include "raporty.h"
-#include "user_locale.h"
-#include "zapis_arkusza.h"
+#include "workbooks/office/user_locale.h"
+#include "workbooks/writers/nazwy_plikow.h"
+#include "workbooks/writers/raporty.h"
+#include "workbooks/writers/zapis_arkusza.h"
 
 namespace {
 

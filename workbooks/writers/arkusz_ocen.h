@@ -1,8 +1,8 @@
 #pragma once
 // The grade-sheet workbooks: one per protocol of the protocol file.
 
-#include "lista_protokolow.h"
-#include "office.h"
+#include "protocols/lista_protokolow.h"
+#include "workbooks/office/office.h"
 
 // Sorts the protocol's rows and writes one workbook per protocol (a run of rows
 // with the same protocol number and course code) next to the protocol file.

@@ -1,14 +1,15 @@
 
+#include "workbooks/writers/arkusz_ocen.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
 
-#include "arkusz_ocen.h"
-#include "case_name.h"
-#include "formuly.h"
-#include "writer_test_fixture.h"
-#include "zmienna_srodowiska.h"
+#include "protocols/test_support/zmienna_srodowiska.h"
+#include "testsupport/case_name.h"
+#include "workbooks/formulas/formuly.h"
+#include "workbooks/writers/test_support/writer_test_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "liczba_calkowita.h"
+#include "workbooks/writers/liczba_calkowita.h"
 
 #include <cctype>
 #include <limits>

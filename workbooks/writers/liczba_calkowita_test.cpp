@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "workbooks/writers/liczba_calkowita.h"
 
-#include "liczba_calkowita.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "nazwy_plikow.h"
+#include "workbooks/writers/nazwy_plikow.h"
 
-#include "plik_tekstowy.h"
-#include "wyjscie.h"
+#include "protocols/plik_tekstowy.h"
+#include "protocols/wyjscie.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "lista_protokolow.h"
+#include "protocols/lista_protokolow.h"
 
 // A protocol number that cannot be part of a file name (it holds "/" or a NUL);
 // the message is in the output charset.

@@ -1,13 +1,14 @@
 
+#include "workbooks/writers/nazwy_plikow.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
 #include <sstream>
 
-#include "case_name.h"
-#include "nazwy_plikow.h"
-#include "protokol_testowy.h"
+#include "testsupport/case_name.h"
+#include "workbooks/writers/test_support/protokol_testowy.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "raporty.h"
+#include "workbooks/writers/raporty.h"
 
 #include <filesystem>
 
-#include "office.h"
-#include "wyjscie.h"
+#include "protocols/wyjscie.h"
+#include "workbooks/office/office.h"
 
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis) {
     lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Wyst\xB9pi\xB3 b\xB3\xB9"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "lista_protokolow.h"
+#include "protocols/lista_protokolow.h"
 
 // "Wystąpił błąd krytyczny!\r%s": an error that ended the writing.
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis);

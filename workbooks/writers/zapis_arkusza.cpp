@@ -1,13 +1,13 @@
-#include "zapis_arkusza.h"
+#include "workbooks/writers/zapis_arkusza.h"
 
 #include <array>
 #include <string_view>
 
-#include "formuly.h"
-#include "liczba_calkowita.h"
-#include "ocena.h"
-#include "tekst_polski.h"
-#include "typy_egzaminu.h"
+#include "protocols/ocena.h"
+#include "protocols/tekst_polski.h"
+#include "protocols/typy_egzaminu.h"
+#include "workbooks/formulas/formuly.h"
+#include "workbooks/writers/liczba_calkowita.h"
 
 namespace {
 

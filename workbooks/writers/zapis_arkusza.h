@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "office.h"
-#include "protokol.h"
+#include "protocols/protokol.h"
+#include "workbooks/office/office.h"
 
 // The workbook being written: its sheet, layout and student count.
 struct TOtwartyArkusz {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "protokol_testowy.h"
+#include "workbooks/writers/test_support/protokol_testowy.h"
 
 namespace testsupport {
 

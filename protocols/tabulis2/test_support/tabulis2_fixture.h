@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "file_directory_test.h"
-#include "office_test_environment.h"
-#include "program_run.h"
-#include "protokol_testowy.h"
+#include "protocols/test_support/file_directory_test.h"
+#include "testsupport/program_run.h"
+#include "workbooks/office/test_support/office_test_environment.h"
+#include "workbooks/writers/test_support/protokol_testowy.h"
 
 class Tabulis2Test : public FileDirectoryTest {
   protected:

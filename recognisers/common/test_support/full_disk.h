@@ -1,10 +1,10 @@
 #pragma once
 
-#include "program_run.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "testsupport/program_run.h"
 
 namespace testsupport {
 

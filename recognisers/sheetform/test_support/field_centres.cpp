@@ -1,9 +1,9 @@
-#include "field_centres.h"
-
-#include "test_img.h"
+#include "recognisers/sheetform/test_support/field_centres.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "recognition/test_img.h"
 
 namespace sheetform_test {
 

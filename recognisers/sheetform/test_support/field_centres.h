@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "sorter.h"
+#include "imagecore/sorter.h"
 
 namespace sheetform_test {
 

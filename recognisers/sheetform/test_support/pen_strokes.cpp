@@ -1,9 +1,9 @@
-#include "pen_strokes.h"
+#include "recognisers/sheetform/test_support/pen_strokes.h"
 
-#include <distortion.h>
-#include <pen_marks.h>
-#include <sheet_content.h>
-#include <sheet_painter.h>
+#include "tools/sheetgen/distortion.h"
+#include "tools/sheetgen/pen_marks.h"
+#include "tools/sheetgen/sheet_content.h"
+#include "tools/sheetgen/sheet_painter.h"
 
 namespace sheetform_test {
 namespace {

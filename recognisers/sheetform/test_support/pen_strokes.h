@@ -1,13 +1,12 @@
 // What students put on a printed form, painted on its rendered page.
 #pragma once
 
-#include "sheet_numbers.h"
-
-#include <bit_raster.h>
-
 #include <random>
 #include <string>
 #include <vector>
+
+#include "recognisers/sheetform/sheet_numbers.h"
+#include "tools/sheetgen/bit_raster.h"
 
 namespace sheetform_test {
 

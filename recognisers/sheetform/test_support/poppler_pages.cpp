@@ -1,12 +1,12 @@
-#include "poppler_pages.h"
-
-#include "program_run.h"
+#include "recognisers/sheetform/test_support/poppler_pages.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+
+#include "testsupport/program_run.h"
 
 namespace sheetform_test {
 namespace {

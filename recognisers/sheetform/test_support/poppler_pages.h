@@ -1,10 +1,10 @@
 // Pages of a PDF rendered by poppler's pdftoppm, the renderer independent of cairo.
 #pragma once
 
-#include <bit_raster.h>
-
 #include <filesystem>
 #include <vector>
+
+#include "tools/sheetgen/bit_raster.h"
 
 namespace sheetform_test {
 

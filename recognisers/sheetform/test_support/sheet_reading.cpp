@@ -1,13 +1,12 @@
-#include "sheet_reading.h"
-
-#include "files.h"
-#include "program_run.h"
-
-#include <image_writers.h>
+#include "recognisers/sheetform/test_support/sheet_reading.h"
 
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "tools/sheetgen/image_writers.h"
 
 namespace sheetform_test {
 

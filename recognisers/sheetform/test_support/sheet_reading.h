@@ -1,11 +1,11 @@
 // Read-back of form pages through the batch recogniser.
 #pragma once
 
-#include <bit_raster.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tools/sheetgen/bit_raster.h"
 
 namespace sheetform_test {
 

@@ -1,6 +1,6 @@
-#include "sane_sandbox.h"
+#include "recognisers/sheetscan/test_support/sane_sandbox.h"
 
-#include "files.h"
+#include "testsupport/files.h"
 
 SaneSandbox::SaneSandbox() {
     std::filesystem::create_directory(configDir());

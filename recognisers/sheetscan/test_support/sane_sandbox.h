@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "temporary_directory.h"
+#include "testsupport/temporary_directory.h"
 
 // A fresh temporary directory that holds a SANE configuration of its own:
 // dll.conf enabling only the test and pnm backends, and a test.conf with one device.

@@ -1,4 +1,4 @@
-#include "terminal_run.h"
+#include "recognisers/sheetscan/test_support/terminal_run.h"
 
 #include <poll.h>
 #include <pty.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "testsupport/program_run.h"
 
 // One exchange with a program at a terminal: when `prompt` shows up in its
 // output (after the previous exchange's prompt), `answer` is typed; it gets

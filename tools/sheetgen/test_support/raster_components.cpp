@@ -1,4 +1,4 @@
-#include "raster_components.h"
+#include "tools/sheetgen/test_support/raster_components.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "office.h"
+#include "workbooks/office/office.h"
 
 namespace testsupport {
 

@@ -1,4 +1,4 @@
-#include "fake_office.h"
+#include "workbooks/writers/test_support/fake_office.h"
 
 #include <stdexcept>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "office.h"
+#include "workbooks/office/office.h"
 
 namespace testsupport {
 

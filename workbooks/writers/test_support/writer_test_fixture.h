@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "fake_office.h"
-#include "lista_protokolow.h"
-#include "protokol_testowy.h"
+#include "protocols/lista_protokolow.h"
+#include "workbooks/writers/test_support/fake_office.h"
+#include "workbooks/writers/test_support/protokol_testowy.h"
 
 class WriterTest : public ::testing::Test {
   protected:

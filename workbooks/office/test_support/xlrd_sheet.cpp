@@ -1,10 +1,10 @@
-#include "xlrd_sheet.h"
+#include "workbooks/office/test_support/xlrd_sheet.h"
 
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "program_run.h"
+#include "testsupport/program_run.h"
 
 namespace office::inspect {
 

@@ -1,11 +1,9 @@
-#include "saved_workbook.h"
+#include "workbooks/office/test_support/saved_workbook.h"
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/document/XEmbeddedScripts.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/sheet/XCellAddressable.hpp>
 #include <com/sun/star/sheet/XFormulaParser.hpp>
@@ -21,9 +19,9 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
-#include "excel_formula_parser.h"
-#include "uno_bootstrap.h"
-#include "uno_error.h"
+#include "workbooks/office/test_support/excel_formula_parser.h"
+#include "workbooks/office/uno_bootstrap.h"
+#include "workbooks/office/uno_error.h"
 
 namespace office::inspect {
 
@@ -99,47 +97,6 @@ SavedWorkbook::~SavedWorkbook() {
     } catch (const css::uno::Exception&) {
         // Nothing to keep: the engine drops the document with the connection.
     }
-}
-
-std::vector<std::string> SavedWorkbook::sheetNames() const {
-    return guarded("sheet names", [&] {
-        std::vector<std::string> names;
-        for (const rtl::OUString& name :
-             Reference<css::sheet::XSpreadsheetDocument>(document_->model, UNO_QUERY_THROW)
-                 ->getSheets()
-                 ->getElementNames())
-            names.push_back(toUtf8(name));
-        return names;
-    });
-}
-
-bool SavedWorkbook::hasName(const std::string& name) const {
-    return guarded("workbook names", [&] {
-        const Reference<css::beans::XPropertySet> properties(document_->model, UNO_QUERY_THROW);
-        const Reference<css::container::XNameAccess> names(
-            properties->getPropertyValue("NamedRanges"), UNO_QUERY_THROW);
-        return bool(names->hasByName(fromUtf8(name)));
-    });
-}
-
-std::vector<std::string> SavedWorkbook::basicMacroModules() const {
-    return guarded("Basic modules", [&] {
-        std::vector<std::string> modules;
-        const Reference<css::container::XNameAccess> libraries(
-            Reference<css::document::XEmbeddedScripts>(document_->model, UNO_QUERY_THROW)
-                ->getBasicLibraries(),
-            UNO_QUERY_THROW);
-        if (!libraries->hasByName("Standard"))
-            return modules;
-        const Reference<css::container::XNameAccess> standard(libraries->getByName("Standard"),
-                                                              UNO_QUERY_THROW);
-        for (const rtl::OUString& module : standard->getElementNames()) {
-            rtl::OUString source;
-            standard->getByName(module) >>= source;
-            modules.push_back(toUtf8(source));
-        }
-        return modules;
-    });
 }
 
 std::string SavedWorkbook::formula(const std::string& cell) const {

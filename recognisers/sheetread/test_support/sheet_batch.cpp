@@ -1,13 +1,12 @@
-#include "sheet_batch_for_test.h"
-
-#include <image_writers.h>
-#include <sheet_drawing.h>
+#include "recognisers/sheetread/test_support/sheet_batch.h"
 
 #include <fstream>
 #include <random>
 #include <string>
 
-#include "record_files.h"
+#include "recognisers/common/record_files.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 SheetBatch::SheetBatch(int count, const std::string& extension) : count_(count) {
     sheetgen::writeBmp(sheetgen::drawTemplate(), (dir() / "wzorzec.bmp").string());

@@ -1,9 +1,9 @@
-#include "printed_pages.h"
+#include "workbooks/office/test_support/printed_pages.h"
 
 #include <sstream>
 #include <stdexcept>
 
-#include "program_run.h"
+#include "testsupport/program_run.h"
 
 namespace office::inspect {
 

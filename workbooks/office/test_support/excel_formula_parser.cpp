@@ -1,4 +1,4 @@
-#include "excel_formula_parser.h"
+#include "workbooks/office/test_support/excel_formula_parser.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>

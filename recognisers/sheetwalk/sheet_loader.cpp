@@ -1,14 +1,16 @@
-#include "sheet_loader.h"
+#include "recognisers/sheetwalk/sheet_loader.h"
 
-#include "record_files.h"
-#include "tool_runner.h"
-
-#include <file_exists.h>
-#include <string_append.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <stdexcept>
+
+#include "imagecore/file_exists.h"
+#include "imagecore/string_append.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/common/tool_runner.h"
+
+namespace sheetwalk {
 
 namespace {
 
@@ -92,3 +94,5 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
     std::remove(scratchName.c_str());
     return pngName;
 }
+
+}  // namespace sheetwalk

@@ -1,4 +1,4 @@
-#include "review_fixture_for_test.h"
+#include "recognisers/sheetreview/test_support/review_fixture.h"
 
 #include <png.h>
 #include <unistd.h>
@@ -8,10 +8,10 @@
 #include <random>
 #include <stdexcept>
 
-#include "files.h"
-#include "image_writers.h"
-#include "program_run.h"
-#include "sheet_drawing.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
 
 namespace sheetreview_testing {
 

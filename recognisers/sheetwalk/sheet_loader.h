@@ -1,11 +1,13 @@
 #pragma once
 
-#include "record_files.h"
-#include "test_img.h"
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "recognisers/common/record_files.h"
+#include "recognition/test_img.h"
+
+namespace sheetwalk {
 
 // A converter that failed on a sheet image: it ended with a non-zero status,
 // or made no PNG of a TIFF.
@@ -34,3 +36,5 @@ using ConversionObserver = std::function<void(const FailedConversion&)>;
 std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDir, TestImg& sheet,
                                      const std::string& scratchName = recognisers::scannedFile,
                                      const ConversionObserver& onFailure = {});
+
+}  // namespace sheetwalk

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "distortion.h"
-#include "sheet_content.h"
+#include "tools/sheetgen/distortion.h"
+#include "tools/sheetgen/sheet_content.h"
 
 namespace sheetreview_testing {
 

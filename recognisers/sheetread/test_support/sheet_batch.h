@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "temporary_directory.h"
+#include "testsupport/temporary_directory.h"
 
 class SheetBatch {
   public:

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace office::inspect {
 
@@ -15,10 +14,6 @@ class SavedWorkbook {
     ~SavedWorkbook();
     SavedWorkbook(const SavedWorkbook&) = delete;
     SavedWorkbook& operator=(const SavedWorkbook&) = delete;
-
-    std::vector<std::string> sheetNames() const;
-    bool hasName(const std::string& name) const;
-    std::vector<std::string> basicMacroModules() const;
 
     // Cells of the sheet "Arkusz1" unless a sheet is given as "Sheet.A1".
     std::string formula(const std::string& cell) const;  // Excel English, empty for a constant

@@ -1,0 +1,144 @@
+#include "platform/file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t uniqueLength = 6;
+constexpr int attempts = 100;
+
+// "." + the final file name + ".": what every temporary name of that file starts with.
+std::string hiddenPrefix(const std::string& finalFileName) {
+    return "." + finalFileName + ".";
+}
+
+// Six letters or digits from the system's random source.
+std::string uniqueText() {
+    static constexpr std::string_view characters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::array<unsigned char, uniqueLength> bytes{};
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = getrandom(bytes.data() + got, bytes.size() - got, 0);
+        if (n < 0 && errno != EINTR)
+            return {};
+        got += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    std::string text;
+    for (const unsigned char byte : bytes)
+        text += characters[byte % characters.size()];
+    return text;
+}
+
+bool isLink(const std::string& name) {
+    struct stat status {};
+    return lstat(name.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+}  // namespace
+
+ReplacementError::ReplacementError(Step step, std::string finalName, std::string temporaryName,
+                                   int error)
+    : std::runtime_error(finalName + ": " + std::strerror(error)),
+      step_(step),
+      final_(std::move(finalName)),
+      temporary_(std::move(temporaryName)),
+      error_(error) {}
+
+std::string ReplacementError::reason() const {
+    return std::strerror(error_);
+}
+
+FileReplacement::FileReplacement(std::string finalName, LinkAtName link)
+    : final_(std::move(finalName)) {
+    if (link == LinkAtName::refuse && isLink(final_))
+        fail(ReplacementError::Step::link, ELOOP);
+    const std::filesystem::path path(final_);
+    const std::string prefix = (path.parent_path() / hiddenPrefix(path.filename())).string();
+    int error = EEXIST;
+    for (int attempt = 0; attempt < attempts && error == EEXIST; ++attempt) {
+        const std::string unique = uniqueText();
+        if (unique.empty()) {
+            error = errno;
+            break;
+        }
+        temporary_ = prefix + unique;
+        // A new file's permissions: 0666 less the umask, as for any file this process creates.
+        fd_ = open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        error = fd_ < 0 ? errno : 0;
+    }
+    if (fd_ < 0) {
+        temporary_.clear();
+        fail(ReplacementError::Step::create, error);
+    }
+    flock(fd_, LOCK_EX);
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) {
+        if (!committed_)
+            std::remove(temporary_.c_str());
+        close(fd_);
+    }
+}
+
+void FileReplacement::fail(ReplacementError::Step step, int error) const {
+    throw ReplacementError(step, final_, temporary_, error);
+}
+
+void FileReplacement::write(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd_, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            fail(ReplacementError::Step::write, written < 0 ? errno : EIO);
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void FileReplacement::commit() {
+    // Synced through a descriptor of its own: a writer may have put a new file at the name.
+    const int fd = open(temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        fail(ReplacementError::Step::write, errno);
+    const bool synced = fsync(fd) == 0;
+    const int syncError = errno;
+    close(fd);
+    if (!synced)
+        fail(ReplacementError::Step::write, syncError);
+    if (std::rename(temporary_.c_str(), final_.c_str()) != 0)
+        fail(ReplacementError::Step::rename, errno);
+    committed_ = true;
+}
+
+bool FileReplacement::isTemporaryNameOf(const std::string& name, const std::string& finalName) {
+    const std::string prefix = hiddenPrefix(std::filesystem::path(finalName).filename());
+    return name.size() == prefix.size() + uniqueLength && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+void replaceFile(const std::string& finalName,
+                 const std::function<void(const std::string& temporaryName)>& write,
+                 LinkAtName link) {
+    FileReplacement file(finalName, link);
+    write(file.temporaryName());
+    file.commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/file_replacement.h"
+
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileReplacement;
+using platform::LinkAtName;
+using platform::ReplacementError;
+using Step = ReplacementError::Step;
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class AFileReplacement : public ::testing::Test {
+  protected:
+    testsupport::TemporaryDirectory dir;
+    std::string target = dir.file("out.txt").string();
+};
+
+TEST_F(AFileReplacement, ReplacesTheFileOnlyWhenCommitted) {
+    testsupport::writeFile(target, "old");
+    {
+        FileReplacement file(target);
+        file.write("new");
+        EXPECT_EQ(testsupport::readFile(target), "old");
+        file.commit();
+    }
+    EXPECT_EQ(testsupport::readFile(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(AFileReplacement, LeftUncommittedRemovesItsTemporaryFileAndKeepsTheOldOne) {
+    testsupport::writeFile(target, "old");
+    {
+        FileReplacement file(target);
+        file.write("half");
+    }
+    EXPECT_EQ(testsupport::readFile(target), "old");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(AFileReplacement, MakesItsTemporaryFileBesideTheFinalNameWithAHiddenName) {
+    const FileReplacement file(target);
+    const fs::path temporary(file.temporaryName());
+    EXPECT_EQ(temporary.parent_path(), dir.path());
+    EXPECT_TRUE(FileReplacement::isTemporaryNameOf(temporary.filename().string(), target));
+}
+
+TEST_F(AFileReplacement, GivesTheFilePermissionsFromTheUmask) {
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        const mode_t before = umask(mask);
+        platform::replaceFile(target, [](const std::string&) {});
+        umask(before);
+        struct stat status {};
+        ASSERT_EQ(stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << "umask " << std::oct << mask;
+    }
+}
+
+TEST_F(AFileReplacement, LocksItsTemporaryFileWhileItLives) {
+    const FileReplacement file(target);
+    const int fd = open(file.temporaryName().c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0) << "a live run's file could be swept away";
+    close(fd);
+}
+
+TEST_F(AFileReplacement, ByDefaultReplacesALinkAtTheNameAndNotWhatItPointsTo) {
+    testsupport::writeFile(dir.file("elsewhere"), "kept");
+    fs::create_symlink(dir.file("elsewhere"), target);
+    platform::replaceFile(target,
+                          [](const std::string& path) { testsupport::writeFile(path, "new"); });
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(testsupport::readFile(target), "new");
+    EXPECT_EQ(testsupport::readFile(dir.file("elsewhere")), "kept");
+}
+
+TEST_F(AFileReplacement, RefusingLinksWritesNothingWhenALinkStandsAtTheName) {
+    fs::create_symlink(dir.file("elsewhere"), target);
+    try {
+        platform::replaceFile(
+            target, [](const std::string&) { FAIL() << "written"; }, LinkAtName::refuse);
+        FAIL() << "no error";
+    } catch (const ReplacementError& e) {
+        EXPECT_EQ(e.step(), Step::link);
+        EXPECT_EQ(e.error(), ELOOP);
+    }
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(AFileReplacement, PassesOnTheWritersErrorAndRemovesTheTemporaryFile) {
+    testsupport::writeFile(target, "old");
+    EXPECT_THROW(platform::replaceFile(target,
+                                       [](const std::string& path) {
+                                           testsupport::writeFile(path, "half");
+                                           throw std::runtime_error("disk full");
+                                       }),
+                 std::runtime_error);
+    EXPECT_EQ(testsupport::readFile(target), "old");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(AFileReplacement, InAMissingDirectoryFailsToCreateWithTheReason) {
+    const std::string missing = dir.file("missing/out.txt").string();
+    try {
+        const FileReplacement file(missing);
+        FAIL() << "created " << file.temporaryName();
+    } catch (const ReplacementError& e) {
+        EXPECT_EQ(e.step(), Step::create);
+        EXPECT_EQ(e.finalName(), missing);
+        EXPECT_EQ(e.reason(), "No such file or directory");
+    }
+}
+
+TEST_F(AFileReplacement, ThatCannotRenameFailsAtTheRenameAndRemovesItsTemporaryFile) {
+    fs::create_directories(dir.file("out.txt/inside"));
+    try {
+        platform::replaceFile(target, [](const std::string&) {});
+        FAIL() << "renamed over a directory that is not empty";
+    } catch (const ReplacementError& e) {
+        EXPECT_EQ(e.step(), Step::rename);
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+struct NameCase {
+    const char* name;
+    const char* file;
+    bool temporary;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class ATemporaryName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ATemporaryName, IsTheHiddenFinalNameWithSixLettersOrDigits) {
+    EXPECT_EQ(FileReplacement::isTemporaryNameOf(GetParam().file, "dir/out.png"),
+              GetParam().temporary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ATemporaryName,
+                         ::testing::Values(NameCase{"SixLettersAndDigits", ".out.png.a1B2c3", true},
+                                           NameCase{"FiveCharacters", ".out.png.a1B2c", false},
+                                           NameCase{"SevenCharacters", ".out.png.a1B2c3d", false},
+                                           NameCase{"APunctuationMark", ".out.png.a1B-c3", false},
+                                           NameCase{"AnotherFile", ".other.png.a1B2c3", false},
+                                           NameCase{"NotHidden", "out.png.a1B2c3", false}),
+                         testsupport::CaseName());
+
+}  // namespace
