@@ -1,3 +1,5 @@
+#include <com/sun/star/frame/Desktop.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
