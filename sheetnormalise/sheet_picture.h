@@ -1,0 +1,14 @@
+// The steps from a decoded picture of any kind to the 1-bit 300-dpi picture of the sheet.
+#pragma once
+
+#include <string>
+
+#include "pix_handle.h"
+
+namespace sheetnormalise {
+
+// The 1-bit 300-dpi picture (1 = black) of `picture`, scanned at dpiX x dpiY (0: not stated, taken
+// as 300). A 1-bit picture at 300 dpi comes back unchanged. `name` heads the error texts.
+PixHandle sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string& name);
+
+}  // namespace sheetnormalise
