@@ -126,16 +126,11 @@ TEST_F(HalfTurnTest, SheetReadTurnedBackHasItsPlacesOnThePictureAsGiven) {
     ASSERT_TRUE(picture.surveyMarkers().refusal.has_value());
     const SheetReading reading = picture.readSheet();
     ASSERT_FALSE(reading.refused()) << reading.survey.refusal->text;
+    expectCornersOfThePaper(reading, distortion);
     const sheetgen::Placement placement(distortion);
-    const auto paperMarkers = sheetgen::markerCentres();
-    for (std::size_t m = 0; m < paperMarkers.size(); ++m) {
-        const sheetgen::Point at = placement.toScan(paperMarkers[m]);
-        EXPECT_NEAR(reading.corners[m].x, at.x, 1) << "marker " << m;
-        EXPECT_NEAR(reading.corners[m].y, at.y, 1) << "marker " << m;
-    }
     const FieldReading& firstAnswer = reading.fields[22];
     ASSERT_TRUE(firstAnswer.verdict.has_value());
-    const sheetgen::Point corner = placement.toScan(paperMarkers[0]);
+    const sheetgen::Point corner = placement.toScan(sheetgen::markerCentres()[0]);
     EXPECT_GT(firstAnswer.y, corner.y - 3000);
     EXPECT_LT(firstAnswer.y, corner.y);
     EXPECT_EQ(reading.resultText(250), sheetgen::expectedResult(content));
