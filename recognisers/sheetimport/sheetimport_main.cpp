@@ -1,0 +1,40 @@
+// sheetimport: stores the pages of a scanner's files as the next numbered sheet images.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "import_run.h"
+#include "program_info.h"
+#include "write_failures.h"
+
+namespace {
+
+constexpr program_info::Program info{
+    "sheetimport",
+    "Usage: sheetimport FILE...\n"
+    "Stores every page of the files, in the order given, as the next sheet image\n"
+    "skanerNNNN.png of the current directory, numbered on from lastRecordNumber.txt\n"
+    "as sheetscan numbers its sheets; sheetread then reads them. A FILE is a PDF\n"
+    "(each page one scan), a TIFF of one or more pages, or a PNG or JPEG picture;\n"
+    "grey and colour scans at 150 to 1200 dpi are stored as 1-bit 300-dpi pictures.\n"
+    "No file is overwritten and no number used twice. At a file or page that\n"
+    "cannot be read the import stops; the pages before it stay stored (status 1).\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
+    if (program_info::answerInfoRequest(argc, argv, info))
+        return 0;
+    if (argc < 2) {
+        std::cerr << info.usage;
+        return sheetimport::importUsage;
+    }
+    const std::vector<std::string> files(argv + 1, argv + argc);
+    std::ostream* progress = isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
+    return sheetimport::importFiles(files, progress, std::cout, std::cerr);
+}
