@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "largest_sheet.h"
 #include "picture_rows.h"
 #include "regular_file.h"
+#include "sheet_normalise.h"
 
 namespace {
 
@@ -95,17 +97,17 @@ bool writePngRows(png_structp png, png_infop info, std::FILE* file, const Space2
     return true;
 }
 
-std::string colourKind(int colourType) {
-    switch (colourType) {
-        case PNG_COLOR_TYPE_GRAY:
-            return "grey";
-        case PNG_COLOR_TYPE_GRAY_ALPHA:
-            return "grey with alpha";
-        case PNG_COLOR_TYPE_PALETTE:
-            return "palette colour";
-        default:
-            return "colour";
-    }
+// True when the picture states no resolution, or 300 dpi both ways.
+bool atSheetResolution(png_structp png, png_infop info) {
+    png_uint_32 x = 0;
+    png_uint_32 y = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    if (!png_get_pHYs(png, info, &x, &y, &unit) || unit != PNG_RESOLUTION_METER)
+        return true;
+    const auto sheetDpi = [](png_uint_32 perMetre) {
+        return std::fabs(perMetre * 0.0254 - sheetnormalise::sheetDpi) < 0.5;
+    };
+    return sheetDpi(x) && sheetDpi(y);
 }
 
 // The libpng structures of one reading or writing pass.
@@ -150,9 +152,9 @@ Space2d::Set readPng(const std::string& path) {
 
     const int bitDepth = png_get_bit_depth(reader.png, reader.info);
     const int colourType = png_get_color_type(reader.png, reader.info);
-    if (bitDepth != 1 || colourType != PNG_COLOR_TYPE_GRAY)
-        throw std::runtime_error(path + " is not a black and white image: " +
-                                 std::to_string(bitDepth) + "-bit " + colourKind(colourType));
+    if (bitDepth != 1 || colourType != PNG_COLOR_TYPE_GRAY ||
+        !atSheetResolution(reader.png, reader.info))
+        return sheetnormalise::normaliseFile(path);
 
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "largest_sheet.h"
+#include "png_pix.h"
 #include "raster_pix.h"
 #include "regular_file.h"
 #include "sheet_picture.h"
@@ -27,20 +29,31 @@ bool takenFormat(int format) {
            format == IFF_PNM;
 }
 
-// Where a picture's bytes are: a file, or a block in memory. Leptonica reads either.
+// Where a picture's bytes are, a file or a block in memory, as Leptonica's readers and a stdio
+// stream (for PNG) take them.
 struct Source {
     std::function<bool(int*)> format;
     std::function<bool(int page, int* width, int* height)> header;
     std::function<PIX*(int page)> read;
+    std::function<std::FILE*()> stream;
 };
 
-Space2d::Set normalised(const Source& source, const std::string& name, int page) {
-    silenceLeptonica();
+struct StreamCloser {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+PixHandle picture(const Source& source, const std::string& name, int page) {
     int format = IFF_UNKNOWN;
     if (!source.format(&format) || !takenFormat(format))
         throw std::runtime_error(name + " is not a PNG, TIFF, BMP, JPEG or PNM picture");
     if (page != 0 && !isTiff(format))
         throw std::runtime_error(name + " has only one page");
+    if (format == IFF_PNG) {
+        const std::unique_ptr<std::FILE, StreamCloser> stream(source.stream());
+        if (!stream)
+            throw std::runtime_error("cannot read " + name + ": " + std::strerror(errno));
+        return pixOfPng(stream.get(), name);
+    }
     int width = 0;
     int height = 0;
     if (!source.header(page, &width, &height))
@@ -51,11 +64,17 @@ Space2d::Set normalised(const Source& source, const std::string& name, int page)
     const auto h = static_cast<std::uint64_t>(height);
     if (!withinLargestSheet(w, h))
         throw std::runtime_error(name + " " + largerThanLargestSheet(w, h));
-    const PixHandle picture(source.read(page));
-    if (!picture)
+    PixHandle pix(source.read(page));
+    if (!pix)
         throw std::runtime_error(name + " is truncated or corrupt");
+    return pix;
+}
+
+Space2d::Set normalised(const Source& source, const std::string& name, int page) {
+    silenceLeptonica();
+    const PixHandle read = picture(source, name, page);
     const PixHandle sheet =
-        sheetPicture(picture.get(), pixGetXRes(picture.get()), pixGetYRes(picture.get()), name);
+        sheetPicture(read.get(), pixGetXRes(read.get()), pixGetYRes(read.get()), name);
     return setOfPix(sheet.get());
 }
 
@@ -99,7 +118,8 @@ Space2d::Set normaliseFile(const std::string& path, int page) {
                             return pixReadHeader(name, nullptr, width, height, nullptr, nullptr,
                                                  nullptr) == 0;
                         },
-                        [name](int n) { return n == 0 ? pixRead(name) : pixReadTiff(name, n); }};
+                        [name](int n) { return n == 0 ? pixRead(name) : pixReadTiff(name, n); },
+                        [name] { return std::fopen(name, "rb"); }};
     return normalised(source, path, page);
 }
 
@@ -122,12 +142,14 @@ Space2d::Set normaliseEncoded(const unsigned char* bytes, std::size_t size, cons
         },
         [bytes, size](int n) {
             return n == 0 ? pixReadMem(bytes, size) : pixReadMemTiff(bytes, size, n);
-        }};
+        },
+        [bytes, size] { return fmemopen(const_cast<unsigned char*>(bytes), size, "rb"); }};
     return normalised(source, name, page);
 }
 
 Space2d::Set normaliseRaster(const Raster& raster) {
     silenceLeptonica();
+    requireTaken(raster.width, raster.height, raster.dpiX, raster.dpiY, "the picture");
     const PixHandle picture = pixOfRaster(raster);
     const PixHandle sheet = sheetPicture(picture.get(), raster.dpiX, raster.dpiY, "the picture");
     return setOfPix(sheet.get());

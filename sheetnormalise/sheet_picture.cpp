@@ -10,11 +10,14 @@ namespace sheetnormalise {
 
 namespace {
 
-// Sauvola's window reaches 40 pixels each way: wider than a solid 48-pixel marker, whose inside
-// would otherwise be taken for paper. 0.35 is the usual weight of the local contrast.
-constexpr int sauvolaHalfWindow = 40;
+// Sauvola's threshold varies slowly over the page, so it is computed on the picture reduced 4 times
+// (a sixteenth of the work) and enlarged back. Its window reaches 10 reduced pixels each way (40 at
+// 300 dpi): wider than half a solid 48-pixel marker, whose inside would otherwise be taken for
+// paper. 0.35 is the usual weight of the local contrast.
+constexpr int thresholdReduction = 4;
+constexpr int sauvolaHalfWindow = 10;
 constexpr float sauvolaFactor = 0.35f;
-constexpr int smallestSide = 2 * sauvolaHalfWindow + 3;  // what the window needs
+constexpr int smallestSide = thresholdReduction * (2 * sauvolaHalfWindow + 3);  // what it needs
 // A grey picture made from a clean 1-bit one: black where at least half of the area was black.
 constexpr int cleanGreyThreshold = 128;
 
@@ -91,37 +94,56 @@ PixHandle rescaledBlackAndWhite(PIX* source, double scaleX, double scaleY,
     return checked(pixThresholdToBinary(grey.get(), cleanGreyThreshold), name, "thresholding");
 }
 
+// Black where the grey is darker than Sauvola's threshold around it.
 PixHandle thresholdedGrey(PIX* grey, const std::string& name) {
-    if (pixGetWidth(grey) < smallestSide || pixGetHeight(grey) < smallestSide)
+    const int width = pixGetWidth(grey);
+    const int height = pixGetHeight(grey);
+    if (width < smallestSide || height < smallestSide)
         throw std::runtime_error(name + " is too small for a sheet");
-    PIX* binary = nullptr;
-    if (pixSauvolaBinarizeTiled(grey, sauvolaHalfWindow, sauvolaFactor, 1, 1, nullptr, &binary) !=
-        0)
+    const PixHandle half = checked(pixScaleAreaMap2(grey), name, "reducing for the threshold");
+    const PixHandle quarter =
+        checked(pixScaleAreaMap2(half.get()), name, "reducing for the threshold");
+    PIX* reducedThreshold = nullptr;
+    if (pixSauvolaBinarize(quarter.get(), sauvolaHalfWindow, sauvolaFactor, 1, nullptr, nullptr,
+                           &reducedThreshold, nullptr) != 0)
         throw std::runtime_error(name + ": thresholding failed");
-    return checked(binary, name, "thresholding");
+    const PixHandle threshold(reducedThreshold);
+    const PixHandle fullThreshold =
+        checked(pixScaleToSize(threshold.get(), width, height), name, "enlarging the threshold");
+    return checked(pixVarThresholdToBinary(grey, fullThreshold.get()), name, "thresholding");
 }
 
 }  // namespace
 
+void requireTaken(int width, int height, double dpiX, double dpiY, const std::string& name) {
+    dpiX = statedOrSheetDpi(dpiX);
+    dpiY = statedOrSheetDpi(dpiY);
+    if (isSheetDpi(dpiX) && isSheetDpi(dpiY))
+        return;
+    requireTakenResolution(dpiX, dpiY, name);
+    const auto atSheetDpi = [](int pixels, double dpi) {
+        return static_cast<std::uint64_t>(std::llround(pixels * (sheetDpi / dpi)));
+    };
+    const std::uint64_t sheetWidth = atSheetDpi(width, dpiX);
+    const std::uint64_t sheetHeight = atSheetDpi(height, dpiY);
+    if (!withinLargestSheet(sheetWidth, sheetHeight))
+        throw std::runtime_error(name + " at 300 dpi " +
+                                 largerThanLargestSheet(sheetWidth, sheetHeight));
+}
+
 PixHandle sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string& name) {
+    requireTaken(pixGetWidth(picture), pixGetHeight(picture), dpiX, dpiY, name);
     dpiX = statedOrSheetDpi(dpiX);
     dpiY = statedOrSheetDpi(dpiY);
     const PixHandle plain = withoutColourMap(picture, name);
     PIX* source = plain.get();
-    const bool blackAndWhite = pixGetDepth(source) == 1;
-    if (blackAndWhite && isSheetDpi(dpiX) && isSheetDpi(dpiY))
-        return PixHandle(pixClone(source));
-    requireTakenResolution(dpiX, dpiY, name);
     const double scaleX = sheetDpi / dpiX;
     const double scaleY = sheetDpi / dpiY;
-    const double width = std::round(pixGetWidth(source) * scaleX);
-    const double height = std::round(pixGetHeight(source) * scaleY);
-    if (!withinLargestSheet(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)))
-        throw std::runtime_error(name + " at 300 dpi " +
-                                 largerThanLargestSheet(static_cast<std::uint64_t>(width),
-                                                        static_cast<std::uint64_t>(height)));
-    if (blackAndWhite)
+    if (pixGetDepth(source) == 1) {
+        if (isSheetDpi(dpiX) && isSheetDpi(dpiY))
+            return PixHandle(pixClone(source));
         return rescaledBlackAndWhite(source, scaleX, scaleY, name);
+    }
     const PixHandle grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
     return thresholdedGrey(grey.get(), name);
 }
