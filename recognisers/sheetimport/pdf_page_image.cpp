@@ -15,14 +15,9 @@ namespace {
 // Share of the page an image must cover to be taken for the page.
 constexpr double minCover = 0.95;
 
-struct Placement {
-    double width;   // in points
-    double height;  // in points
-};
-
 // The image's size on the page when it stands upright (not turned, not mirrored) and covers
 // the page; nothing otherwise.
-bool coversPageUpright(const GfxState* state, Placement& placement) {
+bool coversPageUpright(const GfxState* state, PdfPageImage::Placement& placement) {
     const double* m = state->getCTM();
     const double scale = std::abs(m[0]) + std::abs(m[3]);
     if (m[0] <= 0 || m[3] <= 0 || std::abs(m[1]) > 1e-6 * scale || std::abs(m[2]) > 1e-6 * scale)
@@ -67,18 +62,17 @@ void PdfPageImage::drawImage(GfxState* state, Object* ref, Stream* str, int widt
                              GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
                              bool inlineImg) {
     ++images_;
-    if (images_ == 1 && maskColors == nullptr && width > 0 && height > 0)
-        take(state, str, width, height, colorMap);
-    else
+    Placement placement{};
+    if (images_ == 1 && maskColors == nullptr && width > 0 && height > 0 &&
+        coversPageUpright(state, placement))
+        take(placement, str, width, height, colorMap);
+    else  // skips the data of an inline image
         OutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors,
                              inlineImg);
 }
 
-void PdfPageImage::take(GfxState* state, Stream* str, int width, int height,
+void PdfPageImage::take(const Placement& placement, Stream* str, int width, int height,
                         GfxImageColorMap* colorMap) {
-    Placement placement{};
-    if (!coversPageUpright(state, placement))
-        return;
     const int comps = colorMap->getNumPixelComps();
     const int bits = colorMap->getBits();
     raster_.width = width;

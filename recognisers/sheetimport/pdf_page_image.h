@@ -42,8 +42,15 @@ class PdfPageImage : public OutputDev {
     // The image, top row first, at the resolution it was placed with; valid while this lives.
     sheetnormalise::Raster raster() const;
 
+    // The size of the image on the page, in points.
+    struct Placement {
+        double width;
+        double height;
+    };
+
   private:
-    void take(GfxState* state, Stream* str, int width, int height, GfxImageColorMap* colorMap);
+    void take(const Placement& placement, Stream* str, int width, int height,
+              GfxImageColorMap* colorMap);
 
     int images_ = 0;
     bool otherContent_ = false;

@@ -45,6 +45,8 @@ PdfPages::PdfPages(const std::string& path) : path_(path) {
     document_ = std::make_unique<PDFDoc>(std::make_unique<GooString>(path));
     if (!document_->isOk())
         throw std::runtime_error(path + " is not a PDF file that can be read");
+    if (document_->getNumPages() <= 0)
+        throw std::runtime_error(path + " has no page that can be read");
 }
 
 PdfPages::~PdfPages() = default;
