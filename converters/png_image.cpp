@@ -14,25 +14,12 @@
 #include <vector>
 
 #include "largest_sheet.h"
+#include "png_failure.h"
 #include "picture_rows.h"
 #include "regular_file.h"
 #include "sheet_normalise.h"
 
 namespace {
-
-// libpng reports errors by a long jump back to the function that armed `jump`.
-struct PngFailure {
-    std::jmp_buf jump;
-    char message[256] = "";
-};
-
-void onPngError(png_structp png, png_const_charp text) {
-    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-    std::snprintf(failure->message, sizeof failure->message, "%s", text);
-    std::longjmp(failure->jump, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -109,37 +96,6 @@ bool atSheetResolution(png_structp png, png_infop info) {
     };
     return sheetDpi(x) && sheetDpi(y);
 }
-
-// The libpng structures of one reading or writing pass.
-template <bool reading>
-class PngStructs {
-  public:
-    explicit PngStructs(PngFailure& failure)
-        : png(reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError,
-                                               onPngWarning)
-                      : png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError,
-                                                onPngWarning)),
-          info(png ? png_create_info_struct(png) : nullptr) {
-        if (info == nullptr) {
-            release();
-            throw std::bad_alloc();
-        }
-    }
-    ~PngStructs() { release(); }
-    PngStructs(const PngStructs&) = delete;
-    PngStructs& operator=(const PngStructs&) = delete;
-
-    png_structp png;
-    png_infop info;
-
-  private:
-    void release() {
-        if constexpr (reading)
-            png_destroy_read_struct(&png, &info, nullptr);
-        else
-            png_destroy_write_struct(&png, &info);
-    }
-};
 
 }  // namespace
 

@@ -8,42 +8,11 @@
 #include <vector>
 
 #include "largest_sheet.h"
+#include "png_failure.h"
 
 namespace sheetnormalise {
 
 namespace {
-
-// libpng reports errors by a long jump back to the function that armed `jump`.
-struct PngFailure {
-    std::jmp_buf jump;
-    char message[256] = "";
-};
-
-void onPngError(png_structp png, png_const_charp text) {
-    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-    std::snprintf(failure->message, sizeof failure->message, "%s", text);
-    std::longjmp(failure->jump, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
-
-class PngReader {
-  public:
-    explicit PngReader(PngFailure& failure)
-        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
-          info(png ? png_create_info_struct(png) : nullptr) {
-        if (info == nullptr) {
-            png_destroy_read_struct(&png, &info, nullptr);
-            throw std::bad_alloc();
-        }
-    }
-    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-
-    png_structp png;
-    png_infop info;
-};
 
 // The functions that arm the long jump create no objects with destructors.
 bool readHeader(png_structp png, png_infop info, std::FILE* stream, PngFailure& failure) {
@@ -103,7 +72,7 @@ void setResolution(png_structp png, png_infop info, PIX* pix) {
 
 PixHandle pixOfPng(std::FILE* stream, const std::string& name) {
     PngFailure failure;
-    PngReader reader(failure);
+    PngStructs<true> reader(failure);
     if (!readHeader(reader.png, reader.info, stream, failure))
         throw std::runtime_error(name + " is not a readable PNG file: " + failure.message);
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);

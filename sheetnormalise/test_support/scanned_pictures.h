@@ -1,5 +1,5 @@
 // Test pictures made by scanned_pictures.py (PIL and numpy), an independent route to grey,
-// colour and high-resolution pictures.
+// colour and high-resolution pictures. Library `scanned_pictures` gives the script's path.
 #pragma once
 
 #include <filesystem>
@@ -8,10 +8,6 @@
 #include <vector>
 
 #include "program_run.h"
-
-#ifndef SCANNED_PICTURES_SCRIPT
-#define SCANNED_PICTURES_SCRIPT TEST_SOURCE_DIR "/test_support/scanned_pictures.py"
-#endif
 
 // Runs scanned_pictures.py with the arguments; throws when it fails.
 inline void runScannedPictures(const std::vector<std::string>& args) {
