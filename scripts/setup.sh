@@ -14,7 +14,7 @@ packages=(
   lintian man-db file gdb
   libcairo2-dev fonts-dejavu-core chromium
   python3-pil python3-numpy
-  libpoppler-private-dev img2pdf libtiff-tools python3-pikepdf
+  libpoppler-private-dev img2pdf python3-pikepdf
 )
 
 sudo_cmd=()
