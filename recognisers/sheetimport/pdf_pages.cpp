@@ -1,6 +1,5 @@
 #include "pdf_pages.h"
 
-#include <GlobalParams.h>
 #include <PDFDoc.h>
 #include <SplashOutputDev.h>
 #include <splash/SplashBitmap.h>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "largest_sheet.h"
+#include "pdf_library.h"
 #include "pdf_page_image.h"
 
 namespace sheetimport {
@@ -17,22 +17,6 @@ namespace {
 
 constexpr double renderDpi = 300;
 
-// What the PDF library reports goes unseen; whether a page was read without a fault counts.
-int faults = 0;
-
-void countFault(ErrorCategory category, Goffset, const char*) {
-    if (category == errSyntaxError || category == errIO || category == errUnimplemented ||
-        category == errInternal)
-        ++faults;
-}
-
-void setUpLibrary() {
-    if (!globalParams) {
-        globalParams = std::make_unique<GlobalParams>();
-        setErrorCallback(countFault);
-    }
-}
-
 std::string pageName(const std::string& path, int index) {
     return path + ", page " + std::to_string(index + 1);
 }
@@ -40,8 +24,8 @@ std::string pageName(const std::string& path, int index) {
 }  // namespace
 
 PdfPages::PdfPages(const std::string& path) : path_(path) {
-    setUpLibrary();
-    faults = 0;
+    setUpPdfLibrary();
+    takePdfFaults();
     document_ = std::make_unique<PDFDoc>(std::make_unique<GooString>(path));
     if (!document_->isOk())
         throw std::runtime_error(path + " is not a PDF file that can be read");
@@ -57,10 +41,10 @@ int PdfPages::count() const {
 
 Space2d::Set PdfPages::page(int index) {
     const int number = index + 1;
-    faults = 0;
+    takePdfFaults();
     PdfPageImage image;
     document_->displayPage(&image, number, 72, 72, 0, false, true, false);
-    if (faults != 0)
+    if (takePdfFaults() != 0)
         throw std::runtime_error(pageName(path_, index) + " is damaged");
     if (image.oneImage())
         return sheetnormalise::normaliseRaster(image.raster());
@@ -77,7 +61,7 @@ Space2d::Set PdfPages::page(int index) {
     SplashOutputDev renderer(splashModeMono8, 4, false, white);
     renderer.startDoc(document_.get());
     document_->displayPage(&renderer, number, renderDpi, renderDpi, 0, false, true, false);
-    if (faults != 0)
+    if (takePdfFaults() != 0)
         throw std::runtime_error(pageName(path_, index) + " is damaged");
     SplashBitmap* bitmap = renderer.getBitmap();
     sheetnormalise::Raster raster;

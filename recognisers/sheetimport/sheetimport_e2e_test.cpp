@@ -272,6 +272,37 @@ TEST_F(SheetimportRun, PicturesOfEveryKindFollowInTheOrderGiven) {
     EXPECT_EQ(pictureSummary(dir / "skaner0002.png"), pictureSummary(sheets[1].tiff));
 }
 
+// A scanner's PDF of JPEG pages: grey on tinted paper and colour in blue ink, blurred and
+// noisy, made with PIL and img2pdf at 300 dpi. Each page is normalised and reads right.
+TEST_F(SheetimportRun, GreyAndColourJpegPagesOfAPdfReadAsTheirSheets) {
+    const std::vector<Sheet> sheets = drawSheets(2, 25);
+    const fs::path pdf = inputs / "scans.pdf";
+    runPython(
+        "import io, sys, img2pdf\nimport numpy as np\nfrom PIL import Image, ImageFilter\n"
+        "pages = []\n"
+        "for path, ink, paper in ((sys.argv[1], (50,), (220,)),\n"
+        "                         (sys.argv[2], (30, 40, 150), (235, 225, 190))):\n"
+        "    sheet = Image.open(path).convert('L').filter(ImageFilter.GaussianBlur(0.8))\n"
+        "    white = (np.asarray(sheet, float) / 255.0)[..., None]\n"
+        "    noise = np.random.default_rng(25).normal(0, 6, white.shape)\n"
+        "    ink, paper = np.array(ink, float), np.array(paper, float)\n"
+        "    pixels = np.clip(ink + white * (paper - ink) + noise, 0, 255).astype(np.uint8)\n"
+        "    page = io.BytesIO()\n"
+        "    Image.fromarray(pixels[..., 0] if pixels.shape[2] == 1 else pixels)"
+        ".save(page, 'JPEG', quality=85, dpi=(300, 300))\n"
+        "    pages.append(page.getvalue())\n"
+        "open(sys.argv[3], 'wb').write(img2pdf.convert(pages))\n",
+        {sheets[0].tiff.string(), sheets[1].tiff.string(), pdf.string()});
+    const ProgramResult run = sheetimport({pdf.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 2 pages as skaner0001.png to skaner0002.png.\n");
+    for (const char* png : {"skaner0001.png", "skaner0002.png"})
+        EXPECT_EQ(pictureSummary(dir / png).substr(0, 15), "1 (2480, 3508) ") << png;
+    const std::map<std::string, std::string> records = recordsOfSheetread();
+    EXPECT_EQ(records.at("skaner0001.png"), sheets[0].result);
+    EXPECT_EQ(records.at("skaner0002.png"), sheets[1].result);
+}
+
 TEST_F(SheetimportRun, FileThatIsNoPictureIsNamedAndNothingIsStored) {
     writeFile(inputs / "notes.txt", "not a picture");
     const ProgramResult run = sheetimport({(inputs / "notes.txt").string()});
