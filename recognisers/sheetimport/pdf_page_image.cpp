@@ -3,10 +3,9 @@
 #include <GfxState.h>
 #include <Stream.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 
 namespace sheetimport {
 
@@ -15,8 +14,8 @@ namespace {
 // Share of the page an image must cover to be taken for the page.
 constexpr double minCover = 0.95;
 
-// The image's size on the page when it stands upright (not turned, not mirrored) and covers
-// the page; nothing otherwise.
+// True when the image stands upright (not turned, not mirrored) and covers the page; its size
+// on the page goes to `placement`.
 bool coversPageUpright(const GfxState* state, PdfPageImage::Placement& placement) {
     const double* m = state->getCTM();
     const double scale = std::abs(m[0]) + std::abs(m[3]);
