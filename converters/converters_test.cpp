@@ -16,6 +16,8 @@
 #include "converters/test_support/test_pictures.h"
 #include "imagecore/bmp.h"
 #include "imagecore/euclidean_space.h"
+#include "sheetnormalise/sheet_normalise.h"
+#include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
@@ -103,6 +105,55 @@ INSTANTIATE_TEST_SUITE_P(
                     TiffCase{"PackBitsMinIsBlack", COMPRESSION_PACKBITS, PHOTOMETRIC_MINISBLACK},
                     TiffCase{"Group4MinIsWhite", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISWHITE},
                     TiffCase{"Group4MinIsBlack", COMPRESSION_CCITTFAX4, PHOTOMETRIC_MINISBLACK}),
+    testsupport::CaseName());
+
+struct ScannedCase {
+    const char* name;
+    const char* program;
+    const char* input;
+    const char* mode;  // of the test card (scanned_pictures.py)
+    int dpi;
+};
+
+void PrintTo(const ScannedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NormalisingConverterTest : public testing::TestWithParam<ScannedCase> {};
+
+// The picture a converter writes is the normalised picture of its input, 1-bit at 300 dpi.
+TEST_P(NormalisingConverterTest, WritesTheNormalisedPicture) {
+    const ScannedCase& c = GetParam();
+    const TempDir dir;
+    writeCard(dir.file(c.input), c.mode, c.dpi);
+    const bool toPng = std::string(c.program) == "tiff2png";
+    const std::string output = toPng ? "out.png" : "out.bmp";
+    const ProgramResult run = runConverter(dir.path(), c.program, {"-O", output, c.input});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              std::string(c.program) + ": " + c.input + " -> " + output + " (400 x 300)\n");
+    const Space2d::Set expected = sheetnormalise::normaliseFile(dir.file(c.input));
+    Space2d::Set image;
+    if (toPng) {
+        ASSERT_EQ(runConverter(dir.path(), "png2bmp", {"-Q", "-O", "back.bmp", output}).status, 0);
+        image.readBmp(dir.file("back.bmp").c_str());
+    } else {
+        image.readBmp(dir.file(output).c_str());
+    }
+    ASSERT_EQ(image.space().width, 400);
+    ASSERT_EQ(image.space().rows(), 300);
+    EXPECT_TRUE(std::equal(image.words, image.wordsEnd, expected.words, expected.wordsEnd));
+    EXPECT_GT(image.cardinality(), 4 * 60 * 60);  // the card's four ink squares at least
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, NormalisingConverterTest,
+    testing::Values(ScannedCase{"GreyPng", "png2bmp", "in.png", "L", 300},
+                    ScannedCase{"ColourPng", "png2bmp", "in.png", "RGB", 300},
+                    ScannedCase{"OneBitPngAt600Dpi", "png2bmp", "in.png", "1", 600},
+                    ScannedCase{"GreyTiff", "tiff2png", "in.tif", "L", 300},
+                    ScannedCase{"ColourTiffAt600Dpi", "tiff2png", "in.tif", "RGB", 600},
+                    ScannedCase{"OneBitTiffAt1200Dpi", "tiff2png", "in.tif", "1", 1200}),
     testsupport::CaseName());
 
 class Png2BmpTest : public testing::TestWithParam<bool> {};
@@ -247,6 +298,7 @@ void writeEmptyBmp(const std::string& path, int width, int height) {
 }
 
 const auto bmp1Bit = [](const std::string& path) { writeEmptyBmp(path, 400, 300); };
+const auto greyCard = [](const std::string& path) { writeCard(path, "L", 300); };
 const auto fifo = [](const std::string& path) {
     if (mkfifo(path.c_str(), 0644) != 0)
         throw std::runtime_error("cannot make the FIFO " + path);
@@ -255,21 +307,18 @@ const auto fifo = [](const std::string& path) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConverterFailureTest,
     testing::Values(
-        FailureCase{
-            "GreyPng",
-            "png2bmp",
-            withFile("in.png",
-                     [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_GRAY); }),
-            {"-Q", "-O", "out.bmp", "in.png"},
-            1,
-            "in.png is not a black and white image: 8-bit grey"},
-        FailureCase{"ColourPng",
+        FailureCase{"TruncatedGreyPng",
                     "png2bmp",
-                    withFile("in.png",
-                             [](const std::string& p) { writePng8Bit(p, 20, 10, PNG_FORMAT_RGB); }),
+                    withFile("in.png", cutInHalf(greyCard)),
                     {"-Q", "-O", "out.bmp", "in.png"},
                     1,
-                    "in.png is not a black and white image: 8-bit colour"},
+                    "in.png is truncated or corrupt"},
+        FailureCase{"GreyPngAt72Dpi",
+                    "png2bmp",
+                    withFile("in.png", [](const std::string& p) { writeCard(p, "L", 72); }),
+                    {"-Q", "-O", "out.bmp", "in.png"},
+                    1,
+                    "in.png is scanned at 72 x 72 dpi; sheets are taken at 150 to 1200 dpi"},
         FailureCase{"TruncatedPng",
                     "png2bmp",
                     withFile("in.png", cutInHalf(png1Bit)),
@@ -306,15 +355,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-Q", "-O", "out.png", "in.bmp"},
                     1,
                     "File in.bmp does not exist or is corrupt"},
-        FailureCase{"GreyTiff",
+        FailureCase{"TwoPageTiff",
                     "tiff2png",
                     withFile("out.tif",
                              [](const std::string& p) {
-                                 writeTiff(p, picture, COMPRESSION_NONE, PHOTOMETRIC_MINISBLACK, 8);
+                                 writeTiff(p, picture, COMPRESSION_CCITTFAX4,
+                                           PHOTOMETRIC_MINISWHITE, 1, 2);
                              }),
                     {"out.tif"},
                     1,
-                    "out.tif is not a black and white image: 8 bits per sample"},
+                    "out.tif has 2 pages: a file of several sheets is taken by sheetimport"},
+        FailureCase{"TruncatedGreyTiff",
+                    "tiff2png",
+                    withFile("out.tif", cutInHalf([](const std::string& p) {
+                                 writeTiff(p, largePicture, COMPRESSION_NONE,
+                                           PHOTOMETRIC_MINISBLACK, 8);
+                             })),
+                    {"out.tif"},
+                    1,
+                    "cannot read out.tif"},
         FailureCase{"TruncatedTiff",
                     "tiff2png",
                     withFile("out.tif", cutInHalf(tiffGroup4)),

@@ -7,10 +7,11 @@ namespace {
 constexpr program_info::Program program{
     "png2bmp",
     "Usage: png2bmp [-Q] [-O OUTPUT.bmp] INPUT.png\n"
-    "Writes a black-and-white PNG image as a 1-bit BMP file, by default named after\n"
+    "Writes a PNG image of a sheet as a 1-bit BMP file, by default named after\n"
     "INPUT with .bmp, in the current directory.\n"
-    "-Q is quiet. An image that is not black and white is refused (status 1); a\n"
-    "wrong command line gives status 2.\n"
+    "A grey or colour image, or one at another resolution (150 to 1200 dpi), is\n"
+    "made black and white at 300 dpi. -Q is quiet. An image that cannot be read is\n"
+    "refused (status 1); a wrong command line gives status 2.\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"};
 

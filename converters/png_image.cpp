@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -16,22 +17,10 @@
 #include "imagecore/largest_sheet.h"
 #include "imagecore/regular_file.h"
 #include "platform/png_file.h"
+#include "sheetnormalise/png_failure.h"
+#include "sheetnormalise/sheet_normalise.h"
 
 namespace {
-
-// libpng reports errors by a long jump back to the function that armed `jump`.
-struct PngFailure {
-    std::jmp_buf jump;
-    char message[256] = "";
-};
-
-void onPngError(png_structp png, png_const_charp text) {
-    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-    std::snprintf(failure->message, sizeof failure->message, "%s", text);
-    std::longjmp(failure->jump, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -72,52 +61,33 @@ bool readPngRows(png_structp png, png_infop info, png_bytepp rows, PngFailure& f
     return true;
 }
 
-std::string colourKind(int colourType) {
-    switch (colourType) {
-        case PNG_COLOR_TYPE_GRAY:
-            return "grey";
-        case PNG_COLOR_TYPE_GRAY_ALPHA:
-            return "grey with alpha";
-        case PNG_COLOR_TYPE_PALETTE:
-            return "palette colour";
-        default:
-            return "colour";
-    }
+// True when the picture states no resolution, or 300 dpi both ways.
+bool atSheetResolution(png_structp png, png_infop info) {
+    png_uint_32 x = 0;
+    png_uint_32 y = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    if (!png_get_pHYs(png, info, &x, &y, &unit) || unit != PNG_RESOLUTION_METER)
+        return true;
+    const auto sheetDpi = [](png_uint_32 perMetre) {
+        return std::fabs(perMetre * 0.0254 - sheetnormalise::sheetDpi) < 0.5;
+    };
+    return sheetDpi(x) && sheetDpi(y);
 }
-
-// The libpng structures of one reading pass.
-class PngReader {
-  public:
-    explicit PngReader(PngFailure& failure)
-        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning)),
-          info(png ? png_create_info_struct(png) : nullptr) {
-        if (info == nullptr) {
-            png_destroy_read_struct(&png, &info, nullptr);
-            throw std::bad_alloc();
-        }
-    }
-    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-
-    png_structp png;
-    png_infop info;
-};
 
 }  // namespace
 
 Space2d::Set readPng(const std::string& path) {
     const File file = openInput(path);
     PngFailure failure;
-    PngReader reader(failure);
+    PngReadStructs reader(failure);
     if (!readPngHeader(reader.png, reader.info, file.get(), failure))
         throw std::runtime_error(path + " is not a readable PNG file: " + failure.message);
 
     const int bitDepth = png_get_bit_depth(reader.png, reader.info);
     const int colourType = png_get_color_type(reader.png, reader.info);
-    if (bitDepth != 1 || colourType != PNG_COLOR_TYPE_GRAY)
-        throw std::runtime_error(path + " is not a black and white image: " +
-                                 std::to_string(bitDepth) + "-bit " + colourKind(colourType));
+    if (bitDepth != 1 || colourType != PNG_COLOR_TYPE_GRAY ||
+        !atSheetResolution(reader.png, reader.info))
+        return sheetnormalise::normaliseFile(path);
 
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);

@@ -4,8 +4,9 @@
 
 #include "imagecore/euclidean_space.h"
 
-// Reads a 1-bit greyscale PNG (0 = black); any other kind of PNG is refused with
-// std::runtime_error.
+// Reads a PNG as a 1-bit 300-dpi picture: a 1-bit greyscale one at 300 dpi (or none stated) as it
+// stands (0 = black), any other through the sheet normalisation. A file that cannot be read is
+// refused with std::runtime_error.
 Space2d::Set readPng(const std::string& path);
 
 // Writes the set as a 1-bit greyscale PNG, set points black.

@@ -7,10 +7,12 @@ namespace {
 constexpr program_info::Program program{
     "tiff2png",
     "Usage: tiff2png [-Q] [-O OUTPUT.png] INPUT.tif\n"
-    "Writes a black-and-white TIFF image as a 1-bit PNG file, by default named after\n"
+    "Writes a TIFF image of a sheet as a 1-bit PNG file, by default named after\n"
     "INPUT with .png, in the current directory.\n"
-    "-Q is quiet. An image that is not black and white is refused (status 1); a\n"
-    "wrong command line gives status 2.\n"
+    "A grey or colour image, or one at another resolution (150 to 1200 dpi), is\n"
+    "made black and white at 300 dpi. -Q is quiet. An image that cannot be read is\n"
+    "refused (status 1), and so is a file of several pages (take it with\n"
+    "sheetimport); a wrong command line gives status 2.\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"};
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "converters/picture_rows.h"
 #include "imagecore/largest_sheet.h"
 #include "imagecore/regular_file.h"
+#include "sheetnormalise/sheet_normalise.h"
 
 namespace {
 
@@ -28,8 +30,35 @@ struct TiffCloser {
     void operator()(TIFF* tiff) const { TIFFClose(tiff); }
 };
 
-std::runtime_error notBlackAndWhite(const std::string& path, const std::string& why) {
-    return std::runtime_error(path + " is not a black and white image: " + why);
+// True when the page states no resolution, or 300 dpi both ways.
+bool atSheetResolution(TIFF* tiff) {
+    float x = 0;
+    float y = 0;
+    uint16_t unit = RESUNIT_INCH;
+    if (!TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x) ||
+        !TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y))
+        return true;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+    if (unit == RESUNIT_NONE)
+        return true;
+    const double perInch = unit == RESUNIT_CENTIMETER ? 2.54 : 1;
+    const auto sheetDpi = [perInch](float resolution) {
+        return std::fabs(resolution * perInch - sheetnormalise::sheetDpi) < 0.5;
+    };
+    return sheetDpi(x) && sheetDpi(y);
+}
+
+// A 1-bit, one-sample, stripped picture at 300 dpi (or none stated): the kind read as it stands.
+bool plainBlackAndWhite(TIFF* tiff) {
+    uint16_t bitsPerSample = 1;
+    uint16_t samplesPerPixel = 1;
+    uint16_t photometric = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
+    return bitsPerSample == 1 && samplesPerPixel == 1 &&
+           TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) &&
+           (photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK) &&
+           !TIFFIsTiled(tiff) && atSheetResolution(tiff);
 }
 
 }  // namespace
@@ -50,21 +79,16 @@ Space2d::Set readTiff(const std::string& path) {
         throw std::runtime_error("cannot read " + path + ": " + lastTiffError);
     }
 
-    uint16_t bitsPerSample = 1;
-    uint16_t samplesPerPixel = 1;
+    const tdir_t pages = TIFFNumberOfDirectories(tiff.get());
+    if (pages > 1)
+        throw std::runtime_error(path + " has " + std::to_string(pages) +
+                                 " pages: a file of several sheets is taken by sheetimport");
+    if (!plainBlackAndWhite(tiff.get()))
+        return sheetnormalise::normaliseFile(path);
     uint16_t photometric = 0;
+    TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
     uint32_t width = 0;
     uint32_t height = 0;
-    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
-    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
-    if (bitsPerSample != 1 || samplesPerPixel != 1)
-        throw notBlackAndWhite(path, std::to_string(bitsPerSample) + " bits per sample, " +
-                                         std::to_string(samplesPerPixel) + " samples per pixel");
-    if (!TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric) ||
-        (photometric != PHOTOMETRIC_MINISWHITE && photometric != PHOTOMETRIC_MINISBLACK))
-        throw notBlackAndWhite(path, "photometric interpretation " + std::to_string(photometric));
-    if (TIFFIsTiled(tiff.get()))
-        throw std::runtime_error(path + ": tiled TIFF images are not supported");
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
     if (!withinLargestSheet(width, height))

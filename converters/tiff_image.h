@@ -4,6 +4,8 @@
 
 #include "imagecore/euclidean_space.h"
 
-// Reads the first page of a 1-bit TIFF (any compression libtiff decodes, either photometric
-// interpretation); any other kind of image is refused with std::runtime_error.
+// Reads a one-page TIFF as a 1-bit 300-dpi picture: a 1-bit one at 300 dpi (or none stated; any
+// compression libtiff decodes, either photometric interpretation) as it stands, any other through
+// the sheet normalisation. A file of several pages, or one that cannot be read, is refused with
+// std::runtime_error.
 Space2d::Set readTiff(const std::string& path);

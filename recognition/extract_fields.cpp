@@ -1,9 +1,11 @@
 // Aligning a sheet through its markers and judging every field of the table.
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recognition/field_cutout.h"
+#include "recognition/half_turn.h"
 #include "recognition/mark_decision.h"
 #include "recognition/parallel_fields.h"
 #include "recognition/rounding.h"
@@ -12,15 +14,36 @@
 #include "recognition/template_layout.h"
 #include "recognition/test_img.h"
 
+namespace {
+
+// Refusals that a sheet fed upside down can give; a blot stays a blot however it is turned.
+bool refusedForMarkersOrFrame(const SheetReading& reading) {
+    return reading.refused() && reading.survey.refusal->kind != RefusalKind::wrongImage;
+}
+
+}  // namespace
+
 SheetReading TestImg::readSheet() const {
     if (fields.size() < templateMarkCount)
         throw std::logic_error("TestImg::setup must run before a sheet is recognised");
+    SheetReading reading = readAligned(FrameSearch::anyAssignment);
+    if (!refusedForMarkersOrFrame(reading))
+        return reading;
+    SheetReading turned = halfTurned(*this).readAligned(FrameSearch::uprightOnly);
+    if (turned.refused())
+        return reading;
+    return turnedBack(std::move(turned), reading.survey, space());
+}
+
+SheetReading TestImg::readAligned(FrameSearch search) const {
     SheetReading reading;
     reading.survey = surveyMarkers();
     if (reading.refused())
         return reading;
 
-    const FrameChoice choice = chooseFrame(*this, reading.survey.markers);
+    const FrameChoice choice = search == FrameSearch::anyAssignment
+                                   ? chooseFrame(*this, reading.survey.markers)
+                                   : uprightFrame(*this, reading.survey.markers);
     if (!choice.corners) {
         reading.survey.refusal = implausibleFrameRefusal(choice.readingOrder);
         return reading;

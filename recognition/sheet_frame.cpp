@@ -113,3 +113,19 @@ FrameChoice chooseFrame(const TestImg& sheet, const std::vector<Pair>& sortedMar
         choice.corners = plausible[0];
     return choice;
 }
+
+FrameChoice uprightFrame(const TestImg& sheet, const std::vector<Pair>& sortedMarkers) {
+    const CornerMarkers readingOrder{sortedMarkers[0], sortedMarkers[1], sortedMarkers[2],
+                                     sortedMarkers[3]};
+    CornerMarkers byPlace = readingOrder;
+    const auto lowerY = [](const Pair& p, const Pair& q) { return p.y < q.y; };
+    const auto leftX = [](const Pair& p, const Pair& q) { return p.x < q.x; };
+    std::sort(byPlace.begin(), byPlace.end(), lowerY);
+    std::sort(byPlace.begin(), byPlace.begin() + 2, leftX);
+    std::sort(byPlace.begin() + 2, byPlace.end(), leftX);
+    FrameChoice choice{std::nullopt, frameDeviation(sheet, readingOrder)};
+    const FrameDeviation deviation = frameDeviation(sheet, byPlace);
+    if (plausibleFrame(deviation) && std::abs(deviation.turnDegrees) <= maxTurnDegrees)
+        choice.corners = byPlace;
+    return choice;
+}

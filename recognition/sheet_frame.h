@@ -26,3 +26,8 @@ struct FrameChoice {
 // assignment of the markers to the corners whose frame is. None when there is no such or more
 // than one.
 FrameChoice chooseFrame(const TestImg& sheet, const std::vector<Pair>& sortedMarkers);
+
+// The markers in the corner roles of an upright sheet by their places (the lower two by y, each
+// pair left to right) when that frame is plausible and turned by at most a few degrees; none
+// otherwise. readingOrder is still the deviation of the markers in reading order.
+FrameChoice uprightFrame(const TestImg& sheet, const std::vector<Pair>& sortedMarkers);

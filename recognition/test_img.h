@@ -79,7 +79,9 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     // ScanException for a sheet that cannot be aligned.
     void extractMarkers(Set& markerImage, std::vector<Pair>& markers) const;
 
-    // Markers, field places and verdicts, or the refusal; reports nothing.
+    // Markers, field places and verdicts, or the refusal; reports nothing. A sheet refused for
+    // its markers or its frame is tried once more turned by 180 degrees, and read so when the
+    // turned sheet stands upright with a plausible frame; otherwise its refusal stands.
     SheetReading readSheet() const;
     // The recognition result: four numbers, then the answer values; reports and throws like
     // extractMarkers for a refused sheet.
@@ -97,6 +99,12 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     TestImg& erodeSX8(int n);
 
   private:
+    enum class FrameSearch {
+        anyAssignment,  // the markers in reading order, else the one other plausible assignment
+        uprightOnly,    // the markers in the corner roles of an upright sheet by their places
+    };
+    // The survey, the frame and the verdicts of the picture as it is.
+    SheetReading readAligned(FrameSearch search) const;
     // The survey; markerImage, when given, gets the accepted markers' pixels added.
     MarkerSurvey surveyMarkers(Set* markerImage) const;
 };

@@ -97,13 +97,7 @@ TEST_F(TurnedSheetReadingTest, UpsideDownSheetIsReadThroughThePapersCorners) {
     const sheetgen::Distortion distortion = turnedBy(180, 4);
     const SheetReading reading = scanned(sheetgen::drawSheet(content, distortion)).readSheet();
     ASSERT_FALSE(reading.refused()) << reading.survey.refusal->text;
-    const sheetgen::Placement placement(distortion);
-    const auto paperMarkers = sheetgen::markerCentres();
-    for (std::size_t m = 0; m < paperMarkers.size(); ++m) {
-        const sheetgen::Point at = placement.toScan(paperMarkers[m]);
-        EXPECT_NEAR(reading.corners[m].x, at.x, 1) << "marker " << m;
-        EXPECT_NEAR(reading.corners[m].y, at.y, 1) << "marker " << m;
-    }
+    expectCornersOfThePaper(reading, distortion);
     EXPECT_EQ(reading.resultText(250), sheetgen::expectedResult(content));
 }
 

@@ -7,13 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format git ccache
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libtiff-dev libicu-dev
+  libpng-dev libtiff-dev libtiff-tools libicu-dev libleptonica-dev
   libsane-dev libsane1 sane-utils
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev poppler-utils
   python3 python3-uno python3-xlrd locales
   lintian man-db file gdb
   libcairo2-dev fonts-dejavu-core chromium
   python3-pil python3-numpy
+  libpoppler-private-dev img2pdf python3-pikepdf
 )
 
 sudo_cmd=()

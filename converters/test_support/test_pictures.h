@@ -81,26 +81,30 @@ inline Picture readPngPicture(const std::string& path) {
     return picture;
 }
 
+// `pages` pages of the picture, each as a directory of its own.
 inline void writeTiff(const std::string& path, const Picture& picture, uint16_t compression,
-                      uint16_t photometric, uint16_t bitsPerSample = 1) {
+                      uint16_t photometric, uint16_t bitsPerSample = 1, int pages = 1) {
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
-    const auto width = static_cast<uint32_t>(picture[0].size());
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.size()));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bitsPerSample);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t{1});
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t{8});
-    for (std::size_t y = 0; y < picture.size(); ++y) {
-        std::vector<unsigned char> bytes;
-        if (bitsPerSample == 1)
-            bytes = packRow(picture[y], photometric == PHOTOMETRIC_MINISWHITE);
-        else
-            for (bool black : picture[y])
-                bytes.push_back(black ? 0 : 255);
-        TIFFWriteScanline(tiff, bytes.data(), static_cast<uint32_t>(y), 0);
+    for (int page = 0; page < pages; ++page) {
+        const auto width = static_cast<uint32_t>(picture[0].size());
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.size()));
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bitsPerSample);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t{1});
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+        TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t{8});
+        for (std::size_t y = 0; y < picture.size(); ++y) {
+            std::vector<unsigned char> bytes;
+            if (bitsPerSample == 1)
+                bytes = packRow(picture[y], photometric == PHOTOMETRIC_MINISWHITE);
+            else
+                for (bool black : picture[y])
+                    bytes.push_back(black ? 0 : 255);
+            TIFFWriteScanline(tiff, bytes.data(), static_cast<uint32_t>(y), 0);
+        }
+        TIFFWriteDirectory(tiff);
     }
     TIFFClose(tiff);
 }

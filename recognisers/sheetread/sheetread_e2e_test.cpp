@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
@@ -169,6 +170,57 @@ TEST_F(SheetreadRun, ADamagedTiffIsSkippedAsMissingAndNamedOnStandardError) {
     EXPECT_EQ(converterLine.rfind("tiff2png: ", 0), 0u) << run.err;
     EXPECT_EQ(run.err, converterLine +
                            "\nsheetread: cannot convert skaner0002.tif: " + converterLine + "\n");
+}
+
+// A TIFF of several pages (a feeder's stack, joined by libtiff's tiffcp) is not read as its first
+// page: tiff2png names the page count, and the number is skipped as for a damaged TIFF.
+TEST_F(SheetreadRun, AMultiPageTiffIsSkippedWithItsPageCountOnStandardError) {
+    writeTemplate(dir);
+    writeState(dir, "2\n");
+    const std::string result = writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
+    writeSheet(dir / "page1.tif", 2, Distortion::none());
+    writeSheet(dir / "page2.tif", 3, Distortion::none());
+    const ProgramResult join =
+        runProgram("/usr/bin/tiffcp", {"page1.tif", "page2.tif", "skaner0002.tif"}, dir);
+    ASSERT_EQ(join.status, 0) << join.err;
+
+    const auto run = sheetread();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, banner + progress(1, "skaner0001.bmp") + " success.\n" +
+                           "Image 2 missing. Skipping\n" + "Finished\n");
+    EXPECT_EQ(readFile(dir / "records.txt"), "skaner0001.bmp;1;" + result + "\n");
+    const std::string reason =
+        "tiff2png: skaner0002.tif has 2 pages: a file of several sheets is taken by sheetimport";
+    EXPECT_EQ(run.err, reason + "\nsheetread: cannot convert skaner0002.tif: " + reason + "\n");
+    EXPECT_FALSE(fs::exists(dir / "skaner0002.png"));
+}
+
+// Sheets as office scanners deliver them (made by PIL: grey, colour, grey LZW TIFF, 1-bit at
+// 600 dpi) give the records of the clean sheets; sheetread sees only the converters' output.
+TEST_F(SheetreadRun, GreyColourAndHighResolutionScansGiveTheRecordsOfTheCleanSheets) {
+    writeTemplate(dir);
+    const std::vector<std::pair<std::string, std::string>> variants = {
+        {"grey300", "png"}, {"colour300", "png"}, {"greylzw300", "tif"}, {"bw600", "png"}};
+    std::string records;
+    for (std::size_t k = 0; k < variants.size(); ++k) {
+        const auto& [variant, extension] = variants[k];
+        const int number = static_cast<int>(k) + 1;
+        const std::string clean = "clean" + std::to_string(number) + ".bmp";
+        const std::string result =
+            writeSheet(dir / clean, number, scanned(3, -4, 0.4, 1.0, number));
+        const std::string name = "skaner000" + std::to_string(number) + "." + extension;
+        runScannedPictures({"scan", variant, std::to_string(number), (dir / clean).string(),
+                            (dir / name).string()});
+        fs::remove(dir / clean);
+        // A TIFF is read from the PNG that tiff2png made of it.
+        records += "skaner000" + std::to_string(number) + ".png;" + std::to_string(number) + ";" +
+                   result + "\n";
+    }
+    writeState(dir, std::to_string(variants.size()) + "\n");
+
+    const auto run = sheetread();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readFile(dir / "records.txt"), records) << run.out;
 }
 
 // A tool directory whose converters note their command line in calls.txt

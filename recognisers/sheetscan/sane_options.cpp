@@ -179,3 +179,65 @@ bool selectLineArt(SANE_Handle device) {
     setOption(device, SANE_NAME_BIT_DEPTH, "1");
     return true;
 }
+
+std::optional<double> numberOption(SANE_Handle device, std::string_view name) {
+    const auto option = findOption(device, name);
+    if (!option || !SANE_OPTION_IS_ACTIVE(option->descriptor->cap) ||
+        option->descriptor->size != sizeof(SANE_Word))
+        return std::nullopt;
+    SANE_Word word = 0;
+    if (sane_control_option(device, option->index, SANE_ACTION_GET_VALUE, &word, nullptr) !=
+        SANE_STATUS_GOOD)
+        return std::nullopt;
+    if (option->descriptor->type == SANE_TYPE_INT)
+        return word;
+    if (option->descriptor->type == SANE_TYPE_FIXED)
+        return SANE_UNFIX(word);
+    return std::nullopt;
+}
+
+bool selectGreyOrColour(SANE_Handle device) {
+    if (const auto mode = findOption(device, SANE_NAME_SCAN_MODE)) {
+        if (listsString(*mode->descriptor, SANE_VALUE_SCAN_MODE_GRAY))
+            setOption(device, SANE_NAME_SCAN_MODE, SANE_VALUE_SCAN_MODE_GRAY);
+        else if (listsString(*mode->descriptor, SANE_VALUE_SCAN_MODE_COLOR))
+            setOption(device, SANE_NAME_SCAN_MODE, SANE_VALUE_SCAN_MODE_COLOR);
+        else
+            return false;
+    }
+    const auto depth = findOption(device, SANE_NAME_BIT_DEPTH);
+    if (depth && depth->descriptor->type == SANE_TYPE_INT &&
+        SANE_OPTION_IS_ACTIVE(depth->descriptor->cap) && allowsWord(*depth->descriptor, 8))
+        setOption(device, SANE_NAME_BIT_DEPTH, "8");
+    return true;
+}
+
+void selectResolution(SANE_Handle device, int dpi) {
+    const auto option = findOption(device, SANE_NAME_SCAN_RESOLUTION);
+    if (!option)
+        return;
+    const SANE_Option_Descriptor& descriptor = *option->descriptor;
+    const bool fixed = descriptor.type == SANE_TYPE_FIXED;
+    const auto valueOf = [fixed](SANE_Word word) {
+        return fixed ? SANE_UNFIX(word) : static_cast<double>(word);
+    };
+    double chosen = dpi;
+    if (descriptor.constraint_type == SANE_CONSTRAINT_WORD_LIST) {
+        const SANE_Word* list = descriptor.constraint.word_list;
+        for (SANE_Int k = 1; k <= list[0]; ++k)
+            if (k == 1 || std::abs(valueOf(list[k]) - dpi) < std::abs(chosen - dpi))
+                chosen = valueOf(list[k]);
+    } else if (descriptor.constraint_type == SANE_CONSTRAINT_RANGE) {
+        const SANE_Range& range = *descriptor.constraint.range;
+        const double low = valueOf(range.min);
+        const double high = valueOf(range.max);
+        const double step = valueOf(range.quant);
+        chosen = std::clamp<double>(dpi, low, high);
+        if (step > 0)
+            chosen = std::min(high, low + std::round((chosen - low) / step) * step);
+    }
+    std::string text = std::to_string(chosen);
+    if (!fixed)
+        text = std::to_string(std::lround(chosen));
+    setOption(device, SANE_NAME_SCAN_RESOLUTION, text);
+}

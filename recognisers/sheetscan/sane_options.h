@@ -24,6 +24,17 @@ void setOption(SANE_Handle device, std::string_view name, std::string_view value
 // The current value of a string option, or nothing when the device has none.
 std::optional<std::string> stringOption(SANE_Handle device, std::string_view name);
 
+// The current value of a number option (whole or fixed-point), or nothing when the device has
+// none or it is not active.
+std::optional<double> numberOption(SANE_Handle device, std::string_view name);
+
 // Asks the device for 1-bit line art: the line-art mode, or grey at depth 1.
 // False when the device offers a mode or depth choice without a 1-bit setting.
 bool selectLineArt(SANE_Handle device);
+
+// For a device without line art: the grey mode at depth 8, or colour when it has no grey mode.
+// False when its modes include neither.
+bool selectGreyOrColour(SANE_Handle device);
+
+// Sets the resolution the device offers nearest to `dpi`, when it has a resolution option.
+void selectResolution(SANE_Handle device, int dpi);

@@ -12,9 +12,9 @@
 #include "imagecore/string_append.h"
 #include "recognisers/common/log_file.h"
 #include "recognisers/common/record_files.h"
+#include "recognisers/common/record_numbering.h"
 #include "recognisers/common/sheet_verdict.h"
 #include "recognisers/common/tool_runner.h"
-#include "recognisers/sheetscan/record_numbering.h"
 #include "recognisers/sheetscan/stop_signals.h"
 #include "recognition/test_img.h"
 

@@ -199,10 +199,6 @@ TEST_F(SheetscanRun, FailuresEndTheRunWithTheStatusOfTheirKindAndAMessageBox) {
         std::string message;
     };
     const Case cases[] = {
-        {"grey image", [] {}, "test:0", "depth=8;br-x=20;br-y=20", 1,
-         "Caught exception(1): This is not a black and white image. Field named bits must be one "
-         "and is: 8 "
-         "colors\n\n"},
         {"missing template", [&] { fs::remove(work / "wzorzec.bmp"); }, "test:0", "", 2,
          "Caught exception(2): File wzorzec.bmp not found\n"},
         // No conversion may see an earlier sheet's scanned.bmp.
@@ -255,6 +251,9 @@ TEST_F(SheetscanRun, DeviceErrorsEndTheRunNormallyWithTheNumberUnchanged) {
         {"source=Automatic Document Feeder;read-return-value=SANE_STATUS_NO_DOCS", ""},
         // A cancelled transfer brings no image: the run ends as when the dialog is closed.
         {"read-return-value=SANE_STATUS_CANCELLED", ""},
+        {"depth=8;resolution=100;br-x=20;br-y=20",
+         "TWAIN Error: Scanning failed: the picture is scanned at 100 x 100 dpi; sheets are taken "
+         "at 150 to 1200 dpi\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
@@ -344,6 +343,72 @@ TEST_F(SheetscanRun, SheetImagesOfEarlierRunsAreNeverOverwritten) {
     EXPECT_EQ(file("skaner0002.png"), "second");
     EXPECT_TRUE(exists("skaner0003.png"));
     EXPECT_EQ(file("lastRecordNumber.txt"), "3\n");
+}
+
+// What an independent decoder (PIL) sees in a PNG copy: its mode, size and resolution.
+std::string pngCopyAsPilSees(const fs::path& png) {
+    const ProgramResult run = runProgram(
+        "/usr/bin/python3", {"-c",
+                             "import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
+                             "print(im.mode, im.size, im.info.get('dpi', 'no dpi'))\n",
+                             png.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+}
+
+// A scanner that delivers only grey (8 bits) or colour: SANE's pnm backend serving a PGM or a
+// PPM made from the sheet with PIL, blurred, on tinted paper, with noise, in blue ink for colour.
+TEST_F(SheetscanRun, GreyAndColourScansReachTheRecogniserAsOneBitAt300Dpi) {
+    struct Case {
+        const char* what;
+        const char* extension;
+        const char* ink;
+        const char* paper;
+    };
+    const Case cases[] = {
+        {"grey", ".pgm", "45", "215"},
+        {"colour", ".ppm", "(30, 40, 150)", "(235, 225, 190)"},
+    };
+    const std::string result = drawSheet(8);
+    const fs::path bmp = input / "sheet8.bmp";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshWorkDir();
+        const fs::path scanned = fs::path(bmp).replace_extension(c.extension);
+        const ProgramResult made = runProgram(
+            "/usr/bin/python3",
+            {"-c",
+             "import sys\nimport numpy as np\nfrom PIL import Image, ImageFilter\n"
+             "ink, paper = np.array(" +
+                 std::string(c.ink) + ", float), np.array(" + c.paper +
+                 ", float)\n"
+                 "sheet = "
+                 "Image.open(sys.argv[1]).convert('L').filter(ImageFilter.GaussianBlur(0.8))\n"
+                 "white = (np.asarray(sheet, float) / 255.0)[..., None]\n"
+                 "noise = np.random.default_rng(8).normal(0, 6, white.shape)\n"
+                 "pixels = np.clip(ink + white * (paper - ink) + noise, 0, 255).astype(np.uint8)\n"
+                 "Image.fromarray(pixels[..., 0] if pixels.shape[2] == 1 else pixels)"
+                 ".save(sys.argv[2])\n",
+             bmp.string(), scanned.string()});
+        ASSERT_EQ(made.status, 0) << made.err;
+        const ProgramResult run = scan("pnm:0", "filename=" + scanned.string());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, banner + "Scan 1 completed. Extracting:  success.\nFinished\n");
+        EXPECT_EQ(file("records.txt"), "skaner0001.png;1;" + result + "\n");
+        EXPECT_EQ(pngCopyAsPilSees(work / "skaner0001.png"), "1 (2480, 3508) no dpi\n");
+    }
+}
+
+// The test backend's grey frame at depth 8 is normalised as well: a small page of solid ink
+// that the recogniser refuses, with a 1-bit copy.
+TEST_F(SheetscanRun, EightBitFrameOfTheTestBackendGivesAOneBitCopy) {
+    const ProgramResult run = scan("test:0", "depth=8;br-x=20;br-y=20");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, banner +
+                           "Scan 1 completed. Extracting: Incorrect number of markers: "
+                           "required 4 markers, found 0\n" +
+                           blankSheetVerdict + "Finished\n");
+    EXPECT_EQ(pngCopyAsPilSees(work / "skaner0001.png"), "1 (236, 236) no dpi\n");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "recognisers/sheetscan/packed_dib.h"
 #include "recognisers/sheetscan/sane_frame.h"
 #include "recognisers/sheetscan/sane_options.h"
+#include "recognisers/sheetscan/scanned_page.h"
 
 int nState = 1;
 void* hDib = nullptr;
@@ -27,7 +28,6 @@ std::ostream* messageLog = nullptr;
 
 namespace {
 
-constexpr int scanDpi = 300;
 constexpr char proxyWindow = 0;
 
 struct Kit {
@@ -181,7 +181,8 @@ int transferPage() {
         return 0;
     }
     try {
-        hDib = handOver(buildPackedDib(frame, data, scanDpi));
+        const double dpi = numberOption(kit.device, SANE_NAME_SCAN_RESOLUTION).value_or(sheetDpi);
+        hDib = handOver(sheetDib(frame, data, dpi));
     } catch (const std::runtime_error& error) {
         reportScanFailure(error.what());
         return 0;
@@ -242,8 +243,7 @@ int TWAIN_OpenDefaultSource() {
     try {
         const char* extra = std::getenv("SHEETSCAN_OPTIONS");
         kit.extraOptions = parseOptionList(extra != nullptr ? extra : "");
-        if (hasOption(kit.device, SANE_NAME_SCAN_RESOLUTION))
-            setOption(kit.device, SANE_NAME_SCAN_RESOLUTION, std::to_string(scanDpi));
+        selectResolution(kit.device, sheetDpi);
         applyExtraOptions();
     } catch (const std::runtime_error& error) {
         sane_close(kit.device);
@@ -260,8 +260,8 @@ int TWAIN_NegotiatePixelTypes(unsigned mask) {
     if ((mask & TWPT_BW_MASK) == 0)
         return fail("Only black and white images can be requested.");
     try {
-        if (!selectLineArt(kit.device))
-            return fail("The scanner cannot deliver 1-bit line art.");
+        if (!selectLineArt(kit.device) && !selectGreyOrColour(kit.device))
+            return fail("The scanner can deliver neither 1-bit line art, nor grey, nor colour.");
         applyExtraOptions();  // the operator's own settings stay in force
     } catch (const std::runtime_error& error) {
         return fail(error.what());

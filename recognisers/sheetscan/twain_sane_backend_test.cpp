@@ -136,13 +136,14 @@ TEST_F(KitRun, FeederGivesTenLineArtSheetsThenEndsTheRun) {
     EXPECT_EQ(log.str(), "");
 }
 
-TEST_F(KitRun, GreySettingOfTheOperatorWinsOverLineArt) {
+// The device scans the operator's 8-bit grey; the kit hands the page over as 1-bit.
+TEST_F(KitRun, GreySettingOfTheOperatorIsScannedAndHandedOverAsOneBit) {
     openAndNegotiate("test:0", "depth=8;br-x=10;br-y=10");
-    // 10 x 10 mm: 118 x 118 pixels.
+    // 10 x 10 mm: 118 x 118 pixels, rows of 16 bytes.
     const std::vector<unsigned char> dib = takeSheet();
-    ASSERT_EQ(dib.size(), 40u + 1024 + 120 * 118);
-    EXPECT_EQ(dib[14], 8);
-    EXPECT_EQ(u32(&dib[32]), 256u);
+    ASSERT_EQ(dib.size(), 40u + 8 + 16 * 118);
+    EXPECT_EQ(dib[14], 1);
+    EXPECT_EQ(u32(&dib[32]), 2u);
 }
 
 TEST_F(KitRun, DeviceErrorsEndTheWait) {

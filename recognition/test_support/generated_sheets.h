@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,19 @@ inline TestImg scanned(const sheetgen::BitRaster& raster) {
 
 inline std::string recognise(const sheetgen::BitRaster& raster) {
     return scanned(raster).extractFields(250);
+}
+
+// The reading's corners lie on the paper's markers, lower-left first, wherever the distortion
+// put them on the picture.
+inline void expectCornersOfThePaper(const SheetReading& reading,
+                                    const sheetgen::Distortion& distortion) {
+    const sheetgen::Placement placement(distortion);
+    const auto paperMarkers = sheetgen::markerCentres();
+    for (std::size_t m = 0; m < paperMarkers.size(); ++m) {
+        const sheetgen::Point at = placement.toScan(paperMarkers[m]);
+        EXPECT_NEAR(reading.corners[m].x, at.x, 1) << "marker " << m;
+        EXPECT_NEAR(reading.corners[m].y, at.y, 1) << "marker " << m;
+    }
 }
 
 class GeneratedTemplateTest : public testing::Test {

@@ -1,4 +1,4 @@
-#include "recognisers/sheetscan/record_numbering.h"
+#include "recognisers/common/record_numbering.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,0 +1,315 @@
+// sheetimport run as a program on batches made by independent tools (img2pdf, tiffcp, pikepdf),
+// the stored pages checked with PIL and read by sheetread.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "recognisers/common/directory_lock.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+#include "tools/sheetgen/image_writers.h"
+#include "tools/sheetgen/sheet_drawing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ProgramResult;
+using testsupport::readFile;
+using testsupport::runProgram;
+using testsupport::writeFile;
+
+const std::string toolDir = TOOL_DIR;
+const std::string python = "/usr/bin/python3";
+
+// Each sheet of a batch: its G4 TIFF (300 dpi, as sheetgen writes it) and the result it must give.
+struct Sheet {
+    fs::path tiff;
+    std::string result;
+};
+
+ProgramResult mustRun(const std::string& program, const std::vector<std::string>& args) {
+    const ProgramResult run = runProgram(program, args);
+    EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+    return run;
+}
+
+// Runs a Python text with the arguments; its standard output.
+std::string runPython(const std::string& text, std::vector<std::string> args) {
+    args.insert(args.begin(), {"-c", text});
+    return mustRun(python, args).out;
+}
+
+// What an independent decoder sees in the picture: mode, size and a digest of the pixels,
+// black and white as PIL's 1-bit mode holds them.
+std::string pictureSummary(const fs::path& file) {
+    return runPython(
+        "import sys, hashlib\n"
+        "from PIL import Image\n"
+        "im = Image.open(sys.argv[1])\n"
+        "print(im.mode, im.size, hashlib.sha1(im.convert('1').tobytes()).hexdigest())\n",
+        {file.string()});
+}
+
+class SheetimportRun : public testing::Test {
+  public:
+    // The sheets as one file of a scanner: a PDF made by img2pdf, a TIFF made by tiffcp.
+    fs::path pdfOf(const std::vector<Sheet>& sheets) const {
+        std::vector<std::string> args = {"-o", (inputs / "batch.pdf").string()};
+        for (const std::string& p : pathsOf(sheets))
+            args.push_back(p);
+        mustRun("/usr/bin/img2pdf", args);
+        return inputs / "batch.pdf";
+    }
+
+    fs::path multiPageTiffOf(const std::vector<Sheet>& sheets) const {
+        std::vector<std::string> args = pathsOf(sheets);
+        args.push_back((inputs / "batch.tif").string());
+        mustRun("/usr/bin/tiffcp", args);
+        return inputs / "batch.tif";
+    }
+
+  protected:
+    void SetUp() override {
+        sheetgen::writeBmp(sheetgen::drawTemplate(), (dir / "wzorzec.bmp").string());
+        fs::create_directory(inputs);
+    }
+
+    std::vector<Sheet> drawSheets(int count, unsigned seed) const {
+        std::mt19937 rng(seed);
+        std::vector<Sheet> sheets;
+        for (int k = 0; k < count; ++k) {
+            const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
+            const fs::path tiff =
+                inputs / ("sheet" + std::to_string(seed) + "_" + std::to_string(k + 1) + ".tif");
+            sheetgen::writeTiff(sheetgen::drawSheet(content, sheetgen::Distortion::random(rng)),
+                                tiff.string());
+            sheets.push_back({tiff, sheetgen::expectedResult(content)});
+        }
+        return sheets;
+    }
+
+    static std::vector<std::string> pathsOf(const std::vector<Sheet>& sheets) {
+        std::vector<std::string> paths;
+        for (const Sheet& s : sheets)
+            paths.push_back(s.tiff.string());
+        return paths;
+    }
+
+    ProgramResult sheetimport(const std::vector<std::string>& files) const {
+        return runProgram(toolDir + "/sheetimport", files, dir);
+    }
+
+    // sheetread's records by image name.
+    std::map<std::string, std::string> recordsOfSheetread() const {
+        const ProgramResult read = runProgram(toolDir + "/sheetread", {toolDir}, dir);
+        EXPECT_EQ(read.status, 0) << read.out;
+        std::map<std::string, std::string> records;
+        std::istringstream lines(readFile(dir / "records.txt"));
+        for (std::string line; std::getline(lines, line);) {
+            const auto first = line.find(';');
+            const auto second = line.find(';', first + 1);
+            records[line.substr(0, first)] = line.substr(second + 1);
+        }
+        return records;
+    }
+
+    const testsupport::TemporaryDirectory work;
+    const fs::path dir = work.path();
+    const fs::path inputs = dir / "inputs";
+};
+
+struct Batch {
+    const char* name;
+    fs::path (SheetimportRun::*make)(const std::vector<Sheet>&) const;
+};
+
+void PrintTo(const Batch& b, std::ostream* os) {
+    *os << b.name;
+}
+
+class SheetimportBatch : public SheetimportRun, public testing::WithParamInterface<Batch> {};
+
+// Numbers 2 and 4 carry images already and the state file says 1: the pages become 3, 5 and
+// 6, the images already there stay as they were, and sheetread reads every page right.
+TEST_P(SheetimportBatch, TakesTheNextFreeNumbersAndOverwritesNothing) {
+    const std::vector<Sheet> sheets = drawSheets(3, 21);
+    const fs::path batch = (this->*GetParam().make)(sheets);
+    writeFile(dir / "lastRecordNumber.txt", "1\n");
+    const std::vector<Sheet> there = drawSheets(2, 20);
+    fs::copy_file(there[0].tiff, dir / "skaner0004.tif");
+    mustRun(python,
+            {"-c", "import sys\nfrom PIL import Image\nImage.open(sys.argv[1]).save(sys.argv[2])\n",
+             there[1].tiff.string(), (dir / "skaner0002.png").string()});
+    const std::string png = readFile(dir / "skaner0002.png");
+    const std::string tiff = readFile(dir / "skaner0004.tif");
+
+    const ProgramResult run = sheetimport({batch.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 3 pages as skaner0003.png to skaner0006.png.\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readFile(dir / "lastRecordNumber.txt"), "6\n");
+    EXPECT_EQ(readFile(dir / "skaner0002.png"), png);
+    EXPECT_EQ(readFile(dir / "skaner0004.tif"), tiff);
+    const std::vector<std::string> stored = {"skaner0003.png", "skaner0005.png", "skaner0006.png"};
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        EXPECT_EQ(pictureSummary(dir / stored[k]), pictureSummary(sheets[k].tiff)) << stored[k];
+    EXPECT_FALSE(fs::exists(dir / "skaner0007.png"));
+
+    const std::map<std::string, std::string> records = recordsOfSheetread();
+    ASSERT_EQ(records.size(), 5u);
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        EXPECT_EQ(records.at(stored[k]), sheets[k].result) << stored[k];
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, SheetimportBatch,
+                         testing::Values(Batch{"PdfFromImg2pdf", &SheetimportRun::pdfOf},
+                                         Batch{"MultiPageTiffFromTiffcp",
+                                               &SheetimportRun::multiPageTiffOf}),
+                         testsupport::CaseName());
+
+struct Damage {
+    const char* name;
+    fs::path (SheetimportRun::*make)(const std::vector<Sheet>&) const;
+    const char* script;  // damages the second page of the file argv[1] in place
+};
+
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
+
+class SheetimportDamage : public SheetimportRun, public testing::WithParamInterface<Damage> {};
+
+// The import stops at the damaged second page: the first stays stored and numbered, the third
+// is not taken, and the message names the file and the page.
+TEST_P(SheetimportDamage, StopsAtTheDamagedPageKeepingTheEarlierOnes) {
+    const std::vector<Sheet> sheets = drawSheets(3, 22);
+    const fs::path batch = (this->*GetParam().make)(sheets);
+    runPython(GetParam().script, {batch.string()});
+
+    const ProgramResult run = sheetimport({batch.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Stored 1 page as skaner0001.png.\n");
+    EXPECT_EQ(run.err.rfind("sheetimport: cannot read " + batch.string() + ", page 2: ", 0), 0u)
+        << run.err;
+    EXPECT_EQ(readFile(dir / "lastRecordNumber.txt"), "1\n");
+    EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(sheets[0].tiff));
+    EXPECT_FALSE(fs::exists(dir / "skaner0002.png"));
+}
+
+// Zeros in the middle of the second page's coded data break its CCITT G4 code.
+const char* const damagePdf =
+    "import sys, pikepdf\n"
+    "pdf = pikepdf.open(sys.argv[1], allow_overwriting_input=True)\n"
+    "image = list(pdf.pages[1].images.values())[0]\n"
+    "data = bytearray(image.read_raw_bytes())\n"
+    "data[len(data) // 3:len(data) // 3 + 64] = bytes(64)\n"
+    "image.write(bytes(data), filter=image.Filter, decode_parms=image.DecodeParms)\n"
+    "pdf.save(sys.argv[1])\n";
+
+// The second page's strip is moved beyond the end of the file.
+const char* const damageTiff =
+    "import sys, struct\n"
+    "with open(sys.argv[1], 'r+b') as f:\n"
+    "    data = f.read()\n"
+    "    e = '<' if data[:2] == b'II' else '>'\n"
+    "    def entries(ifd):\n"
+    "        return struct.unpack(e + 'H', data[ifd:ifd + 2])[0]\n"
+    "    first = struct.unpack(e + 'I', data[4:8])[0]\n"
+    "    after = first + 2 + 12 * entries(first)\n"
+    "    second = struct.unpack(e + 'I', data[after:after + 4])[0]\n"
+    "    for k in range(entries(second)):\n"
+    "        entry = second + 2 + 12 * k\n"
+    "        if struct.unpack(e + 'H', data[entry:entry + 2])[0] == 273:\n"
+    "            f.seek(entry + 8)\n"
+    "            f.write(struct.pack(e + 'I', len(data) + 4096))\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SheetimportDamage,
+    testing::Values(Damage{"PdfPageWithBrokenCode", &SheetimportRun::pdfOf, damagePdf},
+                    Damage{"TiffPageWithBrokenCode", &SheetimportRun::multiPageTiffOf, damageTiff}),
+    testsupport::CaseName());
+
+// While a run holds the directory (sheetimport, sheetread or sheetscan), a second import is
+// refused at once and changes nothing.
+TEST_F(SheetimportRun, SecondImportInTheDirectoryIsRefused) {
+    const std::vector<Sheet> sheets = drawSheets(1, 23);
+    writeFile(dir / "lastRecordNumber.txt", "7\n");
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    const recognisers::DirectoryLock firstRun;
+    fs::current_path(previous);
+
+    const ProgramResult run = sheetimport({sheets[0].tiff.string()});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "sheetimport: Another recogniser run is working in this directory; nothing was "
+              "done\n");
+    EXPECT_EQ(readFile(dir / "lastRecordNumber.txt"), "7\n");
+    EXPECT_FALSE(fs::exists(dir / "skaner0008.png"));
+}
+
+TEST_F(SheetimportRun, PicturesOfEveryKindFollowInTheOrderGiven) {
+    const std::vector<Sheet> sheets = drawSheets(2, 24);
+    const fs::path png = inputs / "first.png";
+    runPython(
+        "import sys\nfrom PIL import Image\nImage.open(sys.argv[1]).save(sys.argv[2], dpi=(300, "
+        "300))\n",
+        {sheets[0].tiff.string(), png.string()});
+    const ProgramResult run = sheetimport({png.string(), sheets[1].tiff.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 2 pages as skaner0001.png to skaner0002.png.\n");
+    EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(sheets[0].tiff));
+    EXPECT_EQ(pictureSummary(dir / "skaner0002.png"), pictureSummary(sheets[1].tiff));
+}
+
+// A scanner's PDF of JPEG pages: grey on tinted paper and colour in blue ink, blurred and
+// noisy, made with PIL and img2pdf at 300 dpi. Each page is normalised and reads right.
+TEST_F(SheetimportRun, GreyAndColourJpegPagesOfAPdfReadAsTheirSheets) {
+    const std::vector<Sheet> sheets = drawSheets(2, 25);
+    const fs::path pdf = inputs / "scans.pdf";
+    runPython(
+        "import io, sys, img2pdf\nimport numpy as np\nfrom PIL import Image, ImageFilter\n"
+        "pages = []\n"
+        "for path, ink, paper in ((sys.argv[1], (50,), (220,)),\n"
+        "                         (sys.argv[2], (30, 40, 150), (235, 225, 190))):\n"
+        "    sheet = Image.open(path).convert('L').filter(ImageFilter.GaussianBlur(0.8))\n"
+        "    white = (np.asarray(sheet, float) / 255.0)[..., None]\n"
+        "    noise = np.random.default_rng(25).normal(0, 6, white.shape)\n"
+        "    ink, paper = np.array(ink, float), np.array(paper, float)\n"
+        "    pixels = np.clip(ink + white * (paper - ink) + noise, 0, 255).astype(np.uint8)\n"
+        "    page = io.BytesIO()\n"
+        "    Image.fromarray(pixels[..., 0] if pixels.shape[2] == 1 else pixels)"
+        ".save(page, 'JPEG', quality=85, dpi=(300, 300))\n"
+        "    pages.append(page.getvalue())\n"
+        "open(sys.argv[3], 'wb').write(img2pdf.convert(pages))\n",
+        {sheets[0].tiff.string(), sheets[1].tiff.string(), pdf.string()});
+    const ProgramResult run = sheetimport({pdf.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 2 pages as skaner0001.png to skaner0002.png.\n");
+    for (const char* png : {"skaner0001.png", "skaner0002.png"})
+        EXPECT_EQ(pictureSummary(dir / png).substr(0, 15), "1 (2480, 3508) ") << png;
+    const std::map<std::string, std::string> records = recordsOfSheetread();
+    EXPECT_EQ(records.at("skaner0001.png"), sheets[0].result);
+    EXPECT_EQ(records.at("skaner0002.png"), sheets[1].result);
+}
+
+TEST_F(SheetimportRun, FileThatIsNoPictureIsNamedAndNothingIsStored) {
+    writeFile(inputs / "notes.txt", "not a picture");
+    const ProgramResult run = sheetimport({(inputs / "notes.txt").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "No page was stored.\n");
+    EXPECT_EQ(run.err.rfind("sheetimport: cannot read " + (inputs / "notes.txt").string(), 0), 0u)
+        << run.err;
+    EXPECT_FALSE(fs::exists(dir / "lastRecordNumber.txt"));
+}
+
+}  // namespace

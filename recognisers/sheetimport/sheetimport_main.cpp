@@ -1,0 +1,45 @@
+// sheetimport: stores the pages of a scanner's files as the next numbered sheet images.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
+#include "recognisers/sheetimport/import_run.h"
+
+namespace {
+
+constexpr program_info::Program info{
+    "sheetimport",
+    "Usage: sheetimport FILE...\n"
+    "Stores every page of the files, in the order given, as the next sheet image\n"
+    "skanerNNNN.png of the current directory, numbered on from lastRecordNumber.txt\n"
+    "as sheetscan numbers its sheets; sheetread then reads them. A FILE is a PDF\n"
+    "(each page one scan), a TIFF of one or more pages, or a PNG or JPEG picture;\n"
+    "grey and colour scans at 150 to 1200 dpi are stored as 1-bit 300-dpi pictures.\n"
+    "No file is overwritten and no number used twice. At a file or page that\n"
+    "cannot be read the import stops; the pages before it stay stored (status 1).\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
+    if (program_info::answerInfoRequest(argc, argv, info))
+        return 0;
+    if (argc < 2) {
+        std::cerr << info.usage;
+        return sheetimport::importUsage;
+    }
+    // Every page passes through blocks of a few megabytes. Kept in the heap rather than mapped
+    // and unmapped page after page, they cost no page faults: a third less processor time.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    const std::vector<std::string> files(argv + 1, argv + argc);
+    std::ostream* progress = isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
+    return sheetimport::importFiles(files, progress, std::cout, std::cerr);
+}

@@ -1,0 +1,112 @@
+// Generated sheets as office scanners deliver them (made by scanned_pictures.py with PIL and
+// numpy: blur, paper tint, uneven light, noise, ink colours), normalised and recognised: each
+// gives the record of the same sheet as a clean 1-bit 300-dpi BMP. At 150 and 200 dpi a sheet
+// may be refused, never read wrong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "imagecore/bmp.h"
+#include "imagecore/scan_exception.h"
+#include "recognition/test_support/generated_sheets.h"
+#include "sheetnormalise/sheet_normalise.h"
+#include "sheetnormalise/test_support/scanned_pictures.h"
+#include "testsupport/case_name.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned sheetCount = 200;
+// Sheets made by one run of the script: few enough that their files stay small on disk.
+constexpr unsigned batchSize = 10;
+
+struct Variant {
+    const char* name;
+    const char* script;  // the script's variant name
+    const char* extension;
+    bool refusalsAllowed;  // too coarse for every sheet to be read
+};
+
+void PrintTo(const Variant& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The record text of a sheet, or "refused: " and why.
+std::string recordOf(const std::string& bmpPath) {
+    TestImg sheet;
+    sheet.readBmp(bmpPath.c_str());
+    try {
+        return sheet.extractFields(250);
+    } catch (const ScanException& e) {
+        return std::string("refused: ") + e.what();
+    }
+}
+
+bool refused(const std::string& record) {
+    return record.rfind("refused: ", 0) == 0;
+}
+
+class ScannedSheetsTest : public GeneratedTemplateTest,
+                          public testing::WithParamInterface<Variant> {};
+
+TEST_P(ScannedSheetsTest, EverySheetReadsAsItsClean300DpiBitmap) {
+    const Variant& variant = GetParam();
+    unsigned refusals = 0;
+    for (unsigned first = 1; first <= sheetCount; first += batchSize) {
+        std::vector<std::string> args{"scan", variant.script, std::to_string(first)};
+        std::vector<std::string> expected;
+        for (unsigned seed = first; seed < first + batchSize; ++seed) {
+            std::mt19937 rng(seed);
+            const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
+            const sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
+            const std::string clean = "clean" + std::to_string(seed) + ".bmp";
+            sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), clean);
+            expected.push_back(recordOf(clean));
+            args.push_back(clean);
+            args.push_back("scanned" + std::to_string(seed) + variant.extension);
+        }
+        runScannedPictures(args);
+        for (unsigned k = 0; k < batchSize; ++k) {
+            const unsigned seed = first + k;
+            const std::string scanned = args[4 + 2 * k];
+            std::string record;
+            try {
+                sheetnormalise::normaliseFile(scanned).writeBmp("normalised.bmp",
+                                                                BmpHeader<uint32_t, 2>::bitmapType);
+                record = recordOf("normalised.bmp");
+            } catch (const std::runtime_error& e) {
+                record = std::string("refused: ") + e.what();
+            }
+            if (variant.refusalsAllowed && refused(record))
+                ++refusals;
+            else
+                EXPECT_EQ(record, expected[k]) << "seed " << seed;
+            fs::remove(args[3 + 2 * k]);
+            fs::remove(scanned);
+        }
+    }
+    if (variant.refusalsAllowed)
+        std::cout << variant.name << ": " << refusals << " of " << sheetCount
+                  << " sheets refused, none read wrong\n";
+    RecordProperty("refusals", static_cast<int>(refusals));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ScannedSheetsTest,
+    testing::Values(Variant{"GreyPngAt300Dpi", "grey300", ".png", false},
+                    Variant{"ColourPngAt300Dpi", "colour300", ".png", false},
+                    Variant{"GreyPngAt600Dpi", "grey600", ".png", false},
+                    Variant{"OneBitPngAt600Dpi", "bw600", ".png", false},
+                    Variant{"OneBitGroup4TiffAt1200Dpi", "bw1200", ".tif", false},
+                    Variant{"GreyLzwTiffAt300Dpi", "greylzw300", ".tif", false},
+                    Variant{"GreyPngAt200Dpi", "grey200", ".png", true},
+                    Variant{"GreyPngAt150Dpi", "grey150", ".png", true}),
+    testsupport::CaseName());
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "sheetnormalise/sheet_normalise.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "imagecore/largest_sheet.h"
+#include "imagecore/regular_file.h"
+#include "sheetnormalise/png_pix.h"
+#include "sheetnormalise/raster_pix.h"
+#include "sheetnormalise/sheet_picture.h"
+
+namespace sheetnormalise {
+
+namespace {
+
+bool isTiff(int format) {
+    return L_FORMAT_IS_TIFF(format);
+}
+
+bool takenFormat(int format) {
+    return isTiff(format) || format == IFF_PNG || format == IFF_BMP || format == IFF_JFIF_JPEG ||
+           format == IFF_PNM;
+}
+
+// Where a picture's bytes are, a file or a block in memory, as Leptonica's readers and a stdio
+// stream (for PNG) take them.
+struct Source {
+    std::function<bool(int*)> format;
+    std::function<bool(int page, int* width, int* height)> header;
+    std::function<PIX*(int page)> read;
+    std::function<std::FILE*()> stream;
+};
+
+struct StreamCloser {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+PixHandle picture(const Source& source, const std::string& name, int page) {
+    int format = IFF_UNKNOWN;
+    if (!source.format(&format) || !takenFormat(format))
+        throw std::runtime_error(name + " is not a PNG, TIFF, BMP, JPEG or PNM picture");
+    if (page != 0 && !isTiff(format))
+        throw std::runtime_error(name + " has only one page");
+    if (format == IFF_PNG) {
+        const std::unique_ptr<std::FILE, StreamCloser> stream(source.stream());
+        if (!stream)
+            throw std::runtime_error("cannot read " + name + ": " + std::strerror(errno));
+        return pixOfPng(stream.get(), name);
+    }
+    int width = 0;
+    int height = 0;
+    if (!source.header(page, &width, &height))
+        throw std::runtime_error(page == 0
+                                     ? name + " is not a readable picture"
+                                     : name + " has no readable page " + std::to_string(page + 1));
+    const auto w = static_cast<std::uint64_t>(width);
+    const auto h = static_cast<std::uint64_t>(height);
+    if (!withinLargestSheet(w, h))
+        throw std::runtime_error(name + " " + largerThanLargestSheet(w, h));
+    PixHandle pix(source.read(page));
+    if (!pix)
+        throw std::runtime_error(name + " is truncated or corrupt");
+    return pix;
+}
+
+Space2d::Set normalised(const Source& source, const std::string& name, int page) {
+    silenceLeptonica();
+    const PixHandle read = picture(source, name, page);
+    const PixHandle sheet =
+        sheetPicture(read.get(), pixGetXRes(read.get()), pixGetYRes(read.get()), name);
+    return setOfPix(sheet.get());
+}
+
+// The file's descriptor, never anything but a regular file's: a FIFO would block for good.
+class OpenPicture {
+  public:
+    explicit OpenPicture(const std::string& path) {
+        const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
+        if (opened.kind == FileKind::notRegular)
+            throw std::runtime_error("cannot read " + path + ": not a regular file");
+        if (opened.fd < 0)
+            throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+        fd_ = opened.fd;
+        name_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    ~OpenPicture() { close(fd_); }
+    OpenPicture(const OpenPicture&) = delete;
+    OpenPicture& operator=(const OpenPicture&) = delete;
+
+    // A name that opens this very file again, for Leptonica's readers.
+    const char* name() const { return name_.c_str(); }
+
+  private:
+    int fd_;
+    std::string name_;
+};
+
+}  // namespace
+
+Space2d::Set normaliseFile(const std::string& path, int page) {
+    const OpenPicture file(path);
+    const char* name = file.name();
+    const Source source{[name](int* format) { return findFileFormat(name, format) == 0; },
+                        [name](int n, int* width, int* height) {
+                            int format = IFF_UNKNOWN;
+                            if (findFileFormat(name, &format) != 0)
+                                return false;
+                            if (isTiff(format))
+                                return readHeaderTiff(name, n, width, height, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr) == 0;
+                            return pixReadHeader(name, nullptr, width, height, nullptr, nullptr,
+                                                 nullptr) == 0;
+                        },
+                        [name](int n) { return n == 0 ? pixRead(name) : pixReadTiff(name, n); },
+                        [name] { return std::fopen(name, "rb"); }};
+    return normalised(source, path, page);
+}
+
+Space2d::Set normaliseEncoded(const unsigned char* bytes, std::size_t size, const std::string& name,
+                              int page) {
+    // Leptonica looks at the first 12 bytes for the format.
+    constexpr std::size_t signatureBytes = 12;
+    const Source source{
+        [bytes, size](int* format) {
+            return size >= signatureBytes && findFileFormatBuffer(bytes, format) == 0;
+        },
+        [bytes, size](int n, int* width, int* height) {
+            int format = IFF_UNKNOWN;
+            findFileFormatBuffer(bytes, &format);
+            if (isTiff(format))
+                return readHeaderMemTiff(bytes, size, n, width, height, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == 0;
+            return pixReadHeaderMem(bytes, size, nullptr, width, height, nullptr, nullptr,
+                                    nullptr) == 0;
+        },
+        [bytes, size](int n) {
+            return n == 0 ? pixReadMem(bytes, size) : pixReadMemTiff(bytes, size, n);
+        },
+        [bytes, size] { return fmemopen(const_cast<unsigned char*>(bytes), size, "rb"); }};
+    return normalised(source, name, page);
+}
+
+Space2d::Set normaliseRaster(const Raster& raster) {
+    silenceLeptonica();
+    requireTaken(raster.width, raster.height, raster.dpiX, raster.dpiY, "the picture");
+    const PixHandle picture = pixOfRaster(raster);
+    const PixHandle sheet = sheetPicture(picture.get(), raster.dpiX, raster.dpiY, "the picture");
+    return setOfPix(sheet.get());
+}
+
+int pageCount(const std::string& path) {
+    silenceLeptonica();
+    const OpenPicture file(path);
+    int format = IFF_UNKNOWN;
+    if (findFileFormat(file.name(), &format) != 0 || !isTiff(format))
+        return 1;
+    FILE* stream = std::fopen(file.name(), "rb");
+    if (stream == nullptr)
+        throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+    int count = 0;
+    const bool counted = tiffGetCount(stream, &count) == 0;
+    std::fclose(stream);
+    if (!counted)
+        throw std::runtime_error(path + " is not a readable TIFF file");
+    return count;
+}
+
+}  // namespace sheetnormalise

@@ -1,0 +1,151 @@
+#include "sheetnormalise/sheet_picture.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "imagecore/largest_sheet.h"
+#include "sheetnormalise/sheet_normalise.h"
+
+namespace sheetnormalise {
+
+namespace {
+
+// Sauvola's threshold varies slowly over the page, so it is computed on the picture reduced 4 times
+// (a sixteenth of the work) and enlarged back. Its window reaches 10 reduced pixels each way (40 at
+// 300 dpi): wider than half a solid 48-pixel marker, whose inside would otherwise be taken for
+// paper. 0.35 is the usual weight of the local contrast.
+constexpr int thresholdReduction = 4;
+constexpr int sauvolaHalfWindow = 10;
+constexpr float sauvolaFactor = 0.35f;
+constexpr int smallestSide = thresholdReduction * (2 * sauvolaHalfWindow + 3);  // what it needs
+// A grey picture made from a clean 1-bit one: black where at least half of the area was black.
+constexpr int cleanGreyThreshold = 128;
+
+PixHandle checked(PIX* pix, const std::string& name, const char* step) {
+    if (pix == nullptr)
+        throw std::runtime_error(name + ": " + step + " failed");
+    return PixHandle(pix);
+}
+
+double statedOrSheetDpi(double dpi) {
+    return dpi > 0 ? dpi : sheetDpi;
+}
+
+bool isSheetDpi(double dpi) {
+    return std::fabs(dpi - sheetDpi) < 0.5;
+}
+
+void requireTakenResolution(double dpiX, double dpiY, const std::string& name) {
+    const auto taken = [](double dpi) { return dpi > lowestDpi - 0.5 && dpi < highestDpi + 0.5; };
+    if (!taken(dpiX) || !taken(dpiY))
+        throw std::runtime_error(name + " is scanned at " + std::to_string(std::lround(dpiX)) +
+                                 " x " + std::to_string(std::lround(dpiY)) +
+                                 " dpi; sheets are taken at 150 to 1200 dpi");
+}
+
+// The picture without a colour map: a two-colour one stays 1-bit.
+PixHandle withoutColourMap(PIX* source, const std::string& name) {
+    if (pixGetColormap(source) == nullptr)
+        return PixHandle(pixClone(source));
+    const int type = pixGetDepth(source) == 1 ? REMOVE_CMAP_TO_BINARY : REMOVE_CMAP_BASED_ON_SRC;
+    return checked(pixRemoveColormap(source, type), name, "removing the colour map");
+}
+
+// Grey, 8 bits, 0 = black: colour by its luminance, so coloured ink stays dark.
+PixHandle greyOf(PIX* source, const std::string& name) {
+    switch (pixGetDepth(source)) {
+        case 1:
+            return checked(pixConvert1To8(nullptr, source, 255, 0), name, "widening to grey");
+        case 16:
+            return checked(pixConvert16To8(source, L_MS_BYTE), name, "reducing 16-bit grey");
+        case 32:
+            return checked(pixConvertRGBToGray(source, 0, 0, 0), name, "reducing colour to grey");
+        default:
+            return checked(pixConvertTo8(source, 0), name, "reducing to 8-bit grey");
+    }
+}
+
+// Grey resampled by scaleX x scaleY: area averaging when reducing, linear interpolation when
+// enlarging.
+PixHandle scaledGrey(PixHandle grey, double scaleX, double scaleY, const std::string& name) {
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-3; };
+    if (near(scaleX, 1) && near(scaleY, 1))
+        return grey;
+    if (near(scaleX, 0.5) && near(scaleY, 0.5))
+        return checked(pixScaleAreaMap2(grey.get()), name, "reducing by 2");
+    if (scaleX < 1 && scaleY < 1)
+        return checked(
+            pixScaleAreaMap(grey.get(), static_cast<float>(scaleX), static_cast<float>(scaleY)),
+            name, "reducing");
+    return checked(
+        pixScaleGrayLI(grey.get(), static_cast<float>(scaleX), static_cast<float>(scaleY)), name,
+        "enlarging");
+}
+
+// A 1-bit picture at another resolution: grey by area (Leptonica's fast path for a whole
+// reduction), then black where at least half was black.
+PixHandle rescaledBlackAndWhite(PIX* source, double scaleX, double scaleY,
+                                const std::string& name) {
+    PixHandle grey;
+    if (std::fabs(scaleX - scaleY) < 1e-3 && scaleX < 1 && scaleX >= 1.0 / 16)
+        grey = checked(pixScaleToGray(source, static_cast<float>(scaleX)), name, "reducing");
+    else
+        grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
+    return checked(pixThresholdToBinary(grey.get(), cleanGreyThreshold), name, "thresholding");
+}
+
+// Black where the grey is darker than Sauvola's threshold around it.
+PixHandle thresholdedGrey(PIX* grey, const std::string& name) {
+    const int width = pixGetWidth(grey);
+    const int height = pixGetHeight(grey);
+    if (width < smallestSide || height < smallestSide)
+        throw std::runtime_error(name + " is too small for a sheet");
+    const PixHandle half = checked(pixScaleAreaMap2(grey), name, "reducing for the threshold");
+    const PixHandle quarter =
+        checked(pixScaleAreaMap2(half.get()), name, "reducing for the threshold");
+    PIX* reducedThreshold = nullptr;
+    if (pixSauvolaBinarize(quarter.get(), sauvolaHalfWindow, sauvolaFactor, 1, nullptr, nullptr,
+                           &reducedThreshold, nullptr) != 0)
+        throw std::runtime_error(name + ": thresholding failed");
+    const PixHandle threshold(reducedThreshold);
+    const PixHandle fullThreshold =
+        checked(pixScaleToSize(threshold.get(), width, height), name, "enlarging the threshold");
+    return checked(pixVarThresholdToBinary(grey, fullThreshold.get()), name, "thresholding");
+}
+
+}  // namespace
+
+void requireTaken(int width, int height, double dpiX, double dpiY, const std::string& name) {
+    dpiX = statedOrSheetDpi(dpiX);
+    dpiY = statedOrSheetDpi(dpiY);
+    if (isSheetDpi(dpiX) && isSheetDpi(dpiY))
+        return;
+    requireTakenResolution(dpiX, dpiY, name);
+    const auto atSheetDpi = [](int pixels, double dpi) {
+        return static_cast<std::uint64_t>(std::llround(pixels * (sheetDpi / dpi)));
+    };
+    const std::uint64_t sheetWidth = atSheetDpi(width, dpiX);
+    const std::uint64_t sheetHeight = atSheetDpi(height, dpiY);
+    if (!withinLargestSheet(sheetWidth, sheetHeight))
+        throw std::runtime_error(name + " at 300 dpi " +
+                                 largerThanLargestSheet(sheetWidth, sheetHeight));
+}
+
+PixHandle sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string& name) {
+    requireTaken(pixGetWidth(picture), pixGetHeight(picture), dpiX, dpiY, name);
+    dpiX = statedOrSheetDpi(dpiX);
+    dpiY = statedOrSheetDpi(dpiY);
+    const PixHandle plain = withoutColourMap(picture, name);
+    PIX* source = plain.get();
+    const double scaleX = sheetDpi / dpiX;
+    const double scaleY = sheetDpi / dpiY;
+    if (pixGetDepth(source) == 1) {
+        if (isSheetDpi(dpiX) && isSheetDpi(dpiY))
+            return PixHandle(pixClone(source));
+        return rescaledBlackAndWhite(source, scaleX, scaleY, name);
+    }
+    const PixHandle grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
+    return thresholdedGrey(grey.get(), name);
+}
+
+}  // namespace sheetnormalise
