@@ -13,10 +13,15 @@ namespace {
 // Sauvola's threshold varies slowly over the page, so it is computed on the picture reduced 4 times
 // (a sixteenth of the work) and enlarged back. Its window reaches 10 reduced pixels each way (40 at
 // 300 dpi): wider than half a solid 48-pixel marker, whose inside would otherwise be taken for
-// paper. 0.35 is the usual weight of the local contrast.
+// paper. 0.35 is the usual weight of the local contrast. A picture enlarged from under about 190
+// dpi has its thin lines spread thin and pale; a lower weight keeps them whole (measured on
+// generated sheets at 150 dpi: rings broken into pieces read as filled marks at 0.35; at 200 dpi
+// the lower weight makes the box frames heavy enough to read as gone-over outlines).
 constexpr int thresholdReduction = 4;
 constexpr int sauvolaHalfWindow = 10;
 constexpr float sauvolaFactor = 0.35f;
+constexpr float enlargedSauvolaFactor = 0.3f;
+constexpr double enlargedFrom = 1.6;  // the enlargement from which the lower weight is used
 constexpr int smallestSide = thresholdReduction * (2 * sauvolaHalfWindow + 3);  // what it needs
 // A grey picture made from a clean 1-bit one: black where at least half of the area was black.
 constexpr int cleanGreyThreshold = 128;
@@ -95,7 +100,7 @@ PixHandle rescaledBlackAndWhite(PIX* source, double scaleX, double scaleY,
 }
 
 // Black where the grey is darker than Sauvola's threshold around it.
-PixHandle thresholdedGrey(PIX* grey, const std::string& name) {
+PixHandle thresholdedGrey(PIX* grey, float factor, const std::string& name) {
     const int width = pixGetWidth(grey);
     const int height = pixGetHeight(grey);
     if (width < smallestSide || height < smallestSide)
@@ -104,7 +109,7 @@ PixHandle thresholdedGrey(PIX* grey, const std::string& name) {
     const PixHandle quarter =
         checked(pixScaleAreaMap2(half.get()), name, "reducing for the threshold");
     PIX* reducedThreshold = nullptr;
-    if (pixSauvolaBinarize(quarter.get(), sauvolaHalfWindow, sauvolaFactor, 1, nullptr, nullptr,
+    if (pixSauvolaBinarize(quarter.get(), sauvolaHalfWindow, factor, 1, nullptr, nullptr,
                            &reducedThreshold, nullptr) != 0)
         throw std::runtime_error(name + ": thresholding failed");
     const PixHandle threshold(reducedThreshold);
@@ -145,7 +150,8 @@ PixHandle sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string
         return rescaledBlackAndWhite(source, scaleX, scaleY, name);
     }
     const PixHandle grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
-    return thresholdedGrey(grey.get(), name);
+    const bool enlarged = scaleX > enlargedFrom || scaleY > enlargedFrom;
+    return thresholdedGrey(grey.get(), enlarged ? enlargedSauvolaFactor : sauvolaFactor, name);
 }
 
 }  // namespace sheetnormalise
