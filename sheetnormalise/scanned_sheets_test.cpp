@@ -4,6 +4,7 @@
 // may be refused, never read wrong.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <ostream>
@@ -22,9 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned sheetCount = 200;
 // Sheets made by one run of the script: few enough that their files stay small on disk.
 constexpr unsigned batchSize = 10;
+
+// Sheets per variant: 20 in the test command, where each sheet costs about a second of
+// processor time; SCANNED_SHEETS=200 (a multiple of 10) for the full check.
+unsigned sheetCount() {
+    const char* count = std::getenv("SCANNED_SHEETS");
+    return count != nullptr && *count != '\0' ? static_cast<unsigned>(std::stoul(count)) : 20;
+}
 
 struct Variant {
     const char* name;
@@ -58,7 +65,8 @@ class ScannedSheetsTest : public GeneratedTemplateTest,
 TEST_P(ScannedSheetsTest, EverySheetReadsAsItsClean300DpiBitmap) {
     const Variant& variant = GetParam();
     unsigned refusals = 0;
-    for (unsigned first = 1; first <= sheetCount; first += batchSize) {
+    const unsigned sheets = sheetCount();
+    for (unsigned first = 1; first <= sheets; first += batchSize) {
         std::vector<std::string> args{"scan", variant.script, std::to_string(first)};
         std::vector<std::string> expected;
         for (unsigned seed = first; seed < first + batchSize; ++seed) {
@@ -92,7 +100,7 @@ TEST_P(ScannedSheetsTest, EverySheetReadsAsItsClean300DpiBitmap) {
         }
     }
     if (variant.refusalsAllowed)
-        std::cout << variant.name << ": " << refusals << " of " << sheetCount
+        std::cout << variant.name << ": " << refusals << " of " << sheets
                   << " sheets refused, none read wrong\n";
     RecordProperty("refusals", static_cast<int>(refusals));
 }
