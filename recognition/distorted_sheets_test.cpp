@@ -5,17 +5,18 @@
 #include <random>
 
 #include "recognition/test_support/generated_sheets.h"
+#include "testsupport/case_name.h"
+#include "testsupport/seed_ranges.h"
 
 namespace {
 
-class DistortedSheetsTest : public GeneratedTemplateTest {};
-
-constexpr unsigned sheetCount = 500;
+class DistortedSheetsTest : public GeneratedTemplateTest,
+                            public testing::WithParamInterface<testsupport::SeedRange> {};
 
 }  // namespace
 
-TEST_F(DistortedSheetsTest, EverySeededSheetGivesTheRecordOfItsMarks) {
-    for (unsigned seed = 1; seed <= sheetCount; ++seed) {
+TEST_P(DistortedSheetsTest, EverySeededSheetGivesTheRecordOfItsMarks) {
+    for (unsigned seed = GetParam().first; seed <= GetParam().last; ++seed) {
         std::mt19937 rng(seed);
         const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
         const sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
@@ -24,3 +25,7 @@ TEST_F(DistortedSheetsTest, EverySeededSheetGivesTheRecordOfItsMarks) {
             << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sheets, DistortedSheetsTest,
+                         testing::ValuesIn(testsupport::seedRanges(1, 500, 4)),
+                         testsupport::CaseName());

@@ -13,6 +13,8 @@
 #include "recognition/reference/pointwise_field.h"
 #include "recognition/sheet_reading.h"
 #include "recognition/test_support/test_support.h"
+#include "testsupport/case_name.h"
+#include "testsupport/seed_ranges.h"
 #include "testsupport/temporary_directory.h"
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/raster_set.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-class SheetDifferentialTest : public testing::Test {
+class SheetDifferentialTest : public testing::TestWithParam<testsupport::SeedRange> {
   protected:
     static void SetUpTestSuite() {
         const testsupport::TemporaryDirectory dir(testsupport::TemporaryDirectory::Enter::yes);
@@ -49,9 +51,9 @@ void expectSameSurvey(const Space2d::Set& sheet) {
 
 }  // namespace
 
-TEST_F(SheetDifferentialTest, DistortedSheetsGiveThePixelByPixelComponentsVerdictsAndRecords) {
-    std::mt19937 rng(1414);
-    for (int n = 0; n < 200; ++n) {
+TEST_P(SheetDifferentialTest, DistortedSheetsGiveThePixelByPixelComponentsVerdictsAndRecords) {
+    for (unsigned n = GetParam().first; n <= GetParam().last; ++n) {
+        std::mt19937 rng(1414 + n);
         const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
         sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
         distortion.line = n % 4 == 1;
@@ -78,3 +80,7 @@ TEST_F(SheetDifferentialTest, DistortedSheetsGiveThePixelByPixelComponentsVerdic
             return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetDifferentialTest,
+                         testing::ValuesIn(testsupport::seedRanges(0, 199, 8)),
+                         testsupport::CaseName());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/seed_ranges.h"
 #include "testsupport/temporary_directory.h"
 
 namespace fs = std::filesystem;
@@ -161,4 +163,29 @@ TEST(HangWatchTest, WithAHangLogTheStacksAreAppendedThereAndStandardErrorNamesIt
               std::string::npos)
         << logged;
     EXPECT_NE(logged.find(sleepingFrame), std::string::npos) << logged;
+}
+
+TEST(SeedRangesTest, CoverEverySeedOnceInContiguousNamedRangesOfNearlyEqualSize) {
+    struct Case {
+        unsigned first, last, parts;
+    };
+    for (const Case c : {Case{1, 500, 4}, Case{0, 199, 8}, Case{1, 10, 3}, Case{5, 6, 4}}) {
+        const auto ranges = testsupport::seedRanges(c.first, c.last, c.parts);
+        SCOPED_TRACE(testing::Message() << c.first << ".." << c.last << " in " << c.parts);
+        ASSERT_FALSE(ranges.empty());
+        EXPECT_EQ(ranges.front().first, c.first);
+        EXPECT_EQ(ranges.back().last, c.last);
+        unsigned smallest = ~0u, largest = 0;
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            const auto& r = ranges[i];
+            EXPECT_LE(r.first, r.last);
+            if (i > 0)
+                EXPECT_EQ(r.first, ranges[i - 1].last + 1);
+            EXPECT_EQ(r.name, "Seeds" + std::to_string(r.first) + "To" + std::to_string(r.last));
+            smallest = std::min(smallest, r.last - r.first + 1);
+            largest = std::max(largest, r.last - r.first + 1);
+        }
+        EXPECT_LE(largest - smallest, 1u);
+        EXPECT_LE(ranges.size(), c.parts);
+    }
 }
