@@ -156,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ScannedCase{"OneBitTiffAt1200Dpi", "tiff2png", "in.tif", "1", 1200}),
     testsupport::CaseName());
 
+// The normalisation is a module beside the programs, loaded only for a picture that needs it: a
+// plain 1-bit sheet converts without it, and a grey picture without it is a clear refusal.
+TEST(ConverterWithoutTheNormalisationModule, ConvertsAPlainSheetAndRefusesAGreyPicture) {
+    const TempDir dir;
+    fs::copy_file(fs::path(TOOL_DIR) / "png2bmp", dir.file("png2bmp"));
+    writePng1Bit(dir.file("plain.png"), picture);
+    writeCard(dir.file("grey.png"), "L", 300);
+    const auto run = [&](const std::string& input) {
+        return testsupport::runProgram(dir.file("png2bmp"), {"-Q", "-O", "out.bmp", input},
+                                       dir.path());
+    };
+    const ProgramResult plain = run("plain.png");
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    Space2d::Set image;
+    image.readBmp(dir.file("out.bmp").c_str());
+    expectSameImage(image, picture);
+
+    const ProgramResult grey = run("grey.png");
+    EXPECT_EQ(grey.status, 1);
+    EXPECT_EQ(grey.err.rfind("png2bmp: cannot load the sheet normalisation: " +
+                                 dir.file("sheetnormalise.so").string(),
+                             0),
+              0u)
+        << grey.err;
+}
+
 class Png2BmpTest : public testing::TestWithParam<bool> {};
 
 TEST_P(Png2BmpTest, WritesABottomUpBmpOfTheBlackPixels) {

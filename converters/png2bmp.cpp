@@ -1,4 +1,5 @@
 #include "converters/bmp_image.h"
+#include "converters/module_normaliser.h"
 #include "converters/png_image.h"
 #include "converters/run_converter.h"
 
@@ -18,5 +19,9 @@ constexpr program_info::Program program{
 }  // namespace
 
 int main(int argc, char** argv) {
-    return runConverter(argc, argv, Conversion{program, ".bmp", readPng, writeBmpFile});
+    return runConverter(
+        argc, argv,
+        Conversion{program, ".bmp",
+                   [](const std::string& path) { return readPng(path, normaliseThroughModule); },
+                   writeBmpFile});
 }

@@ -76,7 +76,7 @@ bool atSheetResolution(png_structp png, png_infop info) {
 
 }  // namespace
 
-Space2d::Set readPng(const std::string& path) {
+Space2d::Set readPng(const std::string& path, PictureNormaliser normalise) {
     const File file = openInput(path);
     PngFailure failure;
     PngReadStructs reader(failure);
@@ -87,7 +87,7 @@ Space2d::Set readPng(const std::string& path) {
     const int colourType = png_get_color_type(reader.png, reader.info);
     if (bitDepth != 1 || colourType != PNG_COLOR_TYPE_GRAY ||
         !atSheetResolution(reader.png, reader.info))
-        return sheetnormalise::normaliseFile(path);
+        return normalise(path);
 
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);

@@ -1,3 +1,4 @@
+#include "converters/module_normaliser.h"
 #include "converters/png_image.h"
 #include "converters/run_converter.h"
 #include "converters/tiff_image.h"
@@ -19,5 +20,9 @@ constexpr program_info::Program program{
 }  // namespace
 
 int main(int argc, char** argv) {
-    return runConverter(argc, argv, Conversion{program, ".png", readTiff, writePng});
+    return runConverter(
+        argc, argv,
+        Conversion{program, ".png",
+                   [](const std::string& path) { return readTiff(path, normaliseThroughModule); },
+                   writePng});
 }

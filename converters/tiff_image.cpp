@@ -63,7 +63,7 @@ bool plainBlackAndWhite(TIFF* tiff) {
 
 }  // namespace
 
-Space2d::Set readTiff(const std::string& path) {
+Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     TIFFSetErrorHandler(keepTiffError);
     TIFFSetWarningHandler(nullptr);
     lastTiffError[0] = '\0';
@@ -84,7 +84,7 @@ Space2d::Set readTiff(const std::string& path) {
         throw std::runtime_error(path + " has " + std::to_string(pages) +
                                  " pages: a file of several sheets is taken by sheetimport");
     if (!plainBlackAndWhite(tiff.get()))
-        return sheetnormalise::normaliseFile(path);
+        return normalise(path);
     uint16_t photometric = 0;
     TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
     uint32_t width = 0;

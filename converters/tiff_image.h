@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "converters/picture_normaliser.h"
 #include "imagecore/euclidean_space.h"
 
 // Reads a one-page TIFF as a 1-bit 300-dpi picture: a 1-bit one at 300 dpi (or none stated; any
 // compression libtiff decodes, either photometric interpretation) as it stands, any other through
-// the sheet normalisation. A file of several pages, or one that cannot be read, is refused with
+// `normalise`. A file of several pages, or one that cannot be read, is refused with
 // std::runtime_error.
-Space2d::Set readTiff(const std::string& path);
+Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise);

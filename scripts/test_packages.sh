@@ -2,7 +2,8 @@
 # The Debian packages: builds them, checks them with lintian (errors fail, the
 # rest is shown), unpacks them into a temporary root, renders every man page
 # and runs the unpacked programs on generated data:
-#  - sheetread on a few sheets gives the same records as the build tree's,
+#  - sheetread on a few sheets, one of them grey (read through the normalisation module),
+#    gives the same records as the build tree's,
 #  - sheetreview on them writes an image per sheet and the review page,
 #  - tabulis2 on the sample protocol writes its workbooks.
 set -euo pipefail
@@ -51,18 +52,22 @@ mkdir -p "$sheets"
   "$build_bin/sheetgen" sheet skaner0001.bmp --seed 1 >/dev/null
   "$build_bin/sheetgen" sheet skaner0002.png --seed 2 >/dev/null
   "$build_bin/sheetgen" sheet skaner0003.tif --seed 3 >/dev/null
-  echo 3 >lastRecordNumber.txt
+  "$build_bin/sheetgen" sheet grey.bmp --seed 4 >/dev/null
+  /usr/bin/python3 -c 'from PIL import Image
+Image.open("grey.bmp").convert("L").save("skaner0004.png", dpi=(300, 300))'
+  rm grey.bmp
+  echo 4 >lastRecordNumber.txt
 )
 cp -r "$sheets" "$work/sheets-build"
 (cd "$sheets" && sheetread "$tool_dir" >/dev/null)
 (cd "$work/sheets-build" && "$build_bin/sheetread" "$build_bin" >/dev/null)
-[ "$(wc -l <"$sheets/records.txt")" -eq 3 ] || fail "installed sheetread: not 3 records"
+[ "$(wc -l <"$sheets/records.txt")" -eq 4 ] || fail "installed sheetread: not 4 records"
 cmp "$sheets/records.txt" "$work/sheets-build/records.txt" ||
   fail "installed sheetread: records differ from the build tree's"
 
 echo "--- sheetreview: the same sheets"
 (cd "$sheets" && sheetreview "$tool_dir" >/dev/null 2>&1)
-for file in index.html skaner0001.png skaner0002.png skaner0003.png; do
+for file in index.html skaner0001.png skaner0002.png skaner0003.png skaner0004.png; do
   [ -s "$sheets/review/$file" ] || fail "installed sheetreview wrote no review/$file"
 done
 

@@ -13,6 +13,7 @@
 
 #include "converters/bmp_image.h"
 #include "converters/png_image.h"
+#include "converters/test_support/linked_normaliser.h"
 #include "sheetnormalise/pix_handle.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/child_usage.h"
@@ -77,7 +78,7 @@ void convert(benchmark::State& state, const std::string& input,
              void (*write)(const Space2d::Set&, const std::string&)) {
     const std::string output = pictures().file("out");
     for (auto _ : state)
-        write(readPng(input), output);
+        write(readPng(input, normaliseLinked), output);
     state.counters["MB"] = static_cast<double>(fs::file_size(input)) / 1e6;
 }
 

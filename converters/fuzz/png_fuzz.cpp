@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "converters/png_image.h"
+#include "converters/test_support/linked_normaliser.h"
 #include "imagecore/fuzz/fuzz_input_file.h"
 #include "imagecore/fuzz/read_every_word.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        readEveryWord(readPng(fuzzInputFile(data, size)));
+        readEveryWord(readPng(fuzzInputFile(data, size), normaliseLinked));
     } catch (const std::runtime_error&) {
     }
     return 0;

@@ -2,13 +2,14 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "converters/test_support/linked_normaliser.h"
 #include "converters/tiff_image.h"
 #include "imagecore/fuzz/fuzz_input_file.h"
 #include "imagecore/fuzz/read_every_word.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        readEveryWord(readTiff(fuzzInputFile(data, size)));
+        readEveryWord(readTiff(fuzzInputFile(data, size), normaliseLinked));
     } catch (const std::runtime_error&) {
     }
     return 0;

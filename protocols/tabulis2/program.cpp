@@ -1,8 +1,8 @@
 #include "protocols/tabulis2/program.h"
 
-#include <filesystem>
 #include <iostream>
 
+#include "platform/program_location.h"
 #include "protocols/plik_tekstowy.h"
 #include "protocols/tabulis2/generuj.h"
 #include "workbooks/writers/liczba_calkowita.h"
@@ -130,5 +130,5 @@ int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katal
 }
 
 std::string KatalogProgramu() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+    return platform::ownProgramDirectory().string() + "/";
 }
