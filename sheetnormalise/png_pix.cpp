@@ -83,7 +83,9 @@ PixHandle pixOfPng(std::FILE* stream, const std::string& name) {
     if (depth == 0)
         throw std::runtime_error(name + " is not a readable PNG file: " + failure.message);
 
-    PixHandle pix(pixCreate(static_cast<l_int32>(width), static_cast<l_int32>(height), depth));
+    // Every row is written by libpng, or the picture is refused.
+    PixHandle pix(
+        pixCreateNoInit(static_cast<l_int32>(width), static_cast<l_int32>(height), depth));
     if (!pix)
         throw std::bad_alloc();
     std::vector<png_bytep> rows(height);
@@ -94,8 +96,7 @@ PixHandle pixOfPng(std::FILE* stream, const std::string& name) {
         throw std::runtime_error(name + " is truncated or corrupt: " + failure.message);
     // Leptonica keeps the bytes of a word in the order of a big-endian machine.
     pixEndianByteSwap(pix.get());
-    if (depth == 1)
-        pixSetPadBits(pix.get(), 0);
+    pixSetPadBits(pix.get(), 0);  // the row ends beyond the width, left unwritten
     setResolution(reader.png, reader.info, pix.get());
     return pix;
 }

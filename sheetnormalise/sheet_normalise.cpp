@@ -73,9 +73,7 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
 Space2d::Set normalised(const Source& source, const std::string& name, int page) {
     silenceLeptonica();
     const PixHandle read = picture(source, name, page);
-    const PixHandle sheet =
-        sheetPicture(read.get(), pixGetXRes(read.get()), pixGetYRes(read.get()), name);
-    return setOfPix(sheet.get());
+    return sheetPicture(read.get(), pixGetXRes(read.get()), pixGetYRes(read.get()), name);
 }
 
 // The file's descriptor, never anything but a regular file's: a FIFO would block for good.
@@ -151,8 +149,7 @@ Space2d::Set normaliseRaster(const Raster& raster) {
     silenceLeptonica();
     requireTaken(raster.width, raster.height, raster.dpiX, raster.dpiY, "the picture");
     const PixHandle picture = pixOfRaster(raster);
-    const PixHandle sheet = sheetPicture(picture.get(), raster.dpiX, raster.dpiY, "the picture");
-    return setOfPix(sheet.get());
+    return sheetPicture(picture.get(), raster.dpiX, raster.dpiY, "the picture");
 }
 
 int pageCount(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
+#include "sheetnormalise/enlarged_threshold.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace sheetnormalise {
@@ -61,6 +62,8 @@ PixHandle greyOf(PIX* source, const std::string& name) {
     switch (pixGetDepth(source)) {
         case 1:
             return checked(pixConvert1To8(nullptr, source, 255, 0), name, "widening to grey");
+        case 8:
+            return PixHandle(pixClone(source));
         case 16:
             return checked(pixConvert16To8(source, L_MS_BYTE), name, "reducing 16-bit grey");
         case 32:
@@ -100,7 +103,7 @@ PixHandle rescaledBlackAndWhite(PIX* source, double scaleX, double scaleY,
 }
 
 // Black where the grey is darker than Sauvola's threshold around it.
-PixHandle thresholdedGrey(PIX* grey, float factor, const std::string& name) {
+Space2d::Set thresholdedGrey(PIX* grey, float factor, const std::string& name) {
     const int width = pixGetWidth(grey);
     const int height = pixGetHeight(grey);
     if (width < smallestSide || height < smallestSide)
@@ -113,9 +116,7 @@ PixHandle thresholdedGrey(PIX* grey, float factor, const std::string& name) {
                            &reducedThreshold, nullptr) != 0)
         throw std::runtime_error(name + ": thresholding failed");
     const PixHandle threshold(reducedThreshold);
-    const PixHandle fullThreshold =
-        checked(pixScaleToSize(threshold.get(), width, height), name, "enlarging the threshold");
-    return checked(pixVarThresholdToBinary(grey, fullThreshold.get()), name, "thresholding");
+    return thresholdedByEnlargedMap(grey, threshold.get());
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void requireTaken(int width, int height, double dpiX, double dpiY, const std::st
                                  largerThanLargestSheet(sheetWidth, sheetHeight));
 }
 
-PixHandle sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string& name) {
+Space2d::Set sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string& name) {
     requireTaken(pixGetWidth(picture), pixGetHeight(picture), dpiX, dpiY, name);
     dpiX = statedOrSheetDpi(dpiX);
     dpiY = statedOrSheetDpi(dpiY);
@@ -146,8 +147,8 @@ PixHandle sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string
     const double scaleY = sheetDpi / dpiY;
     if (pixGetDepth(source) == 1) {
         if (isSheetDpi(dpiX) && isSheetDpi(dpiY))
-            return PixHandle(pixClone(source));
-        return rescaledBlackAndWhite(source, scaleX, scaleY, name);
+            return setOfPix(source);
+        return setOfPix(rescaledBlackAndWhite(source, scaleX, scaleY, name).get());
     }
     const PixHandle grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
     const bool enlarged = scaleX > enlargedFrom || scaleY > enlargedFrom;
