@@ -44,7 +44,7 @@ unsigned sample8(const unsigned char* row, int index, int bits) {
 // 1-bit or 8-bit rows copied as they stand: Leptonica keeps the bytes of a word in the order of
 // a big-endian machine.
 PixHandle copiedRows(const Raster& raster) {
-    PixHandle pix(pixCreate(raster.width, raster.height, raster.bitsPerSample));
+    PixHandle pix(pixCreateNoInit(raster.width, raster.height, raster.bitsPerSample));
     if (!pix)
         throw std::bad_alloc();
     const std::size_t bytes =
@@ -54,8 +54,7 @@ PixHandle copiedRows(const Raster& raster) {
     for (int y = 0; y < raster.height; ++y, line += wpl)
         std::memcpy(line, raster.pixels + y * raster.bytesPerRow, bytes);
     pixEndianByteSwap(pix.get());
-    if (raster.bitsPerSample == 1)
-        pixSetPadBits(pix.get(), 0);
+    pixSetPadBits(pix.get(), 0);  // the row ends beyond the width, left unwritten
     return pix;
 }
 

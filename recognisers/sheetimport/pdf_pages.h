@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "imagecore/euclidean_space.h"
 
@@ -26,6 +27,7 @@ class PdfPages {
 
   private:
     std::string path_;
+    std::vector<char> contents_;  // the file, read by the document
     std::unique_ptr<PDFDoc> document_;
 };
 

@@ -1,13 +1,18 @@
 // Pages per second of sheetimport on a 100-page PDF of 1-bit CCITT G4 scans (made by img2pdf
-// from generated sheets), each run into an empty directory.
+// from generated sheets), and on a 20-page PDF of grey JPEG scans (PIL and img2pdf) beside the
+// library figure of one such page: Leptonica decoding the JPEG plus its tiled Otsu threshold.
+// Each run goes into an empty directory.
 #include <benchmark/benchmark.h>
+#include <leptonica/allheaders.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "sheetnormalise/pix_handle.h"
 #include "testsupport/child_usage.h"
+#include "testsupport/files.h"
 #include "testsupport/program_run.h"
 #include "testsupport/temporary_directory.h"
 #include "tools/sheetgen/image_writers.h"
@@ -19,25 +24,60 @@ namespace fs = std::filesystem;
 
 constexpr int pageCount = 100;
 
-// The PDF is made once per process.
-class G4Pdf {
+// Generated sheets as 1-bit TIFF files, `count` of them.
+std::vector<std::string> sheetTiffs(const testsupport::TemporaryDirectory& dir, int count) {
+    std::mt19937 rng(2026);
+    std::vector<std::string> tiffs;
+    for (int k = 1; k <= count; ++k) {
+        const auto content = sheetgen::SheetContent::random(rng);
+        const auto distortion = sheetgen::Distortion::random(rng);
+        const fs::path tiff = dir.file("sheet" + std::to_string(1000 + k) + ".tif");
+        sheetgen::writeTiff(sheetgen::drawSheet(content, distortion), tiff.string());
+        tiffs.push_back(tiff.string());
+    }
+    return tiffs;
+}
+
+// The sheets as a grey scanner delivers them in a PDF: tinted paper, grey ink, blur, noise,
+// JPEG at quality 85 and 300 dpi. The first page is kept as page.jpg too.
+constexpr const char* greyJpegPdfScript = R"(import io, sys, img2pdf
+import numpy as np
+from PIL import Image, ImageFilter
+pages = []
+rng = np.random.default_rng(2026)
+for path in sys.argv[2:]:
+    sheet = Image.open(path).convert('L').filter(ImageFilter.GaussianBlur(0.8))
+    white = np.asarray(sheet, float) / 255.0
+    pixels = np.clip(50 + white * 170 + rng.normal(0, 6, white.shape), 0, 255).astype(np.uint8)
+    page = io.BytesIO()
+    Image.fromarray(pixels).save(page, 'JPEG', quality=85, dpi=(300, 300))
+    pages.append(page.getvalue())
+open(sys.argv[1], 'wb').write(img2pdf.convert(pages))
+open(sys.argv[1][:-len('batch.pdf')] + 'page.jpg', 'wb').write(pages[0])
+)";
+
+// A PDF made once per process, and a directory to import it into.
+class Batch {
   public:
-    G4Pdf() {
-        std::mt19937 rng(2026);
-        std::vector<std::string> args = {"-o", pdf().string()};
-        for (int k = 1; k <= pageCount; ++k) {
-            const auto content = sheetgen::SheetContent::random(rng);
-            const auto distortion = sheetgen::Distortion::random(rng);
-            const fs::path tiff = dir_.file("sheet" + std::to_string(1000 + k) + ".tif");
-            sheetgen::writeTiff(sheetgen::drawSheet(content, distortion), tiff.string());
-            args.push_back(tiff.string());
+    Batch(int pages, bool greyJpeg) : pages_(pages) {
+        std::vector<std::string> tiffs = sheetTiffs(dir_, pages);
+        testsupport::ProgramResult run;
+        if (greyJpeg) {
+            tiffs.insert(tiffs.begin(), pdf().string());
+            tiffs.insert(tiffs.begin(), {"-c", greyJpegPdfScript});
+            run = testsupport::runProgram("/usr/bin/python3", tiffs);
+        } else {
+            tiffs.insert(tiffs.begin(), {"-o", pdf().string()});
+            run = testsupport::runProgram("/usr/bin/img2pdf", tiffs);
         }
-        made_ = testsupport::runProgram("/usr/bin/img2pdf", args).status == 0;
+        made_ = run.status == 0;
         fs::create_directories(work());
     }
 
     bool made() const { return made_; }
+    int pages() const { return pages_; }
     fs::path pdf() const { return dir_.file("batch.pdf"); }
+    fs::path firstPageJpeg() const { return dir_.file("page.jpg"); }
     fs::path work() const { return dir_.file("work"); }
 
     void clearWork() const {
@@ -47,13 +87,23 @@ class G4Pdf {
 
   private:
     testsupport::TemporaryDirectory dir_;
+    int pages_;
     bool made_ = false;
 };
 
-void SheetimportOfG4Pdf(benchmark::State& state) {
-    static const G4Pdf batch;
+const Batch& g4Batch() {
+    static const Batch batch(100, false);
+    return batch;
+}
+
+const Batch& greyJpegBatch() {
+    static const Batch batch(20, true);
+    return batch;
+}
+
+void importPdf(benchmark::State& state, const Batch& batch) {
     if (!batch.made()) {
-        state.SkipWithError("img2pdf failed");
+        state.SkipWithError("the PDF could not be made");
         return;
     }
     const std::string tools = testsupport::toolDirectory("SHEETIMPORT_BENCH_TOOLS", TOOL_DIR);
@@ -70,14 +120,43 @@ void SheetimportOfG4Pdf(benchmark::State& state) {
         }
     }
     state.counters["pages_per_second"] =
-        benchmark::Counter(pageCount, benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(batch.pages(), benchmark::Counter::kIsIterationInvariantRate);
     const double cpuMs = (testsupport::childrenCpuMilliseconds() - cpuBefore) /
                          static_cast<double>(state.iterations());
-    state.counters["cpu_ms_per_page"] = cpuMs / pageCount;
-    state.counters["pages_per_cpu_second"] = pageCount / (cpuMs / 1000.0);
+    state.counters["cpu_ms_per_page"] = cpuMs / batch.pages();
+    state.counters["pages_per_cpu_second"] = batch.pages() / (cpuMs / 1000.0);
+}
+
+void SheetimportOfG4Pdf(benchmark::State& state) {
+    importPdf(state, g4Batch());
+}
+
+void SheetimportOfGreyJpegPdf(benchmark::State& state) {
+    importPdf(state, greyJpegBatch());
+}
+
+// The library figure of one grey JPEG page: Leptonica decodes it and thresholds it by tiled
+// Otsu in tiles of 300 x 300 pixels.
+void DecodeAndOtsuOfAGreyJpegPage(benchmark::State& state) {
+    const Batch& batch = greyJpegBatch();
+    if (!batch.made()) {
+        state.SkipWithError("the PDF could not be made");
+        return;
+    }
+    const std::string jpeg = testsupport::readFile(batch.firstPageJpeg());
+    const auto* bytes = reinterpret_cast<const l_uint8*>(jpeg.data());
+    for (auto _ : state) {
+        const sheetnormalise::PixHandle grey(pixReadMem(bytes, jpeg.size()));
+        PIX* binary = nullptr;
+        pixOtsuAdaptiveThreshold(grey.get(), 300, 300, 0, 0, 0.1f, nullptr, &binary);
+        const sheetnormalise::PixHandle thresholded(binary);
+        benchmark::DoNotOptimize(thresholded.get());
+    }
 }
 
 BENCHMARK(SheetimportOfG4Pdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(SheetimportOfGreyJpegPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(DecodeAndOtsuOfAGreyJpegPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
