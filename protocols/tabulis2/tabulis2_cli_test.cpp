@@ -6,6 +6,7 @@
 
 #include "protocols/tabulis2/test_support/tabulis2_fixture.h"
 #include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 #include "workbooks/office/test_support/saved_workbook.h"
 
 namespace {
@@ -207,3 +208,19 @@ TEST_F(Tabulis2Test, AnOrdinaryUserWritesWorkbooksFromARootOwnedReadOnlyToolDire
 }
 
 }  // namespace
+
+// The loader's stand-in writes its record whole or not at all, and says so when it cannot.
+TEST(LoaderStandInTest, ThatCannotWriteItsRecordWholeFailsAndLeavesNoRecord) {
+    const testsupport::TemporaryDirectory katalog;
+    const std::string zapis = katalog.file("loader.txt").string();
+    const auto wynik = testsupport::runProgram(
+        "/usr/bin/prlimit",
+        {"--fsize=8", TOOL_DIR "/tabulis_load.exe", "egz.txt", "egz.xls", "0x1F", "12"}, {},
+        {{"TABULIS_LOAD_RECORD", zapis}});
+    EXPECT_EQ(wynik.status, 1);
+    EXPECT_EQ(wynik.err.rfind("tabulis_load.exe: ", 0), 0u) << wynik.err;
+    EXPECT_FALSE(std::filesystem::exists(zapis));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(katalog.path()),
+                            std::filesystem::directory_iterator()),
+              0);
+}

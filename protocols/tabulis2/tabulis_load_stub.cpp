@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
+#include "platform/file_replacement.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 
@@ -25,14 +27,24 @@ int main(int argc, char** argv) {
     if (program_info::answerInfoRequest(argc, argv, opis))
         return 0;
     const char* zapis = std::getenv("TABULIS_LOAD_RECORD");
-    std::ofstream plik;
-    if (zapis != nullptr)
-        plik.open(std::string(zapis) + ".part");
-    std::ostream& wyjscie = zapis != nullptr ? static_cast<std::ostream&>(plik) : std::cout;
-    for (int i = 1; i < argc; ++i)
-        wyjscie << argv[i] << '\n';
-    if (zapis == nullptr)
-        return 0;
-    plik.close();
-    return std::rename((std::string(zapis) + ".part").c_str(), zapis) == 0 ? 0 : 1;
+    const auto wypisz = [&](std::ostream& wyjscie) {
+        for (int i = 1; i < argc; ++i)
+            wyjscie << argv[i] << '\n';
+    };
+    if (zapis == nullptr) {
+        wypisz(std::cout);
+        return std::cout.flush() ? 0 : 1;
+    }
+    try {
+        platform::replaceFile(zapis, [&](const std::string& tymczasowy) {
+            std::ofstream plik(tymczasowy);
+            wypisz(plik);
+            if (!plik.flush())
+                throw std::runtime_error("cannot write " + std::string(zapis));
+        });
+    } catch (const std::runtime_error& e) {
+        std::cerr << opis.name << ": " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
