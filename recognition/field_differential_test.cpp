@@ -6,9 +6,9 @@
 #include <random>
 
 #include "recognition/mark_decision.h"
-#include "recognition/reference/pointwise_field.h"
 #include "recognition/row_morphology.h"
 #include "recognition/run_components.h"
+#include "recognition/test_support/pointwise_field.h"
 #include "recognition/test_support/random_images.h"
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "recognition/mark_decision.h"
-#include "recognition/reference/pointwise_field.h"
 #include "recognition/row_morphology.h"
 #include "recognition/test_img.h"
+#include "recognition/test_support/pointwise_field.h"
 
 namespace {
 

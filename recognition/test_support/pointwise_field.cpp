@@ -1,4 +1,4 @@
-#include "recognition/reference/pointwise_field.h"
+#include "recognition/test_support/pointwise_field.h"
 
 #include "recognition/acyclic_configs.h"
 #include "recognition/window.h"
