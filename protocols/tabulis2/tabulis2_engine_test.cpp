@@ -246,16 +246,32 @@ TEST_F(EngineLifecycleTest, AnEngineThatTakesTheConnectionButNeverAnswersIsACrit
     const std::string pipe = "tabulis2-silent-" + std::to_string(getpid());
     const SilentEngine silent(pipe);
 
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t run = Start({Work("egz.txt")}, "silent", {{"TABULIS_OFFICE_PIPE", pipe}});
-    const int status = Wait(run);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, office::answerLimit + 60s);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(Output("silent"), "Wystąpił błąd krytyczny!\rthe office engine on the pipe " + pipe +
-                                    " took the connection but did not answer within " +
-                                    std::to_string(office::answerLimit.count()) + " s\n");
-    EXPECT_FALSE(fs::exists(Work("egz_7.xls")));
+    // The limit is a setting (60 s when unset); a value that is no whole number of seconds
+    // from 1 to 3600 is a critical error before anything is written.
+    struct Case {
+        const char* seconds;
+        std::string output;
+    };
+    const std::string refused =
+        "Wystąpił błąd krytyczny!\rTABULIS_OFFICE_ANSWER_SECONDS must be "
+        "a whole number of seconds from 1 to 3600, not ";
+    for (const Case& c :
+         {Case{"3", "Wystąpił błąd krytyczny!\rthe office engine on the pipe " + pipe +
+                        " took the connection but did not answer within 3 s\n"},
+          Case{"0", refused + "\"0\"\n"}, Case{"4000", refused + "\"4000\"\n"},
+          Case{"2s", refused + "\"2s\"\n"}}) {
+        SCOPED_TRACE(c.seconds);
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t run =
+            Start({Work("egz.txt")}, "silent",
+                  {{"TABULIS_OFFICE_PIPE", pipe}, {"TABULIS_OFFICE_ANSWER_SECONDS", c.seconds}});
+        const int status = Wait(run);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s + 60s);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(Output("silent"), c.output);
+        EXPECT_FALSE(fs::exists(Work("egz_7.xls")));
+    }
 }
 
 TEST_F(EngineLifecycleTest, AnEngineThatDiesMidRunIsReportedOnceAndLeavesNoPartialWorkbook) {

@@ -25,8 +25,11 @@ class EngineLost : public Error {
     using Error::Error;
 };
 
-// How long an engine that has taken a connection may take to answer it.
-constexpr std::chrono::seconds answerLimit{60};
+// How long a running engine (on TABULIS_OFFICE_PIPE) that has taken a connection may take to
+// answer it: TABULIS_OFFICE_ANSWER_SECONDS, a whole number from 1 to 3600, or 60 when unset.
+// Throws Error for any other value.
+inline constexpr std::chrono::seconds defaultAnswerLimit{60};
+std::chrono::seconds answerLimit();
 
 // An engine took a connection but did not answer it in time.
 class EngineSilent : public Error {

@@ -4,8 +4,10 @@
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <cppuhelper/bootstrap.hxx>
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <thread>
@@ -40,6 +42,21 @@ Reference<uno::XComponentContext> tryConnect(const std::string& pipeName) {
 }
 
 }  // namespace
+
+std::chrono::seconds answerLimit() {
+    const char* text = std::getenv("TABULIS_OFFICE_ANSWER_SECONDS");
+    if (text == nullptr)
+        return defaultAnswerLimit;
+    int seconds = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, seconds);
+    if (error != std::errc() || stop != end || seconds < 1 || seconds > 3600)
+        throw Error(
+            "TABULIS_OFFICE_ANSWER_SECONDS must be a whole number of seconds from 1 to "
+            "3600, not \"" +
+            std::string(text) + "\"");
+    return std::chrono::seconds(seconds);
+}
 
 std::string namedOfficePipe() {
     const char* name = std::getenv("TABULIS_OFFICE_PIPE");
@@ -79,9 +96,10 @@ Reference<uno::XComponentContext> tryConnectWithin(const std::string& pipeName,
 
 Reference<uno::XComponentContext> connectToRunning(const std::string& pipeName) {
     constexpr int attempts = 5;
+    const std::chrono::seconds limit = answerLimit();
     for (int attempt = 1;; ++attempt) {
         try {
-            return tryConnectWithin(pipeName, answerLimit);
+            return tryConnectWithin(pipeName, limit);
         } catch (const EngineLost&) {
             if (attempt == attempts)
                 throw;

@@ -23,7 +23,7 @@ com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> localCont
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> tryConnectWithin(
     const std::string& pipeName, std::chrono::milliseconds limit);
 
-// Like tryConnectWithin with answerLimit, for an engine that is already running: a connection
+// Like tryConnectWithin with answerLimit(), for an engine that is already running: a connection
 // that the engine drops as it is made (seen under load) is made again, a few times, before
 // EngineLost is thrown.
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> connectToRunning(
