@@ -6,6 +6,8 @@
 
 #include "imagecore/bmp_rows.h"
 
+namespace converters {
+
 static_assert(std::endian::native == std::endian::little,
               "set words are handled as little-endian bytes");
 
@@ -60,3 +62,5 @@ void pointsToPackedRow(const Space2d::Set& image, int topRow, unsigned char* byt
         std::memcpy(bytes + k, &word, count - k < 4 ? count - k : 4);
     }
 }
+
+}  // namespace converters

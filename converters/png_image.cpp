@@ -20,6 +20,8 @@
 #include "sheetnormalise/png_failure.h"
 #include "sheetnormalise/sheet_normalise.h"
 
+namespace converters {
+
 namespace {
 
 struct FileCloser {
@@ -115,3 +117,5 @@ void writePng(const Space2d::Set& image, const std::string& path) {
         throw std::runtime_error("cannot write " + path + ": " + e.what());
     }
 }
+
+}  // namespace converters

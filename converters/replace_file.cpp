@@ -11,6 +11,8 @@
 #include "imagecore/regular_file.h"
 #include "platform/file_replacement.h"
 
+namespace converters {
+
 void removeLeftoverTemporaries(const std::string& target) {
     const std::filesystem::path targetPath(target);
     const std::filesystem::path dir =
@@ -40,3 +42,5 @@ void replaceFile(const std::string& target,
         throw std::runtime_error(what + target + ": " + e.reason());
     }
 }
+
+}  // namespace converters

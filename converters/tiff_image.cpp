@@ -17,6 +17,8 @@
 #include "imagecore/regular_file.h"
 #include "sheetnormalise/sheet_normalise.h"
 
+namespace converters {
+
 namespace {
 
 // libtiff reports through a process-wide handler; the last message is kept for the error text.
@@ -104,3 +106,5 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     packedRowsToPoints(image, photometric == PHOTOMETRIC_MINISWHITE);
     return image;
 }
+
+}  // namespace converters

@@ -113,7 +113,7 @@ std::unique_ptr<std::istream> openRecordsForReading() {
 
 void writeLastRecordNumber(int recordNumber) {
     refuseLink(lastRecordNumberFile);
-    removeLeftoverTemporaries(lastRecordNumberFile);
+    converters::removeLeftoverTemporaries(lastRecordNumberFile);
     try {
         platform::FileReplacement file(lastRecordNumberFile, platform::LinkAtName::refuse);
         file.write(std::to_string(recordNumber) + "\n");

@@ -52,7 +52,7 @@ PageStore::PageStore()
 
 int PageStore::store(const Space2d::Set& page) {
     const TemporaryFile written;
-    writePng(page, written.path());
+    converters::writePng(page, written.path());
     int number = last_;
     for (;;) {
         number = nextUnusedRecordNumber(number);
