@@ -107,7 +107,7 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
         const TestImg sheet = takeTransferredSheet();
         std::remove(recognisers::scannedFile);  // never convert an earlier sheet's file
         sheet.writeBmp(recognisers::scannedFile, BmpHeader<uint32_t, 2>::bitmapType);
-        n = nextUnusedRecordNumber(n);
+        n = recognisers::nextUnusedRecordNumber(n);
         const std::string pngName = recognisers::baseName(n) + ".png";
         std::string prompt;
         recognisers::logAndShow(prompt << "Scan " << n << " completed. Extracting: ");
