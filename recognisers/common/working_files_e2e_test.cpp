@@ -71,7 +71,7 @@ class WorkingFiles : public ::testing::Test {
 
     std::string file(const std::string& name) const { return readFile(work / name); }
 
-    SaneSandbox sandbox;
+    scanning::SaneSandbox sandbox;
     testsupport::TemporaryDirectory root;
     fs::path work = root.file("work");
     std::string result;  // what sheet 1 reads as

@@ -8,6 +8,8 @@
 #include "converters/picture_rows.h"
 #include "sheetnormalise/sheet_normalise.h"
 
+namespace scanning {
+
 namespace {
 
 sheetnormalise::Raster rasterOf(const SANE_Parameters& frame, std::span<const unsigned char> data,
@@ -60,3 +62,5 @@ PackedDib sheetDib(const SANE_Parameters& frame, std::span<const unsigned char> 
             sheet, top, rows.data() + static_cast<std::size_t>(top) * lineArt.bytes_per_line, true);
     return buildPackedDib(lineArt, rows, sheetDpi);
 }
+
+}  // namespace scanning

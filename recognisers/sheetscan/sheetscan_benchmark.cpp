@@ -13,6 +13,8 @@
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace scanning {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,5 +81,7 @@ void SheetscanOverPnmSheets(benchmark::State& state) {
 BENCHMARK(SheetscanOverPnmSheets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
+
+}  // namespace scanning
 
 BENCHMARK_MAIN();

@@ -15,6 +15,8 @@
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace scanning {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -412,3 +414,5 @@ TEST_F(SheetscanRun, EightBitFrameOfTheTestBackendGivesAOneBitCopy) {
 }
 
 }  // namespace
+
+}  // namespace scanning

@@ -20,6 +20,8 @@
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace scanning {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -379,3 +381,5 @@ TEST_F(SheetscanUnderRealUse, AfterSigkillTheNextRunNeverReusesANumber) {
 }
 
 }  // namespace
+
+}  // namespace scanning

@@ -14,6 +14,8 @@
 #include "tools/sheetgen/bit_raster.h"
 #include "tools/sheetgen/image_writers.h"
 
+namespace scanning {
+
 namespace {
 
 // SANE reads its configuration directory once per process, so all cases share one.
@@ -224,3 +226,5 @@ TEST_F(KitRun, OnlyBlackAndWhiteCanBeNegotiated) {
 }
 
 }  // namespace
+
+}  // namespace scanning
