@@ -24,6 +24,8 @@ namespace converters {
 
 namespace {
 
+using sheetnormalise::PngFailure, sheetnormalise::PngReadStructs;
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
