@@ -46,7 +46,7 @@ class WorkingFiles : public ::testing::Test {
         sheetgen::writeBmp(sheetgen::drawSheet(content, sheetgen::Distortion::none()),
                            (work / "skaner0001.bmp").string());
         result = sheetgen::expectedResult(content);
-        convertBmpToPbm(work / "skaner0001.bmp", root.file("sheet.pbm"));
+        bmp2pbm::convertBmpToPbm(work / "skaner0001.bmp", root.file("sheet.pbm"));
         writeFile(work / "records.txt", earlierRecords);
     }
 

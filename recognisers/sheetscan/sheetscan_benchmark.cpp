@@ -33,7 +33,7 @@ class PnmSheets {
             const auto distortion = sheetgen::Distortion::random(rng);
             const fs::path bmp = sandbox_.dir() / ("sheet" + std::to_string(k) + ".bmp");
             sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
-            convertBmpToPbm(bmp, pbm(k));
+            bmp2pbm::convertBmpToPbm(bmp, pbm(k));
         }
     }
 

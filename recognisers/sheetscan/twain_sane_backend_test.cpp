@@ -80,7 +80,7 @@ std::filesystem::path writeSheetFile(const sheetgen::BitRaster& raster, const st
     const auto bmp = sandbox->dir() / (name + ".bmp");
     const auto pbm = sandbox->dir() / (name + ".pbm");
     sheetgen::writeBmp(raster, bmp.string());
-    convertBmpToPbm(bmp, pbm);
+    bmp2pbm::convertBmpToPbm(bmp, pbm);
     return pbm;
 }
 
