@@ -13,6 +13,7 @@
 
 namespace {
 
+using formulas::FormulaSumyKontrolnej;
 using office::CellValue;
 
 class UtworzArkuszTest : public WriterTest {

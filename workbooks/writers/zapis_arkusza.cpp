@@ -174,7 +174,7 @@ void ZapiszWierszStudenta(TOtwartyArkusz& otwarty, const TProtokol& protokol, in
 void ZakonczArkusz(office::Application& excel, TOtwartyArkusz& arkusz, const TProtokol& protokol,
                    const std::string& plik) {
     arkusz.Arkusz->range("A8")->setFormula(
-        FormulaSumyKontrolnej(protokol, arkusz.n + PierwszyWierszStudenta));
+        formulas::FormulaSumyKontrolnej(protokol, arkusz.n + PierwszyWierszStudenta));
     excel.run(std::string(PlikSzablonuMakr) + "!gen_obramowanie", std::int32_t{arkusz.n + 1});
     arkusz.Skoroszyt->close(true, plik);
     arkusz.Skoroszyt.reset();
