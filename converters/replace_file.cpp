@@ -21,7 +21,8 @@ void removeLeftoverTemporaries(const std::string& target) {
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
         if (!platform::FileReplacement::isTemporaryNameOf(entry.path().filename().string(), target))
             continue;
-        const OpenedFile opened = openRegularFile(entry.path().c_str(), O_RDONLY | O_NOFOLLOW);
+        const imagecore::OpenedFile opened =
+            imagecore::openRegularFile(entry.path().c_str(), O_RDONLY | O_NOFOLLOW);
         if (opened.fd < 0)
             continue;
         if (flock(opened.fd, LOCK_EX | LOCK_NB) == 0)

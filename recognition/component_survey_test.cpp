@@ -8,6 +8,8 @@
 
 namespace {
 
+using imagecore::makeGrid, imagecore::makeImage, imagecore::Pixels, imagecore::pixelsOf;
+
 struct Seen {
     ComponentStats stats;
     Pixels points;

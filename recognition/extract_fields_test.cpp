@@ -12,6 +12,8 @@
 
 namespace {
 
+using imagecore::Pixels;
+
 const Pixels markerCorners{{300, 100}, {2400, 100}, {300, 3300}, {2400, 3300}};
 
 // A sheet whose markers span the frame o = (323.5, 123.5), a = (2100, 0), b = (0, 3200).

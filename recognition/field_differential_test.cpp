@@ -15,6 +15,8 @@
 
 namespace {
 
+using imagecore::makeGrid;
+
 // A field-like picture: often a printed circle or box near the centre, then random ink.
 TestImg randomField(std::mt19937& rng) {
     TestImg field = random_images::randomImage<TestImg>(TestImg::fldSpaceCR, rng, 4);

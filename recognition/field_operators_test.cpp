@@ -11,6 +11,8 @@
 
 namespace {
 
+using imagecore::makeImage, imagecore::Pixels, imagecore::pixelsOf;
+
 // An image of the given size with the given pixels, as a TestImg.
 TestImg image(int width, int rows, const Pixels& pixels) {
     return makeImage<TestImg>(width, rows, pixels);

@@ -14,6 +14,8 @@
 
 namespace {
 
+using imagecore::Pixels, imagecore::pixelsOf;
+
 constexpr int sheetWidth = 2480;  // rows of 2496 bits
 constexpr int sheetHeight = 3508;
 

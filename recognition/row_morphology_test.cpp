@@ -13,6 +13,8 @@
 
 namespace {
 
+using imagecore::makeGrid, imagecore::pixelsOf;
+
 struct ImageCase {
     int width;
     int rows;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using imagecore::Pixels, imagecore::pixelsOf;
+
 constexpr uint32_t white = 0x00FFFFFF;
 constexpr uint32_t black = 0;
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+using imagecore::makeGrid, imagecore::Pixels, imagecore::pixelsOf;
+
 struct Component {
     ComponentStats stats;
     Pixels points;

@@ -26,7 +26,7 @@ inline void setMeasures(int dpi) {
 }
 
 inline TestImg emptyImage(int width, int rows) {
-    return TestImg(makeGrid(width, rows), true);
+    return TestImg(imagecore::makeGrid(width, rows), true);
 }
 
 inline TestImg emptyField() {
