@@ -30,9 +30,10 @@ constexpr program_info::Program opis{
 
 int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();
-    if (!(argc == 2 && PlikIstnieje(argv[1])) && program_info::answerInfoRequest(argc, argv, opis))
+    if (!(argc == 2 && protocols::PlikIstnieje(argv[1])) &&
+        program_info::answerInfoRequest(argc, argv, opis))
         return 0;
-    TWyjscie wyjscie;
+    protocols::TWyjscie wyjscie;
     office::endStartedEngineOnSignals();
     try {
         office::Engine excel;

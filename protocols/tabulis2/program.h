@@ -13,7 +13,7 @@
 // conflict or a failed workbook), 2 (command line, files, templates, number
 // of protocols) or 3 (the loader could not be started).
 int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katalog,
-             TWyjscie& wyjscie, office::Connector& excel);
+             protocols::TWyjscie& wyjscie, office::Connector& excel);
 
 // The directory of the running program, ending with "/".
 std::string KatalogProgramu();

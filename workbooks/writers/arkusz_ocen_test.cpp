@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 TEST_F(UtworzArkuszTest, TheGradeFormatIsGivenInTheUsersLocale) {
-    const ZmiennaSrodowiska lokalizacja("LC_ALL", "en_GB.UTF-8");
+    const protocols::ZmiennaSrodowiska lokalizacja("LC_ALL", "en_GB.UTF-8");
     Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});
     ASSERT_TRUE(Utworz());
     const office::Locale& format = excel_.saved.at("/dane/egz_1.xls").at("I10").formatLocale;

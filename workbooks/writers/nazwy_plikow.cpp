@@ -12,11 +12,11 @@ std::string KoncowkaZNumerem(const TListaProtokolow& lista, const char* wzor,
     const std::string numerUzytkownika = lista.Wyjscie.Przekoduj(numer);
     if (numer.find('/') != std::string::npos || numer.find('\0') != std::string::npos)
         throw TNumerNieDoNazwy(
-            Sformatuj(lista.Wyjscie.Przekoduj("Numer protoko\xB3u \"%s\" nie mo\xBF"
-                                              "e by\xE6 cz\xEA\x9C"
-                                              "ci\xB9 nazwy pliku"),
-                      {numerUzytkownika}));
-    return Sformatuj(wzor, {numerUzytkownika});
+            protocols::Sformatuj(lista.Wyjscie.Przekoduj("Numer protoko\xB3u \"%s\" nie mo\xBF"
+                                                         "e by\xE6 cz\xEA\x9C"
+                                                         "ci\xB9 nazwy pliku"),
+                                 {numerUzytkownika}));
+    return protocols::Sformatuj(wzor, {numerUzytkownika});
 }
 
 }  // namespace
@@ -25,8 +25,8 @@ std::string ZamienRozszerzenie(const std::string& nazwaPliku, const std::string&
     const std::size_t poczatekNazwy = nazwaPliku.find_last_of('/') + 1;
     const std::size_t kropka = nazwaPliku.find_last_of('.');
     const bool maRozszerzenie = kropka != std::string::npos && kropka >= poczatekNazwy;
-    return PelnaSciezka(nazwaPliku.substr(0, maRozszerzenie ? kropka : nazwaPliku.size()) +
-                        koncowka);
+    return protocols::PelnaSciezka(
+        nazwaPliku.substr(0, maRozszerzenie ? kropka : nazwaPliku.size()) + koncowka);
 }
 
 std::string NazwaArkusza(const TListaProtokolow& lista, int wiersz) {
