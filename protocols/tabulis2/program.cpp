@@ -41,7 +41,7 @@ TParametry SprawdzParametry(const std::vector<std::string>& argumenty,
     parametry.Poprawne = argumenty.size() == 3;
     if (parametry.Poprawne) {
         parametry.Poprawne &= SprawdzPlik(wyjscie, argumenty[1]);
-        if (!LiczbaCalkowita(argumenty[2])) {
+        if (!writers::LiczbaCalkowita(argumenty[2])) {
             Napisz(wyjscie, "Niepoprawne id_uzytkownika: \"%s\"", {argumenty[2]});
             parametry.Poprawne = false;
         }
@@ -61,14 +61,15 @@ void NapiszSposobUzycia(protocols::TWyjscie& wyjscie) {
 
 bool SprawdzSzablony(protocols::TWyjscie& wyjscie, const std::string& katalog) {
     bool sa = true;
-    if (const std::string makra = katalog + PlikSzablonuMakr; !protocols::PlikIstnieje(makra)) {
+    if (const std::string makra = katalog + writers::PlikSzablonuMakr;
+        !protocols::PlikIstnieje(makra)) {
         Napisz(wyjscie,
                "B\xB3\xB9"
                "d wykonania programu. Brak pliku szablonu makr MS Excel (\"%s\")",
                {makra});
         sa = false;
     }
-    if (const std::string wyglad = katalog + PlikSzablonuWygladu;
+    if (const std::string wyglad = katalog + writers::PlikSzablonuWygladu;
         !protocols::PlikIstnieje(wyglad)) {
         Napisz(wyjscie,
                "B\xB3\xB9"

@@ -11,6 +11,8 @@
 #include "workbooks/formulas/formuly.h"
 #include "workbooks/writers/test_support/writer_test_fixture.h"
 
+namespace writers {
+
 namespace {
 
 using formulas::FormulaSumyKontrolnej;
@@ -328,3 +330,5 @@ TEST_F(UtworzArkuszTest, AProtocolWithoutRowsWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace writers

@@ -5,6 +5,8 @@
 
 namespace {
 
+using writers::TNumerNieDoNazwy, writers::ZamienRozszerzenie;
+
 // A protocol number names a file next to the protocol, never one elsewhere;
 // in the name it is in the user's charset, as the protocol's own name is.
 std::string KoncowkaZNumerem(const TListaProtokolow& lista, const char* wzor,
@@ -21,6 +23,8 @@ std::string KoncowkaZNumerem(const TListaProtokolow& lista, const char* wzor,
 
 }  // namespace
 
+namespace writers {
+
 std::string ZamienRozszerzenie(const std::string& nazwaPliku, const std::string& koncowka) {
     const std::size_t poczatekNazwy = nazwaPliku.find_last_of('/') + 1;
     const std::size_t kropka = nazwaPliku.find_last_of('.');
@@ -28,6 +32,8 @@ std::string ZamienRozszerzenie(const std::string& nazwaPliku, const std::string&
     return protocols::PelnaSciezka(
         nazwaPliku.substr(0, maRozszerzenie ? kropka : nazwaPliku.size()) + koncowka);
 }
+
+}  // namespace writers
 
 std::string NazwaArkusza(const TListaProtokolow& lista, int wiersz) {
     const TProtokol& protokol = *lista.Protokol(0);

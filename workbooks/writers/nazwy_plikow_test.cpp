@@ -10,6 +10,8 @@
 #include "testsupport/case_name.h"
 #include "workbooks/writers/test_support/protokol_testowy.h"
 
+namespace writers {
+
 namespace {
 
 TEST(ZamienRozszerzenie, ReplacesTheExtensionOfTheFileNamePart) {
@@ -97,3 +99,5 @@ TEST_F(FileNames, AProtocolNumberCannotLeadOutOfTheDirectory) {
 }
 
 }  // namespace
+
+}  // namespace writers

@@ -5,6 +5,8 @@
 #include "protocols/wyjscie.h"
 #include "workbooks/office/office.h"
 
+namespace writers {
+
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis) {
     lista.Wyjscie.Linia(protocols::Sformatuj(lista.Wyjscie.Przekoduj("Wyst\xB9pi\xB3 b\xB3\xB9"
                                                                      "d krytyczny!\r%s"),
@@ -62,3 +64,5 @@ std::string OpisBledu(std::exception_ptr blad) {
         return "?";
     }
 }
+
+}  // namespace writers

@@ -9,6 +9,8 @@
 #include "workbooks/formulas/formuly.h"
 #include "workbooks/writers/liczba_calkowita.h"
 
+namespace writers {
+
 namespace {
 
 constexpr int PierwszyWierszStudenta = 10;
@@ -180,3 +182,5 @@ void ZakonczArkusz(office::Application& excel, TOtwartyArkusz& arkusz, const TPr
     arkusz.Skoroszyt.reset();
     arkusz.Arkusz.reset();
 }
+
+}  // namespace writers
