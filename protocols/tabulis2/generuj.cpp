@@ -18,7 +18,7 @@ bool Generuj(TListaProtokolow& lista, office::Connector& excel) {
 }
 
 int UruchomLoader(TListaProtokolow& lista, const std::string& idUzytkownika) {
-    const std::string loader = lista.Katalog + PlikLoadera;
+    const std::string loader = lista.Katalog + tabulis2::PlikLoadera;
     if (!protocols::PlikIstnieje(loader)) {
         lista.Wyjscie.Linia(protocols::Sformatuj(
             lista.Wyjscie.Przekoduj("Brak programu LOADER: \"%s\"."), {loader}));

@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     office::endStartedEngineOnSignals();
     try {
         office::Engine excel;
-        return Tabulis2(std::vector<std::string>(argv + 1, argv + argc), KatalogProgramu(), wyjscie,
-                        excel);
+        return tabulis2::Tabulis2(std::vector<std::string>(argv + 1, argv + argc),
+                                  tabulis2::KatalogProgramu(), wyjscie, excel);
     } catch (const std::exception& e) {
         wyjscie.Linia(e.what());
     } catch (...) {

@@ -8,6 +8,8 @@
 #include "workbooks/writers/liczba_calkowita.h"
 #include "workbooks/writers/zapis_arkusza.h"
 
+namespace tabulis2 {
+
 namespace {
 
 struct TParametry {
@@ -135,3 +137,5 @@ int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katal
 std::string KatalogProgramu() {
     return platform::ownProgramDirectory().string() + "/";
 }
+
+}  // namespace tabulis2

@@ -7,6 +7,8 @@
 #include "protocols/wyjscie.h"
 #include "workbooks/office/office.h"
 
+namespace tabulis2 {
+
 // Checks the arguments (without the program name) and the templates of the
 // tool directory (ending with "/"), reads the protocol files, writes the
 // workbooks and in the /l form starts the loader. The exit code: 0, 1 (a
@@ -17,3 +19,5 @@ int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katal
 
 // The directory of the running program, ending with "/".
 std::string KatalogProgramu();
+
+}  // namespace tabulis2
