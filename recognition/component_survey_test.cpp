@@ -6,6 +6,8 @@
 
 #include "recognition/test_support/test_support.h"
 
+namespace recognition {
+
 namespace {
 
 using imagecore::makeGrid, imagecore::makeImage, imagecore::Pixels, imagecore::pixelsOf;
@@ -72,3 +74,5 @@ TEST(ComponentSurveyTest, HandlesAComponentOfTheWholeImage) {
     EXPECT_EQ(points.cardinality(), 1024 * 1000);
     EXPECT_FALSE(components.next());
 }
+
+}  // namespace recognition

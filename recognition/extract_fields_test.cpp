@@ -10,6 +10,8 @@
 #include "recognition/mark_decision.h"
 #include "recognition/test_support/test_support.h"
 
+namespace recognition {
+
 namespace {
 
 using imagecore::Pixels;
@@ -131,3 +133,5 @@ INSTANTIATE_TEST_SUITE_P(Entries, PreTreatmentTest,
                          [](const testing::TestParamInfo<PreTreatmentCase>& info) {
                              return "Entry" + std::to_string(info.param.index);
                          });
+
+}  // namespace recognition

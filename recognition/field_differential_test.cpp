@@ -13,6 +13,8 @@
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
 
 using imagecore::makeGrid;
@@ -124,3 +126,5 @@ TEST_F(FieldDifferentialTest, FieldsCutFromASheetGiveThePixelByPixelVerdicts) {
         }
     }
 }
+
+}  // namespace recognition

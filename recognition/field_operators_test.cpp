@@ -9,6 +9,8 @@
 #include "recognition/window.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
 
 using imagecore::makeImage, imagecore::Pixels, imagecore::pixelsOf;
@@ -211,3 +213,5 @@ const OperatorCase operatorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldOperatorCaseTest, testing::ValuesIn(operatorCases),
                          testsupport::CaseName());
+
+}  // namespace recognition

@@ -11,6 +11,8 @@
 #include "imagecore/test_support/test_images.h"
 #include "recognition/run_components.h"
 
+namespace recognition {
+
 namespace {
 
 using imagecore::makeGrid, imagecore::pixelsOf;
@@ -117,3 +119,5 @@ TEST(RunComponentsWithTheBorder, CountEqualRowsNextToTheBorderRowsWithTheirOwnPi
                 << width << " wide, at least " << minSize << " pixels";
     }
 }
+
+}  // namespace recognition
