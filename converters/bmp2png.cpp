@@ -17,5 +17,7 @@ constexpr program_info::Program program{
 }  // namespace
 
 int main(int argc, char** argv) {
+    using converters::Conversion, converters::readBmpFile, converters::runConverter,
+        converters::writePng;
     return runConverter(argc, argv, Conversion{program, ".png", readBmpFile, writePng});
 }

@@ -4,6 +4,8 @@
 
 #include "imagecore/bmp.h"
 
+namespace converters {
+
 Space2d::Set readBmpFile(const std::string& path) {
     Space2d::Set image;
     image.readBmp(path.c_str());
@@ -13,3 +15,5 @@ Space2d::Set readBmpFile(const std::string& path) {
 void writeBmpFile(const Space2d::Set& image, const std::string& path) {
     image.writeBmp(path.c_str(), BmpHeader<uint32_t, 2>::bitmapType);
 }
+
+}  // namespace converters

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace converters {
+
 namespace {
 
 std::invalid_argument usage(const std::string& program, const std::string& outputExtension) {
@@ -39,3 +41,5 @@ ConverterOptions parseConverterOptions(int argc, const char* const* argv,
                              .string();
     return options;
 }
+
+}  // namespace converters

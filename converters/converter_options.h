@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace converters {
+
 struct ConverterOptions {
     bool quiet = false;
     std::string input;
@@ -12,3 +14,5 @@ struct ConverterOptions {
 // `outputExtension` in the current directory. Throws std::invalid_argument with the usage text.
 ConverterOptions parseConverterOptions(int argc, const char* const* argv,
                                        const std::string& outputExtension);
+
+}  // namespace converters

@@ -23,6 +23,8 @@
 #include "testsupport/program_run.h"
 #include "testsupport/temporary_directory.h"
 
+namespace converters {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -542,3 +544,5 @@ INSTANTIATE_TEST_SUITE_P(Converters, ConverterFileSizeLimitTest,
                          testsupport::CaseName());
 
 }  // namespace
+
+}  // namespace converters

@@ -7,6 +7,8 @@
 #include "platform/program_location.h"
 #include "sheetnormalise/normalise_module.h"
 
+namespace converters {
+
 namespace {
 
 sheetnormalise::ModuleEntry loadEntry() {
@@ -33,3 +35,5 @@ Space2d::Set normaliseThroughModule(const std::string& path) {
         throw std::runtime_error(error);
     return result;
 }
+
+}  // namespace converters

@@ -6,6 +6,10 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace converters {
+
 // Throws std::runtime_error with the normalisation's text, or naming the module when it cannot
 // be loaded.
 Space2d::Set normaliseThroughModule(const std::string& path);
+
+}  // namespace converters

@@ -6,4 +6,8 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace converters {
+
 using PictureNormaliser = Space2d::Set (*)(const std::string& path);
+
+}  // namespace converters

@@ -6,6 +6,8 @@
 
 #include "imagecore/bmp_rows.h"
 
+namespace converters {
+
 static_assert(std::endian::native == std::endian::little,
               "set words are handled as little-endian bytes");
 
@@ -46,7 +48,7 @@ void packedRowsToPoints(Space2d::Set& image, bool blackIsOne) {
     };
     for (uint32_t* row = image.words; row != image.wordsEnd; row += wordsPerRow)
         for (int k = 0; k < wordsPerRow; ++k)
-            row[k] = reverseBitsOfEachByte(row[k] ^ flip) & pixelsOfWord(k);
+            row[k] = imagecore::reverseBitsOfEachByte(row[k] ^ flip) & pixelsOfWord(k);
 }
 
 void pointsToPackedRow(const Space2d::Set& image, int topRow, unsigned char* bytes,
@@ -56,7 +58,9 @@ void pointsToPackedRow(const Space2d::Set& image, int topRow, unsigned char* byt
     const uint32_t flip = blackIsOne ? 0u : ~0u;
     const std::size_t count = packedRowBytes(image);
     for (std::size_t k = 0; k < count; k += 4) {
-        const uint32_t word = reverseBitsOfEachByte(row[k / 4]) ^ flip;
+        const uint32_t word = imagecore::reverseBitsOfEachByte(row[k / 4]) ^ flip;
         std::memcpy(bytes + k, &word, count - k < 4 ? count - k : 4);
     }
 }
+
+}  // namespace converters

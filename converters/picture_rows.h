@@ -7,6 +7,8 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace converters {
+
 // A set whose rows can take the packed rows of a width x height picture; all words zero.
 Space2d::Set pictureSet(int width, int height);
 
@@ -23,3 +25,5 @@ void pointsToPackedRow(const Space2d::Set& image, int topRow, unsigned char* byt
                        bool blackIsOne);
 
 std::size_t packedRowBytes(const Space2d::Set& image);
+
+}  // namespace converters

@@ -19,6 +19,8 @@ constexpr program_info::Program program{
 }  // namespace
 
 int main(int argc, char** argv) {
+    using converters::Conversion, converters::normaliseThroughModule, converters::readPng,
+        converters::runConverter, converters::writeBmpFile;
     return runConverter(
         argc, argv,
         Conversion{program, ".bmp",

@@ -20,7 +20,11 @@
 #include "sheetnormalise/png_failure.h"
 #include "sheetnormalise/sheet_normalise.h"
 
+namespace converters {
+
 namespace {
+
+using sheetnormalise::PngFailure, sheetnormalise::PngReadStructs;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -29,8 +33,8 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The input, never anything but a regular file: a FIFO would block the reader for good.
 File openInput(const std::string& path) {
-    const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == FileKind::notRegular)
+    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == imagecore::FileKind::notRegular)
         throw std::runtime_error("cannot open " + path + ": not a regular file");
     File file(opened.fd >= 0 ? fdopen(opened.fd, "rb") : nullptr);
     if (!file) {
@@ -91,8 +95,8 @@ Space2d::Set readPng(const std::string& path, PictureNormaliser normalise) {
 
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (!withinLargestSheet(width, height))
-        throw std::runtime_error(path + " " + largerThanLargestSheet(width, height));
+    if (!imagecore::withinLargestSheet(width, height))
+        throw std::runtime_error(path + " " + imagecore::largerThanLargestSheet(width, height));
     Space2d::Set image = pictureSet(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.space().rows()));
     for (std::size_t y = 0; y < rows.size(); ++y)
@@ -117,3 +121,5 @@ void writePng(const Space2d::Set& image, const std::string& path) {
         throw std::runtime_error("cannot write " + path + ": " + e.what());
     }
 }
+
+}  // namespace converters

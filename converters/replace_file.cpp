@@ -11,6 +11,8 @@
 #include "imagecore/regular_file.h"
 #include "platform/file_replacement.h"
 
+namespace converters {
+
 void removeLeftoverTemporaries(const std::string& target) {
     const std::filesystem::path targetPath(target);
     const std::filesystem::path dir =
@@ -19,7 +21,8 @@ void removeLeftoverTemporaries(const std::string& target) {
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
         if (!platform::FileReplacement::isTemporaryNameOf(entry.path().filename().string(), target))
             continue;
-        const OpenedFile opened = openRegularFile(entry.path().c_str(), O_RDONLY | O_NOFOLLOW);
+        const imagecore::OpenedFile opened =
+            imagecore::openRegularFile(entry.path().c_str(), O_RDONLY | O_NOFOLLOW);
         if (opened.fd < 0)
             continue;
         if (flock(opened.fd, LOCK_EX | LOCK_NB) == 0)
@@ -40,3 +43,5 @@ void replaceFile(const std::string& target,
         throw std::runtime_error(what + target + ": " + e.reason());
     }
 }
+
+}  // namespace converters

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace converters {
+
 // Removes the temporary files that replacements of `target` left when their runs were killed.
 // A live run holds a lock on its temporary file, so its file is never taken.
 void removeLeftoverTemporaries(const std::string& target);
@@ -12,3 +14,5 @@ void removeLeftoverTemporaries(const std::string& target);
 // Leftovers of killed runs for the same target are removed first.
 void replaceFile(const std::string& target,
                  const std::function<void(const std::string& path)>& write);
+
+}  // namespace converters

@@ -8,6 +8,8 @@
 #include "converters/replace_file.h"
 #include "platform/write_failures.h"
 
+namespace converters {
+
 namespace {
 
 // Tells a caller that the input was read but the output could not be written.
@@ -59,3 +61,5 @@ int runConverter(int argc, const char* const* argv, const Conversion& conversion
         return report(program, text, 1);
     }
 }
+
+}  // namespace converters

@@ -5,6 +5,8 @@
 #include "imagecore/euclidean_space.h"
 #include "program_info/program_info.h"
 
+namespace converters {
+
 struct Conversion {
     program_info::Program program;  // name and --help text
     const char* outputExtension;
@@ -17,3 +19,5 @@ struct Conversion {
 // success, 1 when the input cannot be read, 2 on a usage error, 3 when the output cannot be
 // written.
 int runConverter(int argc, const char* const* argv, const Conversion& conversion);
+
+}  // namespace converters

@@ -20,6 +20,8 @@ constexpr program_info::Program program{
 }  // namespace
 
 int main(int argc, char** argv) {
+    using converters::Conversion, converters::normaliseThroughModule, converters::readTiff,
+        converters::runConverter, converters::writePng;
     return runConverter(
         argc, argv,
         Conversion{program, ".png",

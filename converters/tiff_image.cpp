@@ -17,6 +17,8 @@
 #include "imagecore/regular_file.h"
 #include "sheetnormalise/sheet_normalise.h"
 
+namespace converters {
+
 namespace {
 
 // libtiff reports through a process-wide handler; the last message is kept for the error text.
@@ -68,8 +70,8 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     TIFFSetWarningHandler(nullptr);
     lastTiffError[0] = '\0';
     // Never anything but a regular file: a FIFO would block the reader for good.
-    const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == FileKind::notRegular)
+    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == imagecore::FileKind::notRegular)
         throw std::runtime_error("cannot read " + path + ": not a regular file");
     if (opened.fd < 0)
         throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
@@ -91,8 +93,8 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     uint32_t height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-    if (!withinLargestSheet(width, height))
-        throw std::runtime_error(path + " " + largerThanLargestSheet(width, height));
+    if (!imagecore::withinLargestSheet(width, height))
+        throw std::runtime_error(path + " " + imagecore::largerThanLargestSheet(width, height));
 
     Space2d::Set image = pictureSet(static_cast<int>(width), static_cast<int>(height));
     if (static_cast<std::size_t>(TIFFScanlineSize(tiff.get())) != packedRowBytes(image))
@@ -104,3 +106,5 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     packedRowsToPoints(image, photometric == PHOTOMETRIC_MINISWHITE);
     return image;
 }
+
+}  // namespace converters

@@ -12,6 +12,8 @@
 
 #include "testsupport/case_name.h"
 
+namespace imagecore {
+
 namespace {
 
 Bitmap bitmapOf(const std::vector<uint32_t>& values) {
@@ -206,3 +208,5 @@ TEST(BitmapTest, NextBitSkipsZeroWordsAndEndsWithNoBit) {
 }
 
 }  // namespace
+
+}  // namespace imagecore

@@ -1,5 +1,7 @@
 #include "imagecore/bmp_rows.h"
 
+namespace imagecore {
+
 void takeBmpRows(Space2d::Set& image, bool complement) {
     for (uint32_t* w = image.words; w != image.wordsEnd; ++w)
         *w = reverseBitsOfEachByte(*w);
@@ -16,3 +18,5 @@ void takeBmpRows(Space2d::Set& image, bool complement) {
         row[wordsPerRow - 1] &= tailMask;
     }
 }
+
+}  // namespace imagecore

@@ -6,6 +6,8 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace imagecore {
+
 constexpr uint32_t reverseBitsOfEachByte(uint32_t w) {
     w = ((w >> 1) & 0x55555555u) | ((w & 0x55555555u) << 1);
     w = ((w >> 2) & 0x33333333u) | ((w & 0x33333333u) << 2);
@@ -15,3 +17,5 @@ constexpr uint32_t reverseBitsOfEachByte(uint32_t w) {
 // Turns words that hold BMP rows as copied into set order, complementing the
 // pixels of every row when `complement` is set; the row padding then ends as 0.
 void takeBmpRows(Space2d::Set& image, bool complement);
+
+}  // namespace imagecore

@@ -14,6 +14,8 @@
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"
 
+namespace imagecore {
+
 namespace {
 
 using Set = Space2d::Set;
@@ -254,3 +256,5 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 }  // namespace
+
+}  // namespace imagecore

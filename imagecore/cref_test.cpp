@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace imagecore {
+
 namespace {
 
 struct Tracked {
@@ -69,3 +71,5 @@ TEST(CRefTest, NullHandleThrowsDomainError) {
 }
 
 }  // namespace
+
+}  // namespace imagecore

@@ -7,6 +7,8 @@
 #include "imagecore/test_support/test_images.h"
 #include "testsupport/case_name.h"
 
+namespace imagecore {
+
 namespace {
 
 using Set = Space2d::Set;
@@ -195,3 +197,5 @@ TEST(SetTest, SetsOfDifferentRowCountsDoNotCombine) {
 }
 
 }  // namespace
+
+}  // namespace imagecore

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace imagecore {
+
 bool withinLargestSheet(std::uint64_t width, std::uint64_t height) {
     return std::min(width, height) <= largestSheetShortSide &&
            std::max(width, height) <= largestSheetLongSide;
@@ -13,3 +15,5 @@ std::string largerThanLargestSheet(std::uint64_t width, std::uint64_t height) {
            std::to_string(largestSheetShortSide) + " x " + std::to_string(largestSheetLongSide) +
            " pixels: A3 at 1200 dpi)";
 }
+
+}  // namespace imagecore

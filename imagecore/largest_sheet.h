@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace imagecore {
+
 inline constexpr std::uint64_t largestSheetShortSide = 14100;  // 297 mm at 1200 dpi, with margin
 inline constexpr std::uint64_t largestSheetLongSide = 19900;   // 420 mm at 1200 dpi, with margin
 
@@ -13,3 +15,5 @@ bool withinLargestSheet(std::uint64_t width, std::uint64_t height);
 
 // "is W x H pixels, larger than the largest sheet taken (14100 x 19900 pixels: A3 at 1200 dpi)"
 std::string largerThanLargestSheet(std::uint64_t width, std::uint64_t height);
+
+}  // namespace imagecore

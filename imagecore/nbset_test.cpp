@@ -9,6 +9,8 @@
 #include "imagecore/test_support/test_images.h"
 #include "testsupport/case_name.h"
 
+namespace imagecore {
+
 namespace {
 
 using Set = Space2d::Set;
@@ -231,3 +233,5 @@ TEST(NbSetTest, SetWithoutGrid) {
 }
 
 }  // namespace
+
+}  // namespace imagecore

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+namespace imagecore {
+
 OpenedFile openRegularFile(const char* name, int flags, mode_t mode) {
     const int fd = open(name, flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -24,3 +26,5 @@ OpenedFile openRegularFile(const char* name, int flags, mode_t mode) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return {fd, FileKind::regular};
 }
+
+}  // namespace imagecore

@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+namespace imagecore {
+
 enum class FileKind {
     regular,     // opened; the descriptor is the file's
     link,        // a symbolic link stands at the name (only asked for with O_NOFOLLOW)
@@ -19,3 +21,5 @@ struct OpenedFile {
 // open(name, flags | O_NONBLOCK | O_CLOEXEC, mode), then fstat: anything but a regular file is
 // closed again at once. Check and use concern the same file, so nothing can be swapped in between.
 OpenedFile openRegularFile(const char* name, int flags, mode_t mode = 0666);
+
+}  // namespace imagecore

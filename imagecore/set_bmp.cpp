@@ -22,6 +22,10 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
+using imagecore::FileKind, imagecore::largerThanLargestSheet, imagecore::OpenedFile,
+    imagecore::openRegularFile, imagecore::reverseBitsOfEachByte, imagecore::takeBmpRows,
+    imagecore::withinLargestSheet;
+
 // The header reader may have hit the end of the file; that state is cleared here.
 std::streamoff fileSize(std::istream& file) {
     file.clear();

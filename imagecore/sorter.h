@@ -10,12 +10,16 @@ struct Pair {
     double y;
 };
 
+namespace imagecore {
+
 // a precedes b: same row (y within the tolerance) and further left, or an earlier row.
 inline bool precedes(const Pair& a, const Pair& b) {
     constexpr double rowTolerance = 40.0;
     const double dy = std::fabs(a.y - b.y);
     return dy <= rowTolerance ? a.x < b.x : a.y < b.y;
 }
+
+}  // namespace imagecore
 
 template <class T>
 class Sorter {
@@ -34,7 +38,7 @@ class QuickSort : public Sorter<T> {
             return;
         int greatest = 0;
         for (int i = 1; i < n; ++i)
-            if (precedes(v[greatest], v[i]))
+            if (imagecore::precedes(v[greatest], v[i]))
                 greatest = i;
         std::swap(v[greatest], v[n - 1]);
         sort(v, 0, n - 2);
@@ -49,9 +53,9 @@ class QuickSort : public Sorter<T> {
             while (i <= j) {
                 // Past hi the scan has no effect on the result; the bound only keeps it inside the
                 // vector.
-                while (i <= hi && precedes(v[i], pivot))
+                while (i <= hi && imagecore::precedes(v[i], pivot))
                     ++i;
-                while (precedes(pivot, v[j]))
+                while (imagecore::precedes(pivot, v[j]))
                     --j;
                 if (i < j) {
                     std::swap(v[i], v[j]);

@@ -9,6 +9,8 @@
 
 #include "testsupport/case_name.h"
 
+namespace imagecore {
+
 namespace {
 
 using Pairs = std::vector<Pair>;
@@ -89,3 +91,5 @@ TEST(QuickSortTest, SortsAnInclusiveRange) {
 }
 
 }  // namespace
+
+}  // namespace imagecore

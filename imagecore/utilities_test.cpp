@@ -13,6 +13,8 @@
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"
 
+namespace imagecore {
+
 namespace {
 
 struct SheetSizeCase {
@@ -108,3 +110,5 @@ TEST(FileExistsTest, TellsWhetherAPathCanBeReached) {
 }
 
 }  // namespace
+
+}  // namespace imagecore

@@ -4,6 +4,8 @@
 
 #include "protocols/wyjscie.h"
 
+namespace protocols {
+
 namespace {
 
 std::string Opis(const std::string& nazwaPliku, const std::string& powod) {
@@ -19,3 +21,5 @@ TBladOdczytu::TBladOdczytu(const std::string& nazwaPliku, int kodBledu)
 
 TBladOdczytu::TBladOdczytu(const std::string& nazwaPliku, std::string_view powodCp1250)
     : std::runtime_error(Opis(nazwaPliku, TWyjscie().Przekoduj(powodCp1250))) {}
+
+}  // namespace protocols

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace protocols {
+
 // The message, in the user's locale charset, names the file and the reason.
 class TBladOdczytu : public std::runtime_error {
   public:
@@ -13,3 +15,5 @@ class TBladOdczytu : public std::runtime_error {
     // The reason is a Windows-1250 text.
     TBladOdczytu(const std::string& nazwaPliku, std::string_view powodCp1250);
 };
+
+}  // namespace protocols

@@ -9,6 +9,8 @@
 
 #include "protocols/tekst_polski.h"
 
+namespace protocols {
+
 namespace {
 
 struct ZamykanieKonwertera {
@@ -76,3 +78,5 @@ std::string Utf8DoCp1250(std::string_view utf8, bool& zastapione) {
     zastapione = ZCp1250(wynik) != tekst;
     return wynik;
 }
+
+}  // namespace protocols

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace protocols {
+
 // Whether ICU knows the charset.
 bool ZnaneKodowanie(const std::string& kodowanie);
 
@@ -22,3 +24,5 @@ bool WygladaNaUtf8(std::string_view tekst);
 // UTF-8 text as Windows-1250; characters the code page lacks (and invalid
 // bytes) become "?", and then zastapione is set.
 std::string Utf8DoCp1250(std::string_view utf8, bool& zastapione);
+
+}  // namespace protocols

@@ -5,6 +5,8 @@
 #include "protocols/tekst_polski.h"
 #include "protocols/tekst_przecinkowy.h"
 
+namespace protocols {
+
 void TListaNapisow::SprawdzIndeks(int indeks) const {
     if (indeks < 0 || indeks >= Count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(indeks) + ")");
@@ -54,3 +56,5 @@ std::string TListaNapisow::CommaText() const {
 void TListaNapisow::SetCommaText(std::string_view tekst) {
     linie_ = CzytajTekstPrzecinkowy(tekst);
 }
+
+}  // namespace protocols

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace protocols {
+
 class TListaNapisow {
   public:
     int Count() const { return static_cast<int>(linie_.size()); }
@@ -30,3 +32,5 @@ class TListaNapisow {
 
     std::vector<std::string> linie_;
 };
+
+}  // namespace protocols

@@ -4,6 +4,8 @@
 
 namespace {
 
+using protocols::Sformatuj;
+
 constexpr std::string_view NumerAlbumu = "numerAlbumu";
 constexpr std::string_view Ocena = "ocena";
 

@@ -13,7 +13,8 @@
 class TListaProtokolow : public TLista<TProtokol> {
   public:
     // Reports go to the given output (standard output in the user's charset by default).
-    explicit TListaProtokolow(TWyjscie wyjscie = TWyjscie()) : Wyjscie(std::move(wyjscie)) {}
+    explicit TListaProtokolow(protocols::TWyjscie wyjscie = protocols::TWyjscie())
+        : Wyjscie(std::move(wyjscie)) {}
 
     // Appends a protocol read from the named file; the protocol must not be null.
     int Dodaj(std::string nazwaPliku, std::unique_ptr<TProtokol> protokol);
@@ -32,7 +33,7 @@ class TListaProtokolow : public TLista<TProtokol> {
     bool SprawdzOceny();
 
     std::string Katalog;  // the tool's own directory, ending with "/"
-    TWyjscie Wyjscie;
+    protocols::TWyjscie Wyjscie;
 
   private:
     void Zglos(std::string_view wzorCp1250, const std::vector<std::string>& argumenty);

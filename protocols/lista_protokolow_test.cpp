@@ -8,6 +8,8 @@
 #include "protocols/test_support/file_directory_test.h"
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 using Wiersze = std::vector<std::string>;
@@ -182,3 +184,5 @@ TEST(TListaProtokolow, UstawKatalogSetsTheDirectory) {
 }
 
 }  // namespace
+
+}  // namespace protocols

@@ -8,6 +8,8 @@
 
 namespace {
 
+using protocols::CzytajTekstPrzecinkowy, protocols::PorownajPolsku, protocols::SortujScalajac;
+
 std::optional<std::string> Pole(const std::vector<std::string>& pola, int kolumna) {
     if (kolumna < 0 || static_cast<std::size_t>(kolumna) >= pola.size())
         return std::nullopt;

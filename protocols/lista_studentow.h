@@ -6,7 +6,7 @@
 
 #include "protocols/lista_napisow.h"
 
-class TListaStudentow : public TListaNapisow {
+class TListaStudentow : public protocols::TListaNapisow {
   public:
     // Zero-based positions of the key columns in the record layout, -1 when absent.
     int nr_kolumny_nr_protokolu = -1;

@@ -8,6 +8,8 @@
 
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 // Columns: numerProtokolu, kodPrzedmiotu, nazwisko, imie, numerAlbumu.
@@ -95,3 +97,5 @@ TEST(TListaStudentow, PosortujKeepsRowsWithoutKeys) {
 }
 
 }  // namespace
+
+}  // namespace protocols

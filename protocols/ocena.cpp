@@ -2,6 +2,8 @@
 
 #include "protocols/tekst_polski.h"
 
+namespace protocols {
+
 namespace {
 
 TWartoscOceny Calkowita(std::int32_t wartosc) {
@@ -61,7 +63,9 @@ const TPozycjaTabeliOcen* PozycjaOceny(std::string_view ocena) {
     return nullptr;
 }
 
+}  // namespace protocols
+
 TOcena OcenaZTekstu(std::string_view ocena) {
-    const TPozycjaTabeliOcen* pozycja = PozycjaOceny(ocena);
-    return {(pozycja ? *pozycja : TabelaOcen().back()).Wartosc, {}};
+    const protocols::TPozycjaTabeliOcen* pozycja = protocols::PozycjaOceny(ocena);
+    return {(pozycja ? *pozycja : protocols::TabelaOcen().back()).Wartosc, {}};
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+namespace protocols {
+
 // A fixed-point decimal with four decimal places (1.5 is 15000).
 struct TStalaPrzecinkowa {
     std::int64_t dziesieciotysieczne = 0;
@@ -18,10 +20,14 @@ struct TStalaPrzecinkowa {
 // Null, a whole number, a fixed-point half or a text.
 using TWartoscOceny = std::variant<std::monostate, std::int32_t, TStalaPrzecinkowa, std::string>;
 
+}  // namespace protocols
+
 struct TOcena {
-    TWartoscOceny Wartosc;
+    protocols::TWartoscOceny Wartosc;
     std::string Tekst;
 };
+
+namespace protocols {
 
 struct TPozycjaTabeliOcen {
     std::string_view Tekst;  // Windows-1250
@@ -33,6 +39,8 @@ const std::array<TPozycjaTabeliOcen, LiczbaPozycjiTabeliOcen>& TabelaOcen();
 
 // The first table entry matching the trimmed text (letter case ignored); null when none does.
 const TPozycjaTabeliOcen* PozycjaOceny(std::string_view ocena);
+
+}  // namespace protocols
 
 // The value of the first table entry matching the trimmed text (letter case
 // ignored), or of the last entry when none does; Tekst is empty.

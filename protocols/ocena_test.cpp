@@ -6,6 +6,8 @@
 
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 struct Przypadek {
@@ -61,3 +63,5 @@ TEST(TabelaOcen, HasThirtyTwoEntriesShorterThan15Characters) {
 }
 
 }  // namespace
+
+}  // namespace protocols

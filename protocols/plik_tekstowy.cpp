@@ -10,6 +10,8 @@
 
 #include "protocols/blad_odczytu.h"
 
+namespace protocols {
+
 bool PlikIstnieje(const std::string& nazwa) {
     struct stat stan {};
     return stat(nazwa.c_str(), &stan) == 0 && !S_ISDIR(stan.st_mode);
@@ -81,3 +83,5 @@ std::vector<std::string> PodzielNaLinie(std::string_view calyTekst) {
     }
     return linie;
 }
+
+}  // namespace protocols

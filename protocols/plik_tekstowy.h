@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace protocols {
+
 // Whether a file (not a directory) of that name exists.
 bool PlikIstnieje(const std::string& nazwa);
 
@@ -17,3 +19,5 @@ std::string CzytajPlik(const std::string& nazwa);
 // The lines of a text: a line ends at code 13, a code 10 right after it goes
 // with it, and code 26 ends the text.
 std::vector<std::string> PodzielNaLinie(std::string_view tekst);
+
+}  // namespace protocols

@@ -1,5 +1,7 @@
 #include "protocols/pole_w_cudzyslowie.h"
 
+namespace protocols {
+
 std::string_view DoKoncaTekstu(std::string_view tekst) {
     return tekst.substr(0, tekst.find('\0'));
 }
@@ -25,3 +27,5 @@ std::string CzytajPoleWCudzyslowie(std::string_view tekst, std::size_t& pozycja,
     }
     return pole;
 }
+
+}  // namespace protocols

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace protocols {
+
 // The text up to its first code 0, which ends a text.
 std::string_view DoKoncaTekstu(std::string_view tekst);
 
@@ -15,3 +17,5 @@ std::string_view DoKoncaTekstu(std::string_view tekst);
 // when given, to whether the closing quote was found.
 std::string CzytajPoleWCudzyslowie(std::string_view tekst, std::size_t& pozycja, char cudzyslow,
                                    bool* zamkniete = nullptr);
+
+}  // namespace protocols

@@ -48,7 +48,7 @@ void SprawdzKonflikty(benchmark::State& stan) {
     const std::string lista = Tresc(900, 200);
     for (auto _ : stan) {
         std::ostringstream raport;
-        TListaProtokolow protokoly{TWyjscie(raport, "UTF-8")};
+        TListaProtokolow protokoly{protocols::TWyjscie(raport, "UTF-8")};
         protokoly.Dodaj("p", Protokol(protokol));
         protokoly.Dodaj("l", Protokol(lista));
         benchmark::DoNotOptimize(protokoly.SprawdzKonflikty());

@@ -12,6 +12,13 @@
 
 namespace {
 
+using protocols::CzytajPlik, protocols::CzytajTekstPrzecinkowy, protocols::MaZnacznikUtf8,
+    protocols::PelnaSciezka, protocols::PlikIstnieje, protocols::PodzielNaLinie,
+    protocols::PozycjaOceny, protocols::Przytnij, protocols::RowneBezWielkosci,
+    protocols::RowneBezWielkosciAscii, protocols::TListaNapisow, protocols::TOstrzezenie,
+    protocols::Utf8DoCp1250, protocols::WygladaNaUtf8, protocols::ZapiszTekstPrzecinkowy,
+    protocols::ZnacznikUtf8;
+
 constexpr std::string_view SekcjaNaglowka = "[Naglowek]";
 constexpr std::string_view SekcjaListy = "[ListaStudentow]";
 constexpr std::string_view BladZamiany =

@@ -9,6 +9,8 @@
 #include "protocols/lista_studentow.h"
 #include "protocols/qor_loader.h"
 
+namespace protocols {
+
 // A doubtful place of a protocol file: its line (from 1) and what is wrong there (Windows-1250).
 struct TOstrzezenie {
     int Linia = 0;
@@ -16,10 +18,12 @@ struct TOstrzezenie {
     bool operator==(const TOstrzezenie&) const = default;
 };
 
+}  // namespace protocols
+
 class TProtokol {
   public:
     // Stores the full path and reads the file when it exists; a missing file
-    // leaves the protocol empty. Throws TBladOdczytu when it exists but cannot be read.
+    // leaves the protocol empty. Throws protocols::TBladOdczytu when it exists but cannot be read.
     explicit TProtokol(const std::string& nazwaPliku);
 
     // Reads and parses the file named by NazwaPliku.
@@ -43,15 +47,15 @@ class TProtokol {
     // Column letters of the hidden check-term and running-sum columns.
     void UstawKolumnySum(bool kolumnaTerminu);
 
-    TListaNapisow LinieNaglowka;
-    TListaNapisow Kolumny;
+    protocols::TListaNapisow LinieNaglowka;
+    protocols::TListaNapisow Kolumny;
     TListaStudentow Studenci;
     TQorLoader Dzielnik;
     std::string NazwaPliku;
     std::string KolumnaKontrolna;
     std::string KolumnaSumy;
     // Lines read in a way the file's author may not have meant, in line order.
-    std::vector<TOstrzezenie> Ostrzezenia;
+    std::vector<protocols::TOstrzezenie> Ostrzezenia;
 
   private:
     std::string KomaTekstPol(const std::string& linia);

@@ -14,6 +14,8 @@
 #include "protocols/test_support/zmienna_srodowiska.h"
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 // Windows-1250: Łukasiewicz, Żaneta, Śliwiński.
@@ -260,3 +262,5 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 }  // namespace
+
+}  // namespace protocols

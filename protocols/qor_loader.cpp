@@ -6,6 +6,8 @@
 
 namespace {
 
+using protocols::CzytajPoleWCudzyslowie, protocols::DoKoncaTekstu;
+
 bool CzySterujacy(char znak) {
     const auto kod = static_cast<unsigned char>(znak);
     return kod >= 1 && kod <= 31;

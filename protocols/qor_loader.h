@@ -16,17 +16,17 @@ class TQorLoader {
     // Stores the line and splits it, replacing every field.
     void SetText(std::string tekst);
 
-    const TListaNapisow& FieldsValues() const { return pola_; }
+    const protocols::TListaNapisow& FieldsValues() const { return pola_; }
     // Whether a quoted field of the last line lacks its closing quote.
     bool UnclosedQuote() const { return niezamkniety_; }
-    void SetFieldsValues(const TListaNapisow& pola) { pola_.Assign(pola); }
+    void SetFieldsValues(const protocols::TListaNapisow& pola) { pola_.Assign(pola); }
 
   private:
     void Podziel();
 
     char separator_ = ',';
     std::string tekst_;
-    TListaNapisow pola_;
+    protocols::TListaNapisow pola_;
     char cudzyslow_ = '"';
     bool niezamkniety_ = false;
 };

@@ -8,6 +8,8 @@
 
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 std::vector<std::string> Pola(const TQorLoader& dzielnik) {
@@ -98,3 +100,5 @@ TEST(TQorLoader, AssignmentCopiesTheLine) {
 }
 
 }  // namespace
+
+}  // namespace protocols

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace protocols {
+
 template <class T, class Mniejsze>
 void SortujScalajac(std::vector<T>& elementy, Mniejsze mniejsze) {
     const std::size_t liczba = elementy.size();
@@ -30,3 +32,5 @@ void SortujScalajac(std::vector<T>& elementy, Mniejsze mniejsze) {
         elementy.swap(bufor);
     }
 }
+
+}  // namespace protocols

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace protocols {
+
 namespace {
 
 bool CzyBialy(char znak) {
@@ -67,3 +69,5 @@ int PorownajPolsku(std::string_view a, std::string_view b) {
         throw std::runtime_error(std::string("ICU: collation failed: ") + u_errorName(blad));
     return static_cast<int>(wynik);
 }
+
+}  // namespace protocols

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace protocols {
+
 // The code page every protocol text is kept in.
 inline constexpr const char* KodowanieProtokolow = "windows-1250";
 
@@ -23,3 +25,5 @@ bool RowneBezWielkosciAscii(std::string_view a, std::string_view b);
 
 // Polish collation ignoring letter case: negative, zero or positive.
 int PorownajPolsku(std::string_view a, std::string_view b);
+
+}  // namespace protocols

@@ -7,6 +7,8 @@
 #include "protocols/lista_napisow.h"
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 TEST(Przytnij, RemovesBlanksAndControlCharactersAtTheEnds) {
@@ -91,3 +93,5 @@ TEST(TListaNapisow, ValuesReadsTheFirstKeyUpToTheFirstEqualsSign) {
 }
 
 }  // namespace
+
+}  // namespace protocols

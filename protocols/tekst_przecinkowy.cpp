@@ -2,6 +2,8 @@
 
 #include "protocols/pole_w_cudzyslowie.h"
 
+namespace protocols {
+
 namespace {
 
 constexpr char Cudzyslow = '"';
@@ -72,3 +74,5 @@ std::vector<std::string> CzytajTekstPrzecinkowy(std::string_view calyTekst, std:
     }
     return pola;
 }
+
+}  // namespace protocols

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace protocols {
+
 // Fields joined by commas; a field holding a code 1 to 32, a double quote or a
 // comma is quoted with inner quotes doubled; one empty field alone is "".
 std::string ZapiszTekstPrzecinkowy(const std::vector<std::string>& pola);
@@ -14,3 +16,5 @@ std::string ZapiszTekstPrzecinkowy(const std::vector<std::string>& pola);
 // field; an empty text has none.
 std::vector<std::string> CzytajTekstPrzecinkowy(std::string_view tekst,
                                                 std::size_t najwyzej = std::string_view::npos);
+
+}  // namespace protocols

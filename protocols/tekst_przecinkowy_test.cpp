@@ -8,6 +8,8 @@
 
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 using Pola = std::vector<std::string>;
@@ -99,3 +101,5 @@ TEST(TekstPrzecinkowy, ReadingWhatWasWrittenGivesTheFieldsLessALastEmptyOne) {
 }
 
 }  // namespace
+
+}  // namespace protocols

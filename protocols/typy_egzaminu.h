@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace protocols {
+
 struct TTypEgzaminu {
     std::string_view Nazwa;  // Windows-1250
     bool KolumnaTerminu;     // the grade sheet carries each student's attempt
@@ -20,3 +22,5 @@ inline constexpr std::array<TTypEgzaminu, 7> TypyEgzaminu{{
     {"POPRAWKOWY II", true},
     {"ZEROWY", false},
 }};
+
+}  // namespace protocols

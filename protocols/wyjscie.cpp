@@ -8,6 +8,8 @@
 #include "protocols/kodowanie.h"
 #include "protocols/tekst_polski.h"
 
+namespace protocols {
+
 namespace {
 
 constexpr const char* Utf8 = "UTF-8";
@@ -70,3 +72,5 @@ void TWyjscie::Linia(std::string_view tekst) {
     strumien_ << tekst << '\n';
     strumien_.flush();
 }
+
+}  // namespace protocols

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace protocols {
+
 // The charset of the user's locale (LC_ALL, LC_CTYPE, LANG). The plain C/POSIX
 // locale, and a locale that names no charset, count as UTF-8.
 std::string KodowanieUzytkownika();
@@ -28,3 +30,5 @@ class TWyjscie {
     std::ostream& strumien_;
     std::string kodowanie_;
 };
+
+}  // namespace protocols

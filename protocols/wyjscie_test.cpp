@@ -8,6 +8,8 @@
 #include "protocols/test_support/zmienna_srodowiska.h"
 #include "testsupport/case_name.h"
 
+namespace protocols {
+
 namespace {
 
 struct Lokalizacja {
@@ -80,3 +82,5 @@ TEST(Sformatuj, InsertsTheArgumentsInTurn) {
 }
 
 }  // namespace
+
+}  // namespace protocols

@@ -1,6 +1,8 @@
 // Pixel count, bounding box and coordinate sums of one 4-connected component.
 #pragma once
 
+namespace recognition {
+
 struct ComponentStats {
     int n = 0;
     int minX = 0;
@@ -15,3 +17,5 @@ struct ComponentStats {
     double centroidX() const { return sumX / n; }
     double centroidY() const { return sumY / n; }
 };
+
+}  // namespace recognition

@@ -5,6 +5,8 @@
 
 #include "recognition/row_bits.h"
 
+namespace recognition {
+
 namespace {
 
 // Padding bits join the image only through their left neighbours; such an image is surveyed
@@ -102,3 +104,5 @@ void ComponentSurvey::addTo(Space2d::Set& target) const {
     for (const Run& r : runs)
         fillPixels(target.words + static_cast<std::size_t>(r.y) * wordsPerRow, r.x0, r.x1, true);
 }
+
+}  // namespace recognition

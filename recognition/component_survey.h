@@ -10,6 +10,8 @@
 #include "recognition/component_stats.h"
 #include "recognition/pointwise_survey.h"
 
+namespace recognition {
+
 class ComponentSurvey {
   public:
     // The image is copied; it is not changed.
@@ -43,3 +45,5 @@ class ComponentSurvey {
     int wordsPerRow;
     int rows;
 };
+
+}  // namespace recognition

@@ -6,7 +6,11 @@
 
 #include "recognition/test_support/test_support.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::makeGrid, imagecore::makeImage, imagecore::Pixels, imagecore::pixelsOf;
 
 struct Seen {
     ComponentStats stats;
@@ -70,3 +74,5 @@ TEST(ComponentSurveyTest, HandlesAComponentOfTheWholeImage) {
     EXPECT_EQ(points.cardinality(), 1024 * 1000);
     EXPECT_FALSE(components.next());
 }
+
+}  // namespace recognition

@@ -8,6 +8,8 @@
 #include "testsupport/case_name.h"
 #include "testsupport/seed_ranges.h"
 
+namespace recognition {
+
 namespace {
 
 class DistortedSheetsTest : public GeneratedTemplateTest,
@@ -29,3 +31,5 @@ TEST_P(DistortedSheetsTest, EverySeededSheetGivesTheRecordOfItsMarks) {
 INSTANTIATE_TEST_SUITE_P(Sheets, DistortedSheetsTest,
                          testing::ValuesIn(testsupport::seedRanges(1, 500, 4)),
                          testsupport::CaseName());
+
+}  // namespace recognition

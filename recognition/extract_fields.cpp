@@ -16,6 +16,13 @@
 
 namespace {
 
+using recognition::announceSurvey, recognition::chooseFrame, recognition::cutOut,
+    recognition::FieldReading, recognition::fieldThreads, recognition::forEachInParallel,
+    recognition::FrameChoice, recognition::halfTurned, recognition::implausibleFrameRefusal,
+    recognition::MarkerFrame, recognition::markVerdict, recognition::RefusalKind,
+    recognition::rounded, recognition::SheetReading, recognition::templateMarkCount,
+    recognition::turnedBack, recognition::uprightFrame;
+
 // Refusals that a sheet fed upside down can give; a blot stays a blot however it is turned.
 bool refusedForMarkersOrFrame(const SheetReading& reading) {
     return reading.refused() && reading.survey.refusal->kind != RefusalKind::wrongImage;

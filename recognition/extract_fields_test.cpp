@@ -10,7 +10,11 @@
 #include "recognition/mark_decision.h"
 #include "recognition/test_support/test_support.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::Pixels;
 
 const Pixels markerCorners{{300, 100}, {2400, 100}, {300, 3300}, {2400, 3300}};
 
@@ -129,3 +133,5 @@ INSTANTIATE_TEST_SUITE_P(Entries, PreTreatmentTest,
                          [](const testing::TestParamInfo<PreTreatmentCase>& info) {
                              return "Entry" + std::to_string(info.param.index);
                          });
+
+}  // namespace recognition

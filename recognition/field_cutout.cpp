@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace recognition {
+
 namespace {
 
 // Low `count` bits set, for count <= 32 (none for count <= 0).
@@ -55,3 +57,5 @@ void cutOut(const Space2d::Set& sheet, int left, int bottom, Space2d::Set& field
         }
     }
 }
+
+}  // namespace recognition

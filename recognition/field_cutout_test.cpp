@@ -7,6 +7,8 @@
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
 
 struct CutOutCase {
@@ -63,3 +65,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldCutOutTest,
                                          CutOutCase{"FarBeyondEveryEdge", -1000, 900},
                                          CutOutCase{"OverlapsTheRowPadding", 50, 20}),
                          testsupport::CaseName());
+
+}  // namespace recognition

@@ -13,7 +13,11 @@
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::makeGrid;
 
 // A field-like picture: often a printed circle or box near the centre, then random ink.
 TestImg randomField(std::mt19937& rng) {
@@ -122,3 +126,5 @@ TEST_F(FieldDifferentialTest, FieldsCutFromASheetGiveThePixelByPixelVerdicts) {
         }
     }
 }
+
+}  // namespace recognition

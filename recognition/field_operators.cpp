@@ -11,6 +11,9 @@
 
 namespace {
 
+using recognition::fillPixels, recognition::forEachWindowCell, recognition::nextPixel,
+    recognition::RunComponents, recognition::windowPattern;
+
 struct Rows {
     explicit Rows(Space2d::Set& image)
         : image(image),

@@ -9,7 +9,11 @@
 #include "recognition/window.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::makeImage, imagecore::Pixels, imagecore::pixelsOf;
 
 // An image of the given size with the given pixels, as a TestImg.
 TestImg image(int width, int rows, const Pixels& pixels) {
@@ -209,3 +213,5 @@ const OperatorCase operatorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldOperatorCaseTest, testing::ValuesIn(operatorCases),
                          testsupport::CaseName());
+
+}  // namespace recognition

@@ -7,6 +7,8 @@
 #include "imagecore/sorter.h"
 #include "recognition/test_img.h"
 
+namespace recognition {
+
 inline constexpr double maxTurnDegrees = 6.0;
 inline constexpr double maxShearDegrees = 2.0;
 inline constexpr double maxScaleDeviation = 0.15;
@@ -21,3 +23,5 @@ inline double maxFourthMarkerOffset() {
 inline double turnBetween(const Pair& u, const Pair& v) {
     return std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * 180.0 / std::numbers::pi;
 }
+
+}  // namespace recognition

@@ -5,6 +5,8 @@
 
 #include "imagecore/sorter.h"
 
+namespace recognition {
+
 // Markers in the roles of the template's sorted markers: lower-left, lower-right, upper-left,
 // upper-right (on an upright sheet).
 using CornerMarkers = std::array<Pair, 4>;
@@ -18,3 +20,5 @@ struct FrameDeviation {
     double fourthMarkerOffset = 0;  // pixels between the fourth marker and where a, b put it
     double printedShare = 0;        // share of the field places that show print (0 to 1)
 };
+
+}  // namespace recognition

@@ -7,6 +7,8 @@
 
 #include "recognition/row_bits.h"
 
+namespace recognition {
+
 TestImg halfTurned(const TestImg& sheet) {
     const Space2d& grid = sheet.space();
     TestImg turned(sheet.space, true);
@@ -44,3 +46,5 @@ SheetReading turnedBack(SheetReading turned, const MarkerSurvey& asGiven, const 
     turned.survey.suspectedLines = asGiven.suspectedLines;
     return turned;
 }
+
+}  // namespace recognition

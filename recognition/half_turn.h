@@ -5,6 +5,8 @@
 #include "recognition/sheet_reading.h"
 #include "recognition/test_img.h"
 
+namespace recognition {
+
 // The picture turned half way round: pixel (x, y) goes to (width - 1 - x, rows - 1 - y).
 // Padding bits beyond the width are left out.
 TestImg halfTurned(const TestImg& sheet);
@@ -15,3 +17,5 @@ Pair turnedBack(const Pair& place, const Space2d& grid);
 // The reading of the turned picture with its markers and field places on the picture as
 // given; the tolerated lines are those of the survey of the picture as given.
 SheetReading turnedBack(SheetReading turned, const MarkerSurvey& asGiven, const Space2d& grid);
+
+}  // namespace recognition

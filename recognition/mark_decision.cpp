@@ -3,6 +3,8 @@
 #include "recognition/row_morphology.h"
 #include "recognition/run_components.h"
 
+namespace recognition {
+
 namespace {
 
 // The silhouette of the substantial ink: holes filled, opened, small components removed.
@@ -47,3 +49,5 @@ int markVerdict(TestImg& field) {
         return 1;
     return ink <= TestImg::unfilledLimit ? 0 : -1;
 }
+
+}  // namespace recognition

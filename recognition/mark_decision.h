@@ -3,5 +3,9 @@
 
 #include "recognition/test_img.h"
 
+namespace recognition {
+
 // field: a field image on the field grid; it is used up.
 int markVerdict(TestImg& field);
+
+}  // namespace recognition

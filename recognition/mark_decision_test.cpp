@@ -9,6 +9,8 @@
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
 
 constexpr int centre = 48;
@@ -96,3 +98,5 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      diamondArea(20) - diamondArea(17), 1}),
     testsupport::CaseName());
+
+}  // namespace recognition

@@ -7,6 +7,10 @@
 
 namespace {
 
+using recognition::announceSurvey, recognition::BigComponent, recognition::ComponentStats,
+    recognition::ComponentSurvey, recognition::markerCountRefusal, recognition::MarkerSurvey,
+    recognition::rounded, recognition::wrongImageRefusal;
+
 struct MarkerMeasures {
     int bigComponentLimit;
     int markerMinimum;

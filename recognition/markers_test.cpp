@@ -12,7 +12,11 @@
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::Pixels, imagecore::pixelsOf;
 
 constexpr int sheetWidth = 2480;  // rows of 2496 bits
 constexpr int sheetHeight = 3508;
@@ -212,3 +216,5 @@ TEST(ExtractMarkersOrderTest, LowerMarkersMoreThan40ApartSortByRow) {
     EXPECT_DOUBLE_EQ(markers[0].x, 2323.5) << "the lower one of the two comes first";
     EXPECT_DOUBLE_EQ(markers[1].x, 123.5);
 }
+
+}  // namespace recognition

@@ -9,6 +9,10 @@
 #include "recognition/template_layout.h"
 #include "recognition/test_img.h"
 
+using recognition::appendFieldTable, recognition::checkTemplatePlacement,
+    recognition::ComponentStats, recognition::ComponentSurvey, recognition::isTemplateMark,
+    recognition::MarkerFrame, recognition::templateMarkCount;
+
 void TestImg::measureFields(std::vector<Pair>& table) const {
     std::vector<Pair> centres;
     ComponentSurvey survey(*this);

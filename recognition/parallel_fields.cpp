@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace recognition {
+
 int fieldThreads() {
     cpu_set_t allowed;
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
@@ -61,3 +63,5 @@ void forEachInParallel(int count, int threads, const std::function<void(int)>& t
     if (failure)
         std::rethrow_exception(failure);
 }
+
+}  // namespace recognition

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace recognition {
+
 // The number of threads that share the fields of a sheet: one per core this process may run
 // on, at least one.
 int fieldThreads();
@@ -11,3 +13,5 @@ int fieldThreads();
 // small batches handed out in order. The first exception a call throws stops the handing out and
 // is thrown here, after every thread has ended.
 void forEachInParallel(int count, int threads, const std::function<void(int)>& task);
+
+}  // namespace recognition

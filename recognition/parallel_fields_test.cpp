@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace recognition {
+
 namespace {
 
 // The threads that ran 64 tasks given to two, each with what probe() gave on it. Tasks wait
@@ -88,3 +90,5 @@ TEST(FieldThreads, IsTheNumberOfCoresTheProcessMayRunOn) {
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     EXPECT_EQ(fieldThreads(), CPU_COUNT(&allowed));
 }
+
+}  // namespace recognition

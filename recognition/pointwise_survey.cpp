@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace recognition {
+
 PointwiseSurvey::PointwiseSurvey(const Space2d::Set& image)
     : work(image),
       visitedPoints(image.space, true),
@@ -67,3 +69,5 @@ void PointwiseSurvey::clearVisited() {
     }
     current.n = 0;
 }
+
+}  // namespace recognition

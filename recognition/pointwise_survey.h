@@ -9,6 +9,8 @@
 #include "imagecore/euclidean_space.h"
 #include "recognition/component_stats.h"
 
+namespace recognition {
+
 class PointwiseSurvey {
   public:
     // The image is copied; it is not changed.
@@ -34,3 +36,5 @@ class PointwiseSurvey {
     int rows;
     int width;
 };
+
+}  // namespace recognition

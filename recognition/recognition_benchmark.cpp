@@ -64,16 +64,16 @@ void surveyOfASheet(benchmark::State& state) {
 }
 
 void componentSurveyOfASheet(benchmark::State& state) {
-    surveyOfASheet<ComponentSurvey>(state);
+    surveyOfASheet<recognition::ComponentSurvey>(state);
 }
 void pointwiseSurveyOfASheet(benchmark::State& state) {
-    surveyOfASheet<PointwiseSurvey>(state);
+    surveyOfASheet<recognition::PointwiseSurvey>(state);
 }
 
 template <class Decide>
 void fieldDecisionsOfASheet(benchmark::State& state, Decide decide) {
     const TestImg& sheet = generatedSheet();
-    const SheetReading reading = sheet.readSheet();
+    const recognition::SheetReading reading = sheet.readSheet();
     for (auto _ : state) {
         int sum = 0;
         for (std::size_t i = 0; i < reading.fields.size(); ++i)
@@ -84,31 +84,34 @@ void fieldDecisionsOfASheet(benchmark::State& state, Decide decide) {
 }
 
 void fieldDecisions(benchmark::State& state) {
-    fieldDecisionsOfASheet(state, [](const TestImg& sheet, int i, const FieldReading& f) {
-        return sheet.extractField(i, f.x, f.y);
-    });
+    fieldDecisionsOfASheet(state,
+                           [](const TestImg& sheet, int i, const recognition::FieldReading& f) {
+                               return sheet.extractField(i, f.x, f.y);
+                           });
 }
 void fieldDecisionsOnEveryCore(benchmark::State& state) {
     const TestImg& sheet = generatedSheet();
-    const SheetReading reading = sheet.readSheet();
+    const recognition::SheetReading reading = sheet.readSheet();
     std::vector<int> judged;
     for (std::size_t i = 0; i < reading.fields.size(); ++i)
         if (reading.fields[i].verdict)
             judged.push_back(static_cast<int>(i));
     std::vector<int> verdicts(reading.fields.size());
     for (auto _ : state) {
-        forEachInParallel(static_cast<int>(judged.size()), fieldThreads(), [&](int k) {
-            const FieldReading& f = reading.fields[judged[k]];
-            verdicts[judged[k]] = sheet.extractField(judged[k], f.x, f.y);
-        });
+        recognition::forEachInParallel(
+            static_cast<int>(judged.size()), recognition::fieldThreads(), [&](int k) {
+                const recognition::FieldReading& f = reading.fields[judged[k]];
+                verdicts[judged[k]] = sheet.extractField(judged[k], f.x, f.y);
+            });
         benchmark::DoNotOptimize(verdicts.data());
     }
-    state.counters["threads"] = fieldThreads();
+    state.counters["threads"] = recognition::fieldThreads();
 }
 void pointwiseFieldDecisions(benchmark::State& state) {
-    fieldDecisionsOfASheet(state, [](const TestImg& sheet, int i, const FieldReading& f) {
-        return pointwise::fieldVerdict(sheet, i, f.x, f.y);
-    });
+    fieldDecisionsOfASheet(state,
+                           [](const TestImg& sheet, int i, const recognition::FieldReading& f) {
+                               return pointwise::fieldVerdict(sheet, i, f.x, f.y);
+                           });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "imagecore/string_append.h"
 
+namespace recognition {
+
 namespace {
 
 // The verdicts of `count` entries from `first` as the bits of a number, lowest bit first.
@@ -27,3 +29,5 @@ std::string recognitionResult(const std::vector<int>& verdicts, int answerCount)
     }
     return text;
 }
+
+}  // namespace recognition

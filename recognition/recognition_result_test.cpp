@@ -8,6 +8,8 @@
 
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
 
 // 250 answer values "0" with their separators, the values given replaced.
@@ -73,3 +75,5 @@ TEST(RecognitionResultTest, GroupWithMinusOneReadsWithDoubleDash) {
     verdicts[24] = -1;
     EXPECT_EQ(recognitionResult(verdicts, 250).substr(8, 11), "0-1--1-0-0:");
 }
+
+}  // namespace recognition

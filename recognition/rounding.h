@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace recognition {
+
 // The integer part of z + 0.5 (truncation towards zero), limited to +-2^30 so that
 // pixel arithmetic on the result cannot overflow.
 inline int rounded(double z) {
@@ -13,3 +15,5 @@ inline int rounded(double z) {
 inline int truncated(double z) {
     return static_cast<int>(z);
 }
+
+}  // namespace recognition

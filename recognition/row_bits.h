@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace recognition {
+
 // The first x >= from (and < end) whose pixel equals `value`, or end.
 inline int nextPixel(const uint32_t* row, int from, int end, bool value) {
     if (from >= end)
@@ -53,3 +55,5 @@ inline void fillPixels(uint32_t* row, int x0, int x1, bool value) {
         x0 = k * 32 + to;
     }
 }
+
+}  // namespace recognition

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace recognition {
+
 namespace {
 
 // The rows of an image that may hold points: all others are empty.
@@ -136,3 +138,5 @@ void dilateRows(Space2d::Set& image, int n) {
     iterateRows(image, n, 0u, true,
                 [](auto s, auto l, auto r, auto d, auto u) { return s | l | r | d | u; });
 }
+
+}  // namespace recognition

@@ -4,7 +4,11 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace recognition {
+
 // Removes, n times over, every point with a neighbour outside the set.
 void erodeRows(Space2d::Set& image, int n);
 // Adds, n times over, every point that has a neighbour in the set.
 void dilateRows(Space2d::Set& image, int n);
+
+}  // namespace recognition

@@ -11,7 +11,11 @@
 #include "imagecore/test_support/test_images.h"
 #include "recognition/run_components.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::makeGrid, imagecore::pixelsOf;
 
 struct ImageCase {
     int width;
@@ -115,3 +119,5 @@ TEST(RunComponentsWithTheBorder, CountEqualRowsNextToTheBorderRowsWithTheirOwnPi
                 << width << " wide, at least " << minSize << " pixels";
     }
 }
+
+}  // namespace recognition

@@ -6,6 +6,8 @@
 
 #include "recognition/row_bits.h"
 
+namespace recognition {
+
 namespace {
 
 // Buffers of the last object destroyed on this thread, handed to the next one made.
@@ -178,3 +180,5 @@ void RunComponents::paintRun(Space2d::Set& image, const Run& run, bool value) {
     for (int y = run.y; y < run.y + run.rows; ++y)
         fillPixels(image.words + static_cast<std::size_t>(y) * wordsPerRow, run.x0, run.x1, value);
 }
+
+}  // namespace recognition

@@ -6,6 +6,8 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace recognition {
+
 class RunComponents {
   public:
     // The pixels whose components are found (all with x < width): the set ones, the clear ones,
@@ -62,3 +64,5 @@ class RunComponents {
     std::vector<int> runLabels;  // the label each run got
     std::vector<Label> labels;
 };
+
+}  // namespace recognition

@@ -62,6 +62,6 @@ TestImg::TestImg(const void* dib, std::size_t blockSize) {
     Set image(grid, false);
     if (imageBytes != 0)
         std::memcpy(image.words, bytes + headerBytes + colourTableBytes, imageBytes);
-    takeBmpRows(image, colour0 < colour1 && height > 0);
+    imagecore::takeBmpRows(image, colour0 < colour1 && height > 0);
     swap(image);
 }

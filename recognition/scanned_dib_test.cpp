@@ -8,7 +8,11 @@
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::Pixels, imagecore::pixelsOf;
 
 constexpr uint32_t white = 0x00FFFFFF;
 constexpr uint32_t black = 0;
@@ -91,3 +95,5 @@ TEST(ScannedDibRefusalTest, RefusesImagesTooLargeForTheBlockOrTheGrid) {
     putLittleEndian(header, 8, 0, 4);
     EXPECT_THROW(TestImg(header.data(), header.size()), std::runtime_error);
 }
+
+}  // namespace recognition

@@ -20,6 +20,8 @@
 #include "tools/sheetgen/raster_set.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace recognition {
+
 namespace {
 
 class SheetDifferentialTest : public testing::TestWithParam<testsupport::SeedRange> {
@@ -84,3 +86,5 @@ TEST_P(SheetDifferentialTest, DistortedSheetsGiveThePixelByPixelComponentsVerdic
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetDifferentialTest,
                          testing::ValuesIn(testsupport::seedRanges(0, 199, 8)),
                          testsupport::CaseName());
+
+}  // namespace recognition

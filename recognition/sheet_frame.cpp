@@ -7,6 +7,8 @@
 #include "recognition/frame_bounds.h"
 #include "recognition/rounding.h"
 
+namespace recognition {
+
 namespace {
 
 double inHalfTurn(double degrees) {
@@ -129,3 +131,5 @@ FrameChoice uprightFrame(const TestImg& sheet, const std::vector<Pair>& sortedMa
         choice.corners = byPlace;
     return choice;
 }
+
+}  // namespace recognition

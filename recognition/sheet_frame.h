@@ -8,6 +8,8 @@
 #include "recognition/template_layout.h"
 #include "recognition/test_img.h"
 
+namespace recognition {
+
 // The deviation of a frame from the template's (TestImg::templateMarkers), with the share of
 // the field-table entries at whose place through the frame the sheet shows print: some ink on
 // the middle row or column within a quarter field of the centre.
@@ -31,3 +33,5 @@ FrameChoice chooseFrame(const TestImg& sheet, const std::vector<Pair>& sortedMar
 // pair left to right) when that frame is plausible and turned by at most a few degrees; none
 // otherwise. readingOrder is still the deviation of the markers in reading order.
 FrameChoice uprightFrame(const TestImg& sheet, const std::vector<Pair>& sortedMarkers);
+
+}  // namespace recognition

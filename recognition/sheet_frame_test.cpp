@@ -9,6 +9,8 @@
 
 #include "recognition/test_support/test_support.h"
 
+namespace recognition {
+
 namespace {
 
 // Template markers: lower-left, lower-right, upper-left, upper-right.
@@ -162,3 +164,5 @@ INSTANTIATE_TEST_SUITE_P(Deviations, FrameBoundsTest, testing::ValuesIn(boundCas
                          [](const testing::TestParamInfo<BoundCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace recognition

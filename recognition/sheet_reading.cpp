@@ -8,6 +8,8 @@
 #include "recognition/log_stream.h"
 #include "recognition/recognition_result.h"
 
+namespace recognition {
+
 std::vector<int> SheetReading::verdicts() const {
     std::vector<int> values;
     values.reserve(fields.size());
@@ -74,3 +76,5 @@ void announceSurvey(const MarkerSurvey& survey) {
         out << refusal.text << std::endl;
     throw ScanException(refusal.text);
 }
+
+}  // namespace recognition

@@ -10,6 +10,8 @@
 #include "recognition/component_survey.h"
 #include "recognition/frame_deviation.h"
 
+namespace recognition {
+
 // A big component of the marker survey with the measures it was judged by.
 struct BigComponent {
     ComponentStats stats;
@@ -72,3 +74,5 @@ Refusal implausibleFrameRefusal(const FrameDeviation& readingOrder);
 // Writes what the survey reports (lines to the log; a refusal to standard output, and a blot
 // also to the log) and throws ScanException for a refused sheet.
 void announceSurvey(const MarkerSurvey& survey);
+
+}  // namespace recognition

@@ -12,6 +12,8 @@
 #include "recognition/sheet_reading.h"
 #include "recognition/test_support/generated_sheets.h"
 
+namespace recognition {
+
 namespace {
 
 class SheetRecognitionTest : public GeneratedTemplateTest {};
@@ -193,3 +195,5 @@ INSTANTIATE_TEST_SUITE_P(Defects, SheetRefusalTest, testing::ValuesIn(refusalCas
                          [](const testing::TestParamInfo<RefusalCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace recognition

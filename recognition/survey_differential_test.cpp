@@ -11,7 +11,11 @@
 #include "recognition/test_support/random_images.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
+
+using imagecore::makeGrid, imagecore::Pixels, imagecore::pixelsOf;
 
 struct Component {
     ComponentStats stats;
@@ -100,3 +104,5 @@ INSTANTIATE_TEST_SUITE_P(Images, SurveyDifferentialTest,
                                          SurveyCase{"ImagesWithSetPaddingBits", 2, 70, 40, 600,
                                                     true}),
                          testsupport::CaseName());
+
+}  // namespace recognition

@@ -10,6 +10,8 @@
 #include "recognition/frame_bounds.h"
 #include "recognition/template_layout.h"
 
+namespace recognition {
+
 namespace {
 
 // The corner markers by their places on the picture, whatever their reading order.
@@ -125,3 +127,5 @@ void checkTemplatePlacement(const std::vector<Pair>& sortedCentres) {
     checkUpright(corners);
     checkRows(sortedCentres, corners);
 }
+
+}  // namespace recognition

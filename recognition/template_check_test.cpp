@@ -14,6 +14,8 @@
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
 
 // The mark centres of an upright template in reading order: the lower markers, 25 answer rows
@@ -116,3 +118,5 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return sorted(turned(uprightCentres(), 3)); }, level},
         Placement{"SortedUpsideDown", [] { return sorted(turned(uprightCentres(), 180)); }, level}),
     testsupport::CaseName());
+
+}  // namespace recognition

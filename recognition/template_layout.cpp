@@ -4,6 +4,8 @@
 
 #include "recognition/test_img.h"
 
+namespace recognition {
+
 bool isTemplateMark(const ComponentStats& mark) {
     const int xExt = mark.xExt();
     if (std::abs(xExt - mark.yExt()) > TestImg::squareDisplacement)
@@ -59,3 +61,5 @@ void appendFieldTable(const std::vector<Pair>& sortedCentres, const MarkerFrame&
                                 : frame.frameCoordinates(sortedCentres.at(run.first + i)));
     }
 }
+
+}  // namespace recognition

@@ -6,6 +6,8 @@
 #include "imagecore/sorter.h"
 #include "recognition/component_survey.h"
 
+namespace recognition {
+
 // Number of marks a template must give (two pairs of corner markers and 274 fields).
 inline constexpr int templateMarkCount = 278;
 
@@ -27,3 +29,5 @@ struct MarkerFrame {
 // Appends the 279 field-table entries for the sorted template centres (at least 278 of them).
 void appendFieldTable(const std::vector<Pair>& sortedCentres, const MarkerFrame& frame,
                       std::vector<Pair>& table);
+
+}  // namespace recognition

@@ -9,6 +9,8 @@
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
 
+namespace recognition {
+
 namespace {
 
 // A component of n pixels with the given extents and centroid row.
@@ -127,3 +129,5 @@ TEST(MeasureFieldsTest, RefusesATemplateWhoseMarkersSpanNoFrame) {
     EXPECT_EQ(refusal(squaresInARow(278)),
               "Sheet template refused: its markers span no frame (det 0)");
 }
+
+}  // namespace recognition

@@ -72,9 +72,9 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
 
     // Surveys the sheet for its corner markers without reporting anything; markerImage gets
     // the pixels of the accepted markers.
-    MarkerSurvey surveyMarkers(Set& markerImage) const;
+    recognition::MarkerSurvey surveyMarkers(Set& markerImage) const;
     // The same survey, keeping no pixels.
-    MarkerSurvey surveyMarkers() const;
+    recognition::MarkerSurvey surveyMarkers() const;
     // Finds the four corner markers, sorted, and reports as announceSurvey does; throws
     // ScanException for a sheet that cannot be aligned.
     void extractMarkers(Set& markerImage, std::vector<Pair>& markers) const;
@@ -82,7 +82,7 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     // Markers, field places and verdicts, or the refusal; reports nothing. A sheet refused for
     // its markers or its frame is tried once more turned by 180 degrees, and read so when the
     // turned sheet stands upright with a plausible frame; otherwise its refusal stands.
-    SheetReading readSheet() const;
+    recognition::SheetReading readSheet() const;
     // The recognition result: four numbers, then the answer values; reports and throws like
     // extractMarkers for a refused sheet.
     std::string extractFields(int answerCount) const;
@@ -104,7 +104,7 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
         uprightOnly,    // the markers in the corner roles of an upright sheet by their places
     };
     // The survey, the frame and the verdicts of the picture as it is.
-    SheetReading readAligned(FrameSearch search) const;
+    recognition::SheetReading readAligned(FrameSearch search) const;
     // The survey; markerImage, when given, gets the accepted markers' pixels added.
-    MarkerSurvey surveyMarkers(Set* markerImage) const;
+    recognition::MarkerSurvey surveyMarkers(Set* markerImage) const;
 };

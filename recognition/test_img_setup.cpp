@@ -5,6 +5,8 @@
 #include "recognition/rounding.h"
 #include "recognition/test_img.h"
 
+using recognition::rounded, recognition::truncated;
+
 int TestImg::dpi = 0;
 int TestImg::dpc = 0;
 double TestImg::scale = 0;

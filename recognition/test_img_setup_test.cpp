@@ -5,6 +5,8 @@
 
 #include "recognition/test_support/test_support.h"
 
+namespace recognition {
+
 namespace {
 
 struct Measures {
@@ -80,3 +82,5 @@ TEST(SetupTest, WithoutTemplateThrowsItsTextAndLeavesTheFieldTableEmpty) {
     EXPECT_TRUE(TestImg::fields.empty());
     EXPECT_EQ(TestImg::fieldSize, 96);
 }
+
+}  // namespace recognition

@@ -11,6 +11,8 @@
 #include "recognition/sheet_reading.h"
 #include "recognition/test_support/generated_sheets.h"
 
+namespace recognition {
+
 namespace {
 
 const std::string implausibleFrame = "Implausible marker frame: ";
@@ -128,3 +130,5 @@ TEST_F(TurnedSheetReadingTest, TurnBeyondTheBoundsIsRefusedNotMisread) {
     }
     EXPECT_EQ(log(), "");
 }
+
+}  // namespace recognition

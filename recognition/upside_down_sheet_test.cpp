@@ -12,6 +12,8 @@
 #include "recognition/sheet_reading.h"
 #include "recognition/test_support/generated_sheets.h"
 
+namespace recognition {
+
 namespace {
 
 struct UpsideDown {
@@ -137,3 +139,5 @@ TEST_F(HalfTurnTest, SheetReadTurnedBackHasItsPlacesOnThePictureAsGiven) {
 }
 
 }  // namespace
+
+}  // namespace recognition

@@ -3,6 +3,8 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace recognition {
+
 // Calls visit(cell) for every window cell of (x, y), in row order (row y - 1 first,
 // within a row x - 1 first), without the point itself.
 template <class Visit>
@@ -31,3 +33,5 @@ inline unsigned windowPattern(const Space2d::Set& image, int x, int y) {
     });
     return pattern;
 }
+
+}  // namespace recognition

@@ -28,7 +28,7 @@ Space2d::Set setOfPix(PIX* pix) {
     for (int y = 0; y < height; ++y, pixRow += pixWords) {
         uint32_t* row = image.words + static_cast<std::size_t>(height - 1 - y) * wordsPerRow;
         for (int k = 0; k < wordsPerRow; ++k)
-            row[k] = reverseBitsOfEachByte(__builtin_bswap32(pixRow[k]));
+            row[k] = imagecore::reverseBitsOfEachByte(__builtin_bswap32(pixRow[k]));
         if (wordsPerRow > 0)
             row[wordsPerRow - 1] &= lastWordMask;
     }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <new>
 
+namespace sheetnormalise {
+
 struct PngFailure {
     std::jmp_buf jump;
     char message[256] = "";
@@ -40,3 +42,5 @@ class PngReadStructs {
     png_structp png;
     png_infop info;
 };
+
+}  // namespace sheetnormalise

@@ -77,8 +77,8 @@ PixHandle pixOfPng(std::FILE* stream, const std::string& name) {
         throw std::runtime_error(name + " is not a readable PNG file: " + failure.message);
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (!withinLargestSheet(width, height))
-        throw std::runtime_error(name + " " + largerThanLargestSheet(width, height));
+    if (!imagecore::withinLargestSheet(width, height))
+        throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(width, height));
     const int depth = requestRows(reader.png, reader.info, failure);
     if (depth == 0)
         throw std::runtime_error(name + " is not a readable PNG file: " + failure.message);

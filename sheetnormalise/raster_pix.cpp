@@ -19,8 +19,8 @@ void requireConsistent(const Raster& raster) {
         refuse("it has no pixels");
     const auto width = static_cast<std::uint64_t>(raster.width);
     const auto height = static_cast<std::uint64_t>(raster.height);
-    if (!withinLargestSheet(width, height))
-        throw std::runtime_error("the picture " + largerThanLargestSheet(width, height));
+    if (!imagecore::withinLargestSheet(width, height))
+        throw std::runtime_error("the picture " + imagecore::largerThanLargestSheet(width, height));
     if (raster.channels != 1 && raster.channels != 3)
         refuse(std::to_string(raster.channels) + " channels");
     const int bits = raster.bitsPerSample;

@@ -59,7 +59,7 @@ bool refused(const std::string& record) {
     return record.rfind("refused: ", 0) == 0;
 }
 
-class ScannedSheetsTest : public GeneratedTemplateTest,
+class ScannedSheetsTest : public recognition::GeneratedTemplateTest,
                           public testing::WithParamInterface<Variant> {};
 
 TEST_P(ScannedSheetsTest, EverySheetReadsAsItsClean300DpiBitmap) {

@@ -62,8 +62,8 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
                                      : name + " has no readable page " + std::to_string(page + 1));
     const auto w = static_cast<std::uint64_t>(width);
     const auto h = static_cast<std::uint64_t>(height);
-    if (!withinLargestSheet(w, h))
-        throw std::runtime_error(name + " " + largerThanLargestSheet(w, h));
+    if (!imagecore::withinLargestSheet(w, h))
+        throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(w, h));
     PixHandle pix(source.read(page));
     if (!pix)
         throw std::runtime_error(name + " is truncated or corrupt");
@@ -80,8 +80,8 @@ Space2d::Set normalised(const Source& source, const std::string& name, int page)
 class OpenPicture {
   public:
     explicit OpenPicture(const std::string& path) {
-        const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
-        if (opened.kind == FileKind::notRegular)
+        const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
+        if (opened.kind == imagecore::FileKind::notRegular)
             throw std::runtime_error("cannot read " + path + ": not a regular file");
         if (opened.fd < 0)
             throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));

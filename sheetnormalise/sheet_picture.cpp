@@ -132,9 +132,9 @@ void requireTaken(int width, int height, double dpiX, double dpiY, const std::st
     };
     const std::uint64_t sheetWidth = atSheetDpi(width, dpiX);
     const std::uint64_t sheetHeight = atSheetDpi(height, dpiY);
-    if (!withinLargestSheet(sheetWidth, sheetHeight))
+    if (!imagecore::withinLargestSheet(sheetWidth, sheetHeight))
         throw std::runtime_error(name + " at 300 dpi " +
-                                 largerThanLargestSheet(sheetWidth, sheetHeight));
+                                 imagecore::largerThanLargestSheet(sheetWidth, sheetHeight));
 }
 
 Space2d::Set sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string& name) {

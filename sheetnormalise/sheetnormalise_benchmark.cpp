@@ -78,12 +78,12 @@ void convert(benchmark::State& state, const std::string& input,
              void (*write)(const Space2d::Set&, const std::string&)) {
     const std::string output = pictures().file("out");
     for (auto _ : state)
-        write(readPng(input, normaliseLinked), output);
+        write(converters::readPng(input, converters::normaliseLinked), output);
     state.counters["MB"] = static_cast<double>(fs::file_size(input)) / 1e6;
 }
 
 void BM_NormaliseGreyPng300(benchmark::State& state) {
-    convert(state, pictures().file("grey300.png"), writePng);
+    convert(state, pictures().file("grey300.png"), converters::writePng);
 }
 BENCHMARK(BM_NormaliseGreyPng300)->Unit(benchmark::kMillisecond);
 
@@ -95,7 +95,7 @@ void BM_DecodeAndOtsuGreyPng300(benchmark::State& state) {
 BENCHMARK(BM_DecodeAndOtsuGreyPng300)->Unit(benchmark::kMillisecond);
 
 void BM_NormaliseGreyPng600(benchmark::State& state) {
-    convert(state, pictures().file("grey600.png"), writePng);
+    convert(state, pictures().file("grey600.png"), converters::writePng);
 }
 BENCHMARK(BM_NormaliseGreyPng600)->Unit(benchmark::kMillisecond);
 
@@ -109,7 +109,7 @@ void BM_DecodeReduceAndOtsuGreyPng600(benchmark::State& state) {
 BENCHMARK(BM_DecodeReduceAndOtsuGreyPng600)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertOneBitPng300(benchmark::State& state) {
-    convert(state, pictures().file("bw300.png"), writeBmpFile);
+    convert(state, pictures().file("bw300.png"), converters::writeBmpFile);
 }
 BENCHMARK(BM_ConvertOneBitPng300)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        readEveryWord(readPng(fuzzInputFile(data, size), normaliseLinked));
+        imagecore::readEveryWord(
+            converters::readPng(imagecore::fuzzInputFile(data, size), converters::normaliseLinked));
     } catch (const std::runtime_error&) {
     }
     return 0;

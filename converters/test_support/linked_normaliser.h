@@ -7,6 +7,10 @@
 #include "imagecore/euclidean_space.h"
 #include "sheetnormalise/sheet_normalise.h"
 
+namespace converters {
+
 inline Space2d::Set normaliseLinked(const std::string& path) {
     return sheetnormalise::normaliseFile(path);
 }
+
+}  // namespace converters

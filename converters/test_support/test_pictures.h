@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace converters {
+
 // A picture as rows from the top, true = black.
 using Picture = std::vector<std::vector<bool>>;
 
@@ -143,3 +145,5 @@ inline std::string tiffDeclaring(uint32_t width, uint32_t height) {
     bytes += '\0';
     return bytes;
 }
+
+}  // namespace converters

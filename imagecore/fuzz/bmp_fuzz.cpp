@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Space2d::Set image;
     try {
-        image.readBmp(fuzzInputFile(data, size).c_str());
-        readEveryWord(image);
+        image.readBmp(imagecore::fuzzInputFile(data, size).c_str());
+        imagecore::readEveryWord(image);
     } catch (const std::runtime_error&) {
     } catch (const std::string&) {
     }

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace imagecore {
+
 // One in-memory file serves every input of a run; each call replaces its contents.
 inline const std::string& fuzzInputFile(const uint8_t* data, size_t size) {
     static const int fd = memfd_create("fuzz-input", 0);
@@ -23,3 +25,5 @@ inline const std::string& fuzzInputFile(const uint8_t* data, size_t size) {
     }
     return path;
 }
+
+}  // namespace imagecore

@@ -5,9 +5,13 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace imagecore {
+
 inline void readEveryWord(const Space2d::Set& image) {
     Space2d::Set::Word folded = 0;
     for (const auto* w = image.words; w != image.wordsEnd; ++w)
         folded ^= *w;
     [[maybe_unused]] volatile Space2d::Set::Word sink = folded;
 }
+
+}  // namespace imagecore

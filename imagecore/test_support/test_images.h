@@ -6,6 +6,8 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace imagecore {
+
 using Pixels = std::vector<std::pair<int, int>>;
 
 inline CRef<Space2d> makeGrid(int width, int rows) {
@@ -28,3 +30,5 @@ Pixels pixelsOf(const S& image) {
         pixels.emplace_back(image.space().xOf(p), image.space().yOf(p));
     return pixels;
 }
+
+}  // namespace imagecore

@@ -22,7 +22,7 @@ std::unique_ptr<TProtokol> Protokol(std::string_view tresc) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const std::string_view tresc(reinterpret_cast<const char*>(dane), rozmiar);
     std::ostringstream raport;
-    TListaProtokolow lista{TWyjscie(raport, "UTF-8")};
+    TListaProtokolow lista{protocols::TWyjscie(raport, "UTF-8")};
     lista.Dodaj("p", Protokol(tresc));
     lista.Dodaj("l", Protokol(tresc));
     TProtokol& protokol = *lista.Protokol(0);

@@ -10,8 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
-    const std::vector<std::string> pola = CzytajTekstPrzecinkowy(tekst);
-    std::vector<std::string> ponownie = CzytajTekstPrzecinkowy(ZapiszTekstPrzecinkowy(pola));
+    const std::vector<std::string> pola = protocols::CzytajTekstPrzecinkowy(tekst);
+    std::vector<std::string> ponownie =
+        protocols::CzytajTekstPrzecinkowy(protocols::ZapiszTekstPrzecinkowy(pola));
     std::vector<std::string> oczekiwane = pola;
     if (oczekiwane.size() > 1 && oczekiwane.back().empty())
         oczekiwane.pop_back();

@@ -18,10 +18,10 @@ bool Generuj(TListaProtokolow& lista, office::Connector& excel) {
 }
 
 int UruchomLoader(TListaProtokolow& lista, const std::string& idUzytkownika) {
-    const std::string loader = lista.Katalog + PlikLoadera;
-    if (!PlikIstnieje(loader)) {
-        lista.Wyjscie.Linia(
-            Sformatuj(lista.Wyjscie.Przekoduj("Brak programu LOADER: \"%s\"."), {loader}));
+    const std::string loader = lista.Katalog + tabulis2::PlikLoadera;
+    if (!protocols::PlikIstnieje(loader)) {
+        lista.Wyjscie.Linia(protocols::Sformatuj(
+            lista.Wyjscie.Przekoduj("Brak programu LOADER: \"%s\"."), {loader}));
         return 3;
     }
     const TProtokol& protokol = *lista.Protokol(0);

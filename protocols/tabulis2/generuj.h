@@ -6,7 +6,11 @@
 #include "protocols/lista_protokolow.h"
 #include "workbooks/office/office.h"
 
+namespace tabulis2 {
+
 inline constexpr const char* PlikLoadera = "tabulis_load.exe";
+
+}  // namespace tabulis2
 
 // Conflict checks, then the grade sheets and, with additional lists, the
 // annex. False when a conflict was reported, a writer failed, or a student

@@ -30,14 +30,15 @@ constexpr program_info::Program opis{
 
 int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();
-    if (!(argc == 2 && PlikIstnieje(argv[1])) && program_info::answerInfoRequest(argc, argv, opis))
+    if (!(argc == 2 && protocols::PlikIstnieje(argv[1])) &&
+        program_info::answerInfoRequest(argc, argv, opis))
         return 0;
-    TWyjscie wyjscie;
+    protocols::TWyjscie wyjscie;
     office::endStartedEngineOnSignals();
     try {
         office::Engine excel;
-        return Tabulis2(std::vector<std::string>(argv + 1, argv + argc), KatalogProgramu(), wyjscie,
-                        excel);
+        return tabulis2::Tabulis2(std::vector<std::string>(argv + 1, argv + argc),
+                                  tabulis2::KatalogProgramu(), wyjscie, excel);
     } catch (const std::exception& e) {
         wyjscie.Linia(e.what());
     } catch (...) {

@@ -8,6 +8,8 @@
 #include "workbooks/writers/liczba_calkowita.h"
 #include "workbooks/writers/zapis_arkusza.h"
 
+namespace tabulis2 {
+
 namespace {
 
 struct TParametry {
@@ -15,19 +17,20 @@ struct TParametry {
     bool FormaLoadera = false;
 };
 
-void Napisz(TWyjscie& wyjscie, const char* wzorCp1250,
+void Napisz(protocols::TWyjscie& wyjscie, const char* wzorCp1250,
             const std::vector<std::string>& argumenty = {}) {
-    wyjscie.Linia(Sformatuj(wyjscie.Przekoduj(wzorCp1250), argumenty));
+    wyjscie.Linia(protocols::Sformatuj(wyjscie.Przekoduj(wzorCp1250), argumenty));
 }
 
-bool SprawdzPlik(TWyjscie& wyjscie, const std::string& nazwa) {
-    if (PlikIstnieje(nazwa))
+bool SprawdzPlik(protocols::TWyjscie& wyjscie, const std::string& nazwa) {
+    if (protocols::PlikIstnieje(nazwa))
         return true;
     Napisz(wyjscie, "Brak pliku pliku: \"%s\"", {nazwa});
     return false;
 }
 
-TParametry SprawdzParametry(const std::vector<std::string>& argumenty, TWyjscie& wyjscie) {
+TParametry SprawdzParametry(const std::vector<std::string>& argumenty,
+                            protocols::TWyjscie& wyjscie) {
     TParametry parametry;
     if (argumenty.empty())
         return parametry;
@@ -40,7 +43,7 @@ TParametry SprawdzParametry(const std::vector<std::string>& argumenty, TWyjscie&
     parametry.Poprawne = argumenty.size() == 3;
     if (parametry.Poprawne) {
         parametry.Poprawne &= SprawdzPlik(wyjscie, argumenty[1]);
-        if (!LiczbaCalkowita(argumenty[2])) {
+        if (!writers::LiczbaCalkowita(argumenty[2])) {
             Napisz(wyjscie, "Niepoprawne id_uzytkownika: \"%s\"", {argumenty[2]});
             parametry.Poprawne = false;
         }
@@ -49,7 +52,7 @@ TParametry SprawdzParametry(const std::vector<std::string>& argumenty, TWyjscie&
     return parametry;
 }
 
-void NapiszSposobUzycia(TWyjscie& wyjscie) {
+void NapiszSposobUzycia(protocols::TWyjscie& wyjscie) {
     Napisz(wyjscie,
            "B\xB3\xB9"
            "d wykonania programu. Niepoprawne parametry");
@@ -58,16 +61,18 @@ void NapiszSposobUzycia(TWyjscie& wyjscie) {
     Napisz(wyjscie, "   tabulis2 /l plik_z_protokolem id_uzytkownika");
 }
 
-bool SprawdzSzablony(TWyjscie& wyjscie, const std::string& katalog) {
+bool SprawdzSzablony(protocols::TWyjscie& wyjscie, const std::string& katalog) {
     bool sa = true;
-    if (const std::string makra = katalog + PlikSzablonuMakr; !PlikIstnieje(makra)) {
+    if (const std::string makra = katalog + writers::PlikSzablonuMakr;
+        !protocols::PlikIstnieje(makra)) {
         Napisz(wyjscie,
                "B\xB3\xB9"
                "d wykonania programu. Brak pliku szablonu makr MS Excel (\"%s\")",
                {makra});
         sa = false;
     }
-    if (const std::string wyglad = katalog + PlikSzablonuWygladu; !PlikIstnieje(wyglad)) {
+    if (const std::string wyglad = katalog + writers::PlikSzablonuWygladu;
+        !protocols::PlikIstnieje(wyglad)) {
         Napisz(wyjscie,
                "B\xB3\xB9"
                "d wykonania programu. Brak pliku szablonu wygl\xB9"
@@ -79,17 +84,17 @@ bool SprawdzSzablony(TWyjscie& wyjscie, const std::string& katalog) {
 }
 
 // The doubtful lines of a protocol file, one warning each on standard error.
-void NapiszOstrzezenia(const TProtokol& protokol, const TWyjscie& wyjscie) {
-    TWyjscie bledy(std::cerr, wyjscie.Kodowanie());
-    for (const TOstrzezenie& ostrzezenie : protokol.Ostrzezenia)
-        bledy.Linia(Sformatuj(bledy.Przekoduj("%s:%d: ostrze\xBF"
-                                              "enie: %s"),
-                              {protokol.NazwaPliku, std::to_string(ostrzezenie.Linia),
-                               bledy.Przekoduj(ostrzezenie.Opis)}));
+void NapiszOstrzezenia(const TProtokol& protokol, const protocols::TWyjscie& wyjscie) {
+    protocols::TWyjscie bledy(std::cerr, wyjscie.Kodowanie());
+    for (const protocols::TOstrzezenie& ostrzezenie : protokol.Ostrzezenia)
+        bledy.Linia(protocols::Sformatuj(bledy.Przekoduj("%s:%d: ostrze\xBF"
+                                                         "enie: %s"),
+                                         {protokol.NazwaPliku, std::to_string(ostrzezenie.Linia),
+                                          bledy.Przekoduj(ostrzezenie.Opis)}));
 }
 
 int Wykonaj(const std::vector<std::string>& argumenty, const TParametry& parametry,
-            const std::string& katalog, TWyjscie& wyjscie, office::Connector& excel) {
+            const std::string& katalog, protocols::TWyjscie& wyjscie, office::Connector& excel) {
     TListaProtokolow lista(wyjscie);
     lista.UstawKatalog(katalog);
     const std::vector<std::string> pliki =
@@ -117,7 +122,7 @@ int Wykonaj(const std::vector<std::string>& argumenty, const TParametry& paramet
 }  // namespace
 
 int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katalog,
-             TWyjscie& wyjscie, office::Connector& excel) {
+             protocols::TWyjscie& wyjscie, office::Connector& excel) {
     const TParametry parametry = SprawdzParametry(argumenty, wyjscie);
     int kod = 0;
     if (!parametry.Poprawne) {
@@ -132,3 +137,5 @@ int Tabulis2(const std::vector<std::string>& argumenty, const std::string& katal
 std::string KatalogProgramu() {
     return platform::ownProgramDirectory().string() + "/";
 }
+
+}  // namespace tabulis2

@@ -12,6 +12,8 @@
 
 namespace {
 
+using formulas::FormulaSumyKontrolnej;
+using formulas::WartoscKontrolna;
 using office::readBackForm;
 using office::inspect::SavedWorkbook;
 using office::inspect::XlrdSheet;

@@ -9,6 +9,8 @@
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"
 
+namespace protocols {
+
 class FileDirectoryTest : public testing::Test {
   protected:
     // Writes the bytes to a file of the directory, with its folders, and returns its path.
@@ -22,3 +24,5 @@ class FileDirectoryTest : public testing::Test {
     const testsupport::TemporaryDirectory temporary_;
     const std::filesystem::path directory_ = temporary_.path();
 };
+
+}  // namespace protocols

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace protocols {
+
 class ZmiennaSrodowiska {
   public:
     ZmiennaSrodowiska(const char* nazwa, const char* wartosc) : nazwa_(nazwa) {
@@ -25,3 +27,5 @@ class ZmiennaSrodowiska {
     const char* nazwa_;
     std::optional<std::string> stara_;
 };
+
+}  // namespace protocols

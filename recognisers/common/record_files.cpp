@@ -47,18 +47,18 @@ bool endsWithLineEnd(int fd, off_t size) {
 }  // namespace
 
 int openOutput(const char* name, int flags) {
-    const OpenedFile opened = openRegularFile(name, flags | O_NOFOLLOW);
-    if (opened.kind == FileKind::link)
+    const imagecore::OpenedFile opened = imagecore::openRegularFile(name, flags | O_NOFOLLOW);
+    if (opened.kind == imagecore::FileKind::link)
         throw std::runtime_error(std::string("Cannot write ") + name + ": it is a symbolic link");
-    if (opened.kind == FileKind::notRegular)
+    if (opened.kind == imagecore::FileKind::notRegular)
         throw std::runtime_error(std::string("Cannot write ") + name +
                                  ": it is not a regular file");
     return opened.fd;
 }
 
 std::unique_ptr<std::istream> openInput(const char* name, const char* notRegular) {
-    const OpenedFile opened = openRegularFile(name, O_RDONLY);
-    if (opened.kind == FileKind::notRegular)
+    const imagecore::OpenedFile opened = imagecore::openRegularFile(name, O_RDONLY);
+    if (opened.kind == imagecore::FileKind::notRegular)
         throw notRegular;
     if (opened.fd < 0)
         return nullptr;
@@ -113,7 +113,7 @@ std::unique_ptr<std::istream> openRecordsForReading() {
 
 void writeLastRecordNumber(int recordNumber) {
     refuseLink(lastRecordNumberFile);
-    removeLeftoverTemporaries(lastRecordNumberFile);
+    converters::removeLeftoverTemporaries(lastRecordNumberFile);
     try {
         platform::FileReplacement file(lastRecordNumberFile, platform::LinkAtName::refuse);
         file.write(std::to_string(recordNumber) + "\n");

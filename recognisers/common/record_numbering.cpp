@@ -8,10 +8,12 @@
 #include "imagecore/file_exists.h"
 #include "recognisers/common/record_files.h"
 
+namespace recognisers {
+
 namespace {
 
 bool sheetImageExists(int recordNumber) {
-    const std::string base = recognisers::baseName(recordNumber);
+    const std::string base = baseName(recordNumber);
     return FileExists(base + ".png") || FileExists(base + ".bmp") || FileExists(base + ".tif");
 }
 
@@ -26,3 +28,5 @@ int nextUnusedRecordNumber(int last) {
     throw std::overflow_error("No record number is left after " +
                               std::to_string(std::numeric_limits<int>::max()));
 }
+
+}  // namespace recognisers

@@ -7,6 +7,8 @@
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"
 
+namespace recognisers {
+
 namespace {
 
 using testsupport::TemporaryDirectory;
@@ -40,3 +42,5 @@ TEST(NextUnusedRecordNumber, RefusesToGoPastTheLargestInt) {
 }
 
 }  // namespace
+
+}  // namespace recognisers

@@ -46,7 +46,7 @@ class WorkingFiles : public ::testing::Test {
         sheetgen::writeBmp(sheetgen::drawSheet(content, sheetgen::Distortion::none()),
                            (work / "skaner0001.bmp").string());
         result = sheetgen::expectedResult(content);
-        convertBmpToPbm(work / "skaner0001.bmp", root.file("sheet.pbm"));
+        bmp2pbm::convertBmpToPbm(work / "skaner0001.bmp", root.file("sheet.pbm"));
         writeFile(work / "records.txt", earlierRecords);
     }
 
@@ -71,7 +71,7 @@ class WorkingFiles : public ::testing::Test {
 
     std::string file(const std::string& name) const { return readFile(work / name); }
 
-    SaneSandbox sandbox;
+    scanning::SaneSandbox sandbox;
     testsupport::TemporaryDirectory root;
     fs::path work = root.file("work");
     std::string result;  // what sheet 1 reads as

@@ -18,7 +18,7 @@ class RenderedTemplate : public ::testing::Test {
     const std::string file = work.file("wzorzec.bmp").string();
 
     void SetUp() override {
-        setMeasures(300);
+        recognition::setMeasures(300);
         writeTemplateBmp(file, FormArtwork("Egzamin – zażółć gęślą jaźń", Language::Polish));
     }
 };
@@ -40,12 +40,12 @@ TEST_F(RenderedTemplate, GivesTheFieldTableOfSheetgensTemplate) {
 TEST_F(RenderedTemplate, HoldsTextComponentsThatNoSurveyCanTakeForAMark) {
     TestImg image;
     image.readBmp(file.c_str());
-    ComponentSurvey survey(image);
+    recognition::ComponentSurvey survey(image);
     int marks = 0;
     int texts = 0;
     while (survey.next()) {
-        const ComponentStats& c = survey.stats();
-        if (isTemplateMark(c)) {
+        const recognition::ComponentStats& c = survey.stats();
+        if (recognition::isTemplateMark(c)) {
             ++marks;
             continue;
         }
@@ -53,7 +53,7 @@ TEST_F(RenderedTemplate, HoldsTextComponentsThatNoSurveyCanTakeForAMark) {
         EXPECT_LE(c.yExt(), 27) << "at " << c.minX << "," << c.minY;
         EXPECT_LT(c.n, 1500) << "at " << c.minX << "," << c.minY;
     }
-    EXPECT_EQ(marks, templateMarkCount);
+    EXPECT_EQ(marks, recognition::templateMarkCount);
     EXPECT_GT(texts, 500) << "the labels, title and instructions are drawn";
 }
 

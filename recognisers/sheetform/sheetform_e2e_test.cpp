@@ -96,7 +96,7 @@ TEST_F(SheetformRun, TemplateAndRasterisedPdfGiveTheSameFieldTable) {
     sheetformOk({"template", "drawn.bmp", "--title", "Egzamin"});
     sheetformOk({"forms", "blank.pdf", "--title", "Egzamin"});
     templateFromBlankPage(dir / "blank.pdf", 1);
-    setMeasures(300);
+    recognition::setMeasures(300);
     const auto drawn = sheetform_test::fieldCentres(dir / "drawn.bmp");
     const auto rendered = sheetform_test::fieldCentres(dir / "wzorzec.bmp");
     ASSERT_EQ(drawn.size(), 274u);

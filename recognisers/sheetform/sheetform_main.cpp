@@ -29,7 +29,7 @@ void run(const sheetform::Options& options) {
         forms ? sheetform::pageNumbers(options) : std::vector<sheetform::SheetNumbers>{};
     const sheetform::FormArtwork artwork(options.title, options.language);
     recognisers::refuseLink(options.file);
-    replaceFile(options.file, [&](const std::string& path) {
+    converters::replaceFile(options.file, [&](const std::string& path) {
         if (forms)
             sheetform::writeFormsPdf(path, artwork, pages, options.title);
         else

@@ -22,8 +22,8 @@ bool startsWith(std::string_view head, std::string_view signature) {
 
 // A PDF file has "%PDF-" within its first kilobyte; a picture file starts with its signature.
 bool isPdf(const std::string& path) {
-    const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == FileKind::notRegular)
+    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == imagecore::FileKind::notRegular)
         throw std::runtime_error("Cannot read " + path + ": not a regular file");
     if (opened.fd < 0)
         throw std::runtime_error("Cannot read " + path + ": " + std::strerror(errno));

@@ -52,10 +52,10 @@ PageStore::PageStore()
 
 int PageStore::store(const Space2d::Set& page) {
     const TemporaryFile written;
-    writePng(page, written.path());
+    converters::writePng(page, written.path());
     int number = last_;
     for (;;) {
-        number = nextUnusedRecordNumber(number);
+        number = recognisers::nextUnusedRecordNumber(number);
         const std::string name = recognisers::baseName(number) + ".png";
         // A link never replaces a file: a name taken meanwhile moves the page on.
         if (link(written.path().c_str(), name.c_str()) == 0)

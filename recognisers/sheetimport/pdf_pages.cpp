@@ -31,8 +31,8 @@ std::string pageName(const std::string& path, int index) {
 // The whole file in memory: poppler reads a file through a buffer of 256 bytes, one system call
 // each, which cost a tenth of the time of a scanned page.
 std::vector<char> fileContents(const std::string& path) {
-    const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == FileKind::notRegular)
+    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == imagecore::FileKind::notRegular)
         throw std::runtime_error("cannot read " + path + ": not a regular file");
     if (opened.fd < 0)
         throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
@@ -94,8 +94,9 @@ Space2d::Set PdfPages::page(int index) {
     const auto h = static_cast<std::uint64_t>(height + 1);
     if (!(width > 0 && height > 0))
         throw std::runtime_error(pageName(path_, index) + " has no size");
-    if (!withinLargestSheet(w, h))
-        throw std::runtime_error(pageName(path_, index) + " " + largerThanLargestSheet(w, h));
+    if (!imagecore::withinLargestSheet(w, h))
+        throw std::runtime_error(pageName(path_, index) + " " +
+                                 imagecore::largerThanLargestSheet(w, h));
     SplashColor white = {255, 255, 255};
     SplashOutputDev renderer(splashModeMono8, 4, false, white);
     renderer.startDoc(document_.get());

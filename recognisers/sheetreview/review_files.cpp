@@ -14,7 +14,7 @@ namespace sheetreview {
 void writeReviewFile(const std::string& name,
                      const std::function<void(const std::string& path)>& write) {
     recognisers::refuseLink(name);
-    replaceFile(name, [&](const std::string& path) {
+    converters::replaceFile(name, [&](const std::string& path) {
         try {
             write(path);
         } catch (const std::exception& e) {

@@ -82,7 +82,7 @@ void fittedText(cairo_t* cr, double x, double y, double size, double width, cons
 // An aligned sheet's markers are numbered by the corner they were read as (1 lower-left,
 // 2 lower-right, 3 upper-left, 4 upper-right of the sheet, also when it is turned); a
 // refused sheet's in the order they were found.
-void drawMarkers(cairo_t* cr, const SheetReading& reading, int rows) {
+void drawMarkers(cairo_t* cr, const recognition::SheetReading& reading, int rows) {
     const double half = TestImg::markerSize / 4.0 + 4;
     std::vector<Pair> markers = reading.survey.markers;
     if (!reading.refused())
@@ -103,9 +103,9 @@ bool numberEntry(std::size_t index) {
 }
 
 // Answer fields as squares, number digits as circles; ambiguous ones loudest.
-void drawFields(cairo_t* cr, const SheetReading& reading, int rows) {
+void drawFields(cairo_t* cr, const recognition::SheetReading& reading, int rows) {
     for (std::size_t i = 0; i < reading.fields.size(); ++i) {
-        const FieldReading& f = reading.fields[i];
+        const recognition::FieldReading& f = reading.fields[i];
         if (!f.verdict)
             continue;
         const FieldStyle style = fieldStyle(*f.verdict);
@@ -122,9 +122,9 @@ void drawFields(cairo_t* cr, const SheetReading& reading, int rows) {
     }
 }
 
-void drawRefusal(cairo_t* cr, const Refusal& refusal, int rows) {
+void drawRefusal(cairo_t* cr, const recognition::Refusal& refusal, int rows) {
     if (refusal.blot) {
-        const ComponentStats& s = refusal.blot->stats;
+        const recognition::ComponentStats& s = refusal.blot->stats;
         const double left = imageX(s.minX) - 6;
         const double top = imageY(s.maxY, rows) - 6;
         const double right = imageX(s.maxX) + 6;
@@ -137,7 +137,8 @@ void drawRefusal(cairo_t* cr, const Refusal& refusal, int rows) {
     }
 }
 
-void drawHeader(cairo_t* cr, const SheetRow& row, const SheetReading& reading, int width) {
+void drawHeader(cairo_t* cr, const SheetRow& row, const recognition::SheetReading& reading,
+                int width) {
     const bool refused = reading.refused();
     setColour(cr, refused ? refusedColour : 0xf2f2f2);
     cairo_rectangle(cr, 0, 0, width, headerHeight);
@@ -148,7 +149,7 @@ void drawHeader(cairo_t* cr, const SheetRow& row, const SheetReading& reading, i
     text(cr, 12, 30, 24, first);
     std::string second;
     if (refused) {
-        const Refusal& refusal = *reading.survey.refusal;
+        const recognition::Refusal& refusal = *reading.survey.refusal;
         const std::size_t lastLine = refusal.text.rfind('\n');
         const std::string cause =
             lastLine == std::string::npos ? refusal.text : refusal.text.substr(lastLine + 1);
@@ -158,7 +159,7 @@ void drawHeader(cairo_t* cr, const SheetRow& row, const SheetReading& reading, i
         std::string third;
         third << "markers found: " << refusal.markersFound;
         if (refusal.blot) {
-            const ComponentStats& s = refusal.blot->stats;
+            const recognition::ComponentStats& s = refusal.blot->stats;
             third << "   blot of " << s.n << " pixels, box [" << s.minX << "," << s.maxX << "]x["
                   << s.minY << "," << s.maxY << "]";
         }
@@ -194,8 +195,8 @@ FieldStyle fieldStyle(int verdict) {
     return {ambiguousColour, half + 4, 6};
 }
 
-void writeReviewImage(const TestImg& sheet, const SheetReading& reading, const SheetRow& row,
-                      const std::string& path) {
+void writeReviewImage(const TestImg& sheet, const recognition::SheetReading& reading,
+                      const SheetRow& row, const std::string& path) {
     const int rows = sheet.space().rows();
     const int width = sheet.space().width / 2;
     const int height = headerHeight + rows / 2;

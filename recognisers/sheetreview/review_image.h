@@ -39,7 +39,7 @@ FieldStyle fieldStyle(int verdict);
 
 // Writes the review image to path; reading is what the sheet reads (markers, fields or
 // the refusal). Throws std::runtime_error when the image cannot be made or written.
-void writeReviewImage(const TestImg& sheet, const SheetReading& reading, const SheetRow& row,
-                      const std::string& path);
+void writeReviewImage(const TestImg& sheet, const recognition::SheetReading& reading,
+                      const SheetRow& row, const std::string& path);
 
 }  // namespace sheetreview

@@ -55,19 +55,20 @@ std::set<int> numbersToLookAt(int last, const std::map<int, std::string>& record
 
 constexpr std::size_t firstAnswerEntry = 22;
 
-void fillFromReading(SheetRow& row, const SheetReading& reading) {
+void fillFromReading(SheetRow& row, const recognition::SheetReading& reading) {
     if (reading.refused()) {
         row.status = SheetStatus::refused;
         row.error = reading.survey.refusal->text;
         return;
     }
     row.status = SheetStatus::recognised;
-    const std::string result = reading.resultText(answerPositions);
+    const std::string result = reading.resultText(recognition::answerPositions);
     row.recordLine = row.file + ";" + std::to_string(row.number) + ";" + result;
     row.numbers = numbersOf(result);
     for (std::size_t i = 0; i < reading.fields.size(); ++i) {
         const int verdict = reading.fields[i].verdict.value_or(0);
-        const bool answer = i >= firstAnswerEntry && i < firstAnswerEntry + answerPositions;
+        const bool answer =
+            i >= firstAnswerEntry && i < firstAnswerEntry + recognition::answerPositions;
         row.marked += answer && verdict == 1;
         row.ambiguous += verdict == -1;
     }
@@ -107,7 +108,7 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
         row.file = sheetwalk::imageFound(n);
         return row;
     }
-    const SheetReading reading = sheet.readSheet();
+    const recognition::SheetReading reading = sheet.readSheet();
     fillFromReading(row, reading);
     row.image = recognisers::baseName(n) + ".png";
     writeReviewFile(settings.reviewDir + "/" + row.image,

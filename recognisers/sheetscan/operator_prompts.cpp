@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace scanning {
+
 std::string chooseDevice(const std::vector<DeviceEntry>& devices, bool interactive,
                          std::istream& answers, std::ostream& prompts) {
     if (devices.empty())
@@ -34,3 +36,5 @@ bool operatorWantsSheet(std::istream& answers, std::ostream& prompts) {
         return false;
     return answer.empty() || (answer.front() != 'q' && answer.front() != 'Q');
 }
+
+}  // namespace scanning

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace scanning {
+
 struct DeviceEntry {
     std::string name;
     std::string description;
@@ -17,3 +19,5 @@ std::string chooseDevice(const std::vector<DeviceEntry>& devices, bool interacti
 
 // Asks the operator at a flatbed for the next sheet: true for Enter, false for q or end of input.
 bool operatorWantsSheet(std::istream& answers, std::ostream& prompts);
+
+}  // namespace scanning

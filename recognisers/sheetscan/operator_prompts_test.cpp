@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace scanning {
+
 namespace {
 
 const std::vector<DeviceEntry> devices = {{"test:0", "Noname frontend-tester"},
@@ -45,3 +47,5 @@ TEST(OperatorWantsSheet, EnterScansQuitOrEndOfInputFinishes) {
 }
 
 }  // namespace
+
+}  // namespace scanning

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace scanning {
+
 namespace {
 
 constexpr std::size_t infoHeaderSize = 40;
@@ -124,3 +126,5 @@ PackedDib buildPackedDib(const SANE_Parameters& frame, std::span<const unsigned 
     }
     return dib;
 }
+
+}  // namespace scanning

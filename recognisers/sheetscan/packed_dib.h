@@ -6,6 +6,8 @@
 #include <memory>
 #include <span>
 
+namespace scanning {
+
 // A packed device-independent bitmap: 40-byte info header, colour table and
 // pixel rows padded to 4 bytes, bottom row first.
 struct PackedDib {
@@ -19,3 +21,5 @@ struct PackedDib {
 // std::runtime_error for a frame it cannot represent.
 PackedDib buildPackedDib(const SANE_Parameters& frame, std::span<const unsigned char> data,
                          int dpi);
+
+}  // namespace scanning

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace scanning {
+
 namespace {
 
 std::uint32_t u32(const PackedDib& dib, std::size_t at) {
@@ -96,3 +98,5 @@ TEST(PackedDib, RefusesFramesItCannotRepresent) {
 }
 
 }  // namespace
+
+}  // namespace scanning

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace scanning {
+
 SANE_Status readFrame(SANE_Handle device, SANE_Parameters& frame,
                       std::vector<unsigned char>& data) {
     if (const SANE_Status status = sane_get_parameters(device, &frame); status != SANE_STATUS_GOOD)
@@ -16,3 +18,5 @@ SANE_Status readFrame(SANE_Handle device, SANE_Parameters& frame,
         data.insert(data.end(), buffer.begin(), buffer.begin() + length);
     }
 }
+
+}  // namespace scanning

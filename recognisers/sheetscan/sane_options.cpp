@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace scanning {
+
 namespace {
 
 struct FoundOption {
@@ -241,3 +243,5 @@ void selectResolution(SANE_Handle device, int dpi) {
         text = std::to_string(std::lround(chosen));
     setOption(device, SANE_NAME_SCAN_RESOLUTION, text);
 }
+
+}  // namespace scanning

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace scanning {
+
 using OptionSetting = std::pair<std::string, std::string>;
 
 // Splits "name=value;name=value" into its settings; empty pieces are skipped.
@@ -38,3 +40,5 @@ bool selectGreyOrColour(SANE_Handle device);
 
 // Sets the resolution the device offers nearest to `dpi`, when it has a resolution option.
 void selectResolution(SANE_Handle device, int dpi);
+
+}  // namespace scanning

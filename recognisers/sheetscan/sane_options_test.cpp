@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace scanning {
+
 namespace {
 
 TEST(OptionList, SplitsNameValuePairsAndSkipsEmptyPieces) {
@@ -31,3 +33,5 @@ TEST(OptionList, RefusesPiecesWithoutName) {
 }
 
 }  // namespace
+
+}  // namespace scanning

@@ -28,7 +28,7 @@ TestImg takeTransferredSheet() {
             hDib = nullptr;
         }
     } release;
-    return TestImg(hDib, TWAIN_DibSize(hDib));
+    return TestImg(hDib, scanning::TWAIN_DibSize(hDib));
 }
 
 // Opens the scanner; false when the pixel types were refused.
@@ -96,7 +96,7 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
     if (!openScanner(w, pixelTypes))
         return 0;
 
-    while (nState > 3 && stopSignal() == 0) {
+    while (nState > 3 && scanning::stopSignal() == 0) {
         if (n == 0) {
             TWAIN_WaitForNativeXfer(w);
         } else {
@@ -107,7 +107,7 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
         const TestImg sheet = takeTransferredSheet();
         std::remove(recognisers::scannedFile);  // never convert an earlier sheet's file
         sheet.writeBmp(recognisers::scannedFile, BmpHeader<uint32_t, 2>::bitmapType);
-        n = nextUnusedRecordNumber(n);
+        n = recognisers::nextUnusedRecordNumber(n);
         const std::string pngName = recognisers::baseName(n) + ".png";
         std::string prompt;
         recognisers::logAndShow(prompt << "Scan " << n << " completed. Extracting: ");
@@ -120,7 +120,7 @@ int sheetscan(HWND window, unsigned pixelTypes, int answerCount, int numberLimit
             break;
     }
 
-    if (const int signal = stopSignal()) {
+    if (const int signal = scanning::stopSignal()) {
         std::string stopped;
         recognisers::logAndShowLine(stopped << "Scanning stopped by SIG" << sigabbrev_np(signal));
     }

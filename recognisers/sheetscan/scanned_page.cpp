@@ -8,6 +8,8 @@
 #include "converters/picture_rows.h"
 #include "sheetnormalise/sheet_normalise.h"
 
+namespace scanning {
+
 namespace {
 
 sheetnormalise::Raster rasterOf(const SANE_Parameters& frame, std::span<const unsigned char> data,
@@ -52,11 +54,13 @@ PackedDib sheetDib(const SANE_Parameters& frame, std::span<const unsigned char> 
     lineArt.depth = 1;
     lineArt.pixels_per_line = sheet.space().width;
     lineArt.lines = sheet.space().rows();
-    lineArt.bytes_per_line = static_cast<SANE_Int>(packedRowBytes(sheet));
+    lineArt.bytes_per_line = static_cast<SANE_Int>(converters::packedRowBytes(sheet));
     std::vector<unsigned char> rows(static_cast<std::size_t>(lineArt.bytes_per_line) *
                                     static_cast<std::size_t>(lineArt.lines));
     for (int top = 0; top < lineArt.lines; ++top)
-        pointsToPackedRow(
+        converters::pointsToPackedRow(
             sheet, top, rows.data() + static_cast<std::size_t>(top) * lineArt.bytes_per_line, true);
     return buildPackedDib(lineArt, rows, sheetDpi);
 }
+
+}  // namespace scanning

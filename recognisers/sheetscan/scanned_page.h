@@ -8,8 +8,12 @@
 
 #include "recognisers/sheetscan/packed_dib.h"
 
+namespace scanning {
+
 inline constexpr int sheetDpi = 300;
 
 // `dpi` is the resolution the device scanned at. Throws std::runtime_error for a frame that
 // cannot be represented or normalised.
 PackedDib sheetDib(const SANE_Parameters& frame, std::span<const unsigned char> data, double dpi);
+
+}  // namespace scanning

@@ -13,6 +13,8 @@
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace scanning {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,7 +33,7 @@ class PnmSheets {
             const auto distortion = sheetgen::Distortion::random(rng);
             const fs::path bmp = sandbox_.dir() / ("sheet" + std::to_string(k) + ".bmp");
             sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
-            convertBmpToPbm(bmp, pbm(k));
+            bmp2pbm::convertBmpToPbm(bmp, pbm(k));
         }
     }
 
@@ -79,5 +81,7 @@ void SheetscanOverPnmSheets(benchmark::State& state) {
 BENCHMARK(SheetscanOverPnmSheets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
+
+}  // namespace scanning
 
 BENCHMARK_MAIN();

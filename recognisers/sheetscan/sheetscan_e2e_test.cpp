@@ -15,6 +15,8 @@
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace scanning {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,7 +63,7 @@ class SheetscanRun : public ::testing::Test {
         const auto distortion = sheetgen::Distortion::random(rng);
         const fs::path bmp = input / ("sheet" + std::to_string(seed) + ".bmp");
         sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), bmp.string());
-        convertBmpToPbm(bmp, fs::path(bmp).replace_extension(".pbm"));
+        bmp2pbm::convertBmpToPbm(bmp, fs::path(bmp).replace_extension(".pbm"));
         return sheetgen::expectedResult(content);
     }
 
@@ -412,3 +414,5 @@ TEST_F(SheetscanRun, EightBitFrameOfTheTestBackendGivesAOneBitCopy) {
 }
 
 }  // namespace
+
+}  // namespace scanning

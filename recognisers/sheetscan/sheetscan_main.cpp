@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr unsigned blackAndWhite = TWPT_BW_MASK;
+constexpr unsigned blackAndWhite = scanning::TWPT_BW_MASK;
 constexpr int answerCount = 250;
 constexpr int numberLimit = 1000000;
 
@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
     recognisers::installHandlers();
-    catchStopSignals();
-    messageLog = &out;
+    scanning::catchStopSignals();
+    scanning::messageLog = &out;
     std::optional<recognisers::DirectoryLock> lock;  // held until the failure report is written
     const int status = recognisers::runGuarded(
         [&] {
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             std::cout << "Finished\n";
         },
         [](const std::string& message) { TWAIN_ErrorBox(message.c_str()); });
-    if (const int signal = stopSignal())
-        endBySignal(signal);
+    if (const int signal = scanning::stopSignal())
+        scanning::endBySignal(signal);
     return status;
 }

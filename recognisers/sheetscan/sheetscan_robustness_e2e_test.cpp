@@ -20,6 +20,8 @@
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace scanning {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,7 +56,7 @@ class SheetscanUnderRealUse : public ::testing::Test {
     std::string drawSheet(unsigned seed) {
         const fs::path bmp = input / ("sheet" + std::to_string(seed) + ".bmp");
         sheetgen::writeBmp(sheetRaster(seed), bmp.string());
-        convertBmpToPbm(bmp, fs::path(bmp).replace_extension(".pbm"));
+        bmp2pbm::convertBmpToPbm(bmp, fs::path(bmp).replace_extension(".pbm"));
         std::mt19937 rng(seed);
         return sheetgen::expectedResult(sheetgen::SheetContent::random(rng));
     }
@@ -379,3 +381,5 @@ TEST_F(SheetscanUnderRealUse, AfterSigkillTheNextRunNeverReusesANumber) {
 }
 
 }  // namespace
+
+}  // namespace scanning

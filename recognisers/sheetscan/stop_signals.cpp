@@ -7,6 +7,8 @@
 
 #include "recognition/log_stream.h"
 
+namespace scanning {
+
 namespace {
 
 volatile std::sig_atomic_t received = 0;
@@ -40,3 +42,5 @@ void endBySignal(int signal) {
     std::raise(signal);
     _exit(128 + signal);
 }
+
+}  // namespace scanning

@@ -4,6 +4,8 @@
 // run then ends as a normal end does, and the process ends by that signal.
 // A second such signal ends the process at once.
 
+namespace scanning {
+
 // Installs the handlers. Blocking calls are not restarted after a signal, so
 // that an operator prompt returns.
 void catchStopSignals();
@@ -13,3 +15,5 @@ int stopSignal();
 
 // Flushes the log and standard output and ends the process by the signal.
 [[noreturn]] void endBySignal(int signal);
+
+}  // namespace scanning

@@ -24,9 +24,20 @@
 
 int nState = 1;
 void* hDib = nullptr;
+
+namespace scanning {
+
 std::ostream* messageLog = nullptr;
 
+}  // namespace scanning
+
 namespace {
+
+using scanning::chooseDevice, scanning::DeviceEntry, scanning::messageLog, scanning::numberOption,
+    scanning::operatorWantsSheet, scanning::OptionSetting, scanning::PackedDib,
+    scanning::parseOptionList, scanning::readFrame, scanning::selectGreyOrColour,
+    scanning::selectLineArt, scanning::selectResolution, scanning::setOption, scanning::sheetDib,
+    scanning::sheetDpi, scanning::stringOption, scanning::TWPT_BW_MASK;
 
 constexpr char proxyWindow = 0;
 
@@ -300,11 +311,15 @@ void TWAIN_FreeNative(void* dib) {
         ::operator delete(const_cast<unsigned char*>(blockStart(dib)));
 }
 
+namespace scanning {
+
 std::size_t TWAIN_DibSize(const void* dib) {
     std::size_t size = 0;
     std::memcpy(&size, blockStart(dib), sizeof size);
     return size;
 }
+
+}  // namespace scanning
 
 void TWAIN_AbortAllPendingXfers() {
     if (nState < 6)

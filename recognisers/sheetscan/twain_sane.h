@@ -15,12 +15,20 @@
 
 using HWND = const void*;
 
+extern int nState;  // the current state, 1 to 7
+extern void* hDib;  // packed bitmap of the last transfer, null when there was none
+
+namespace scanning {
+
 // Pixel-type bits of the mask given to TWAIN_NegotiatePixelTypes.
 constexpr unsigned TWPT_BW_MASK = 1u << 0;
 
-extern int nState;                // the current state, 1 to 7
-extern void* hDib;                // packed bitmap of the last transfer, null when there was none
 extern std::ostream* messageLog;  // besides standard error, message boxes are written here when set
+
+// The size in bytes of a bitmap handed out in hDib.
+std::size_t TWAIN_DibSize(const void* dib);
+
+}  // namespace scanning
 
 // Picks the scanner that becomes the default source; nonzero when one was picked.
 int TWAIN_SelectImageSource(HWND window);
@@ -43,8 +51,6 @@ int TWAIN_WaitForXfer(HWND window);
 void* TWAIN_WaitForNativeXfer(HWND window);
 // Releases a bitmap handed out in hDib.
 void TWAIN_FreeNative(void* dib);
-// The size in bytes of a bitmap handed out in hDib.
-std::size_t TWAIN_DibSize(const void* dib);
 // Ends a transfer in progress; the source stays enabled (state 5).
 void TWAIN_AbortAllPendingXfers();
 // Closes the source and SANE (state 1).

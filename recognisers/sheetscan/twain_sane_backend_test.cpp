@@ -14,6 +14,8 @@
 #include "tools/sheetgen/bit_raster.h"
 #include "tools/sheetgen/image_writers.h"
 
+namespace scanning {
+
 namespace {
 
 // SANE reads its configuration directory once per process, so all cases share one.
@@ -78,7 +80,7 @@ std::filesystem::path writeSheetFile(const sheetgen::BitRaster& raster, const st
     const auto bmp = sandbox->dir() / (name + ".bmp");
     const auto pbm = sandbox->dir() / (name + ".pbm");
     sheetgen::writeBmp(raster, bmp.string());
-    convertBmpToPbm(bmp, pbm);
+    bmp2pbm::convertBmpToPbm(bmp, pbm);
     return pbm;
 }
 
@@ -224,3 +226,5 @@ TEST_F(KitRun, OnlyBlackAndWhiteCanBeNegotiated) {
 }
 
 }  // namespace
+
+}  // namespace scanning

@@ -57,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         a.clearMargins(n).dilateX8(n % 3).erodeSX8(1 + n % 2),
         pointwise::erodeSX8(pointwise::dilateX8(pointwise::clearMargins(b, n), n % 3), 1 + n % 2));
     a = field, b = field;
-    erodeRows(a, n);
+    recognition::erodeRows(a, n);
     expectSame(a, b.erode(n, 1));
     a = field, b = field;
-    dilateRows(a, n);
+    recognition::dilateRows(a, n);
     expectSame(a, b.dilate(n, 1));
     a = field, b = field;
-    if (markVerdict(a) != pointwise::markVerdict(b))
+    if (recognition::markVerdict(a) != pointwise::markVerdict(b))
         std::abort();
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
 
+namespace recognition {
+
 // The picture as the scanner layer hands it over: a packed bitmap, white listed first.
 inline TestImg scanned(const sheetgen::BitRaster& raster) {
     const std::vector<unsigned char> block =
@@ -63,3 +65,5 @@ class GeneratedTemplateTest : public testing::Test {
 
     static inline testsupport::TemporaryDirectory* workDir = nullptr;
 };
+
+}  // namespace recognition

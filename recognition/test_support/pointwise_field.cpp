@@ -7,6 +7,8 @@ namespace pointwise {
 
 namespace {
 
+using recognition::forEachWindowCell, recognition::windowPattern;
+
 using Point = Space2d::Point;
 
 int width(const TestImg& image) {

@@ -15,6 +15,8 @@
 #include "recognition/test_img.h"
 #include "testsupport/temporary_directory.h"
 
+namespace recognition {
+
 // Sets the class-wide measures and the field grid for dpi: setup() in a directory without
 // a template, which stops right after them.
 inline void setMeasures(int dpi) {
@@ -26,7 +28,7 @@ inline void setMeasures(int dpi) {
 }
 
 inline TestImg emptyImage(int width, int rows) {
-    return TestImg(makeGrid(width, rows), true);
+    return TestImg(imagecore::makeGrid(width, rows), true);
 }
 
 inline TestImg emptyField() {
@@ -78,3 +80,5 @@ inline std::vector<unsigned char> packedDib(int width, int height, int bitCount,
     std::copy(rows.begin(), rows.end(), block.begin() + 48);
     return block;
 }
+
+}  // namespace recognition

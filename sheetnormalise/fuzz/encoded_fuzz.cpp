@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        readEveryWord(sheetnormalise::normaliseEncoded(data, size, "input"));
-        readEveryWord(sheetnormalise::normaliseEncoded(data, size, "input", 1));
+        imagecore::readEveryWord(sheetnormalise::normaliseEncoded(data, size, "input"));
+        imagecore::readEveryWord(sheetnormalise::normaliseEncoded(data, size, "input", 1));
     } catch (const std::runtime_error&) {
     }
     return 0;

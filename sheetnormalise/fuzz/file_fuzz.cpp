@@ -8,10 +8,10 @@
 #include "sheetnormalise/sheet_normalise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& path = fuzzInputFile(data, size);
+    const std::string& path = imagecore::fuzzInputFile(data, size);
     try {
         sheetnormalise::pageCount(path);
-        readEveryWord(sheetnormalise::normaliseFile(path));
+        imagecore::readEveryWord(sheetnormalise::normaliseFile(path));
     } catch (const std::runtime_error&) {
     }
     return 0;

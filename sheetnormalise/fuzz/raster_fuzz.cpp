@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         raster.bytesPerRow * static_cast<size_t>(raster.height) > size - headerBytes)
         return 0;
     try {
-        readEveryWord(sheetnormalise::normaliseRaster(raster));
+        imagecore::readEveryWord(sheetnormalise::normaliseRaster(raster));
     } catch (const std::runtime_error&) {
     }
     return 0;

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        convertBmpToPbm(argv[1], argv[2]);
+        bmp2pbm::convertBmpToPbm(argv[1], argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "bmp2pbm: " << error.what() << "\n";
         return 1;

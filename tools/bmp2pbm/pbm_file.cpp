@@ -6,6 +6,8 @@
 
 #include "imagecore/euclidean_space.h"
 
+namespace bmp2pbm {
+
 void convertBmpToPbm(const std::filesystem::path& bmp, const std::filesystem::path& pbm) {
     Space2d::Set image;
     image.readBmp(bmp.c_str());
@@ -24,3 +26,5 @@ void convertBmpToPbm(const std::filesystem::path& bmp, const std::filesystem::pa
     if (!file)
         throw std::runtime_error("cannot write " + pbm.string());
 }
+
+}  // namespace bmp2pbm

@@ -14,7 +14,7 @@ std::string FormulaSkali(const std::string& litera, const std::string& wiersz, i
 
 std::string FormulaKontrolna(const std::string& komorkaOceny, const std::string& komorkaOsoby) {
     return "=IF(" + komorkaOceny + "=\"\",\"\",IF(ISBLANK(" + komorkaOsoby + "),\"\", (" +
-           WyrazKontrolny(komorkaOceny) + ") * " + komorkaOsoby + "))";
+           formulas::WyrazKontrolny(komorkaOceny) + ") * " + komorkaOsoby + "))";
 }
 
 std::string FormulaSumy(const TProtokol& protokol, int wiersz) {
@@ -23,6 +23,10 @@ std::string FormulaSumy(const TProtokol& protokol, int wiersz) {
     return "=IF(ISERROR(" + c + "), " + s + ", IF(" + c + "=\"\", " + s + ", " + s + "+" + c + "))";
 }
 
+namespace formulas {
+
 std::string FormulaSumyKontrolnej(const TProtokol& protokol, int ostatniWiersz) {
     return "=\"S:\" & " + protokol.KolumnaSumy + std::to_string(ostatniWiersz);
 }
+
+}  // namespace formulas

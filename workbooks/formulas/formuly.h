@@ -16,5 +16,9 @@ std::string FormulaKontrolna(const std::string& komorkaOceny, const std::string&
 // Running sum of sheet row wiersz in the protocol's check-term and sum columns.
 std::string FormulaSumy(const TProtokol& protokol, int wiersz);
 
+namespace formulas {
+
 // The control total of cell A8: "S:" and the running sum of the last written row.
 std::string FormulaSumyKontrolnej(const TProtokol& protokol, int ostatniWiersz);
+
+}  // namespace formulas

@@ -7,6 +7,8 @@
 #include "testsupport/case_name.h"
 #include "workbooks/formulas/wyraz_kontrolny.h"
 
+namespace formulas {
+
 namespace {
 
 struct Skala {
@@ -96,3 +98,5 @@ TEST(FormulaSumyKontrolnej, ShowsTheSumOfTheLastRow) {
 }
 
 }  // namespace
+
+}  // namespace formulas

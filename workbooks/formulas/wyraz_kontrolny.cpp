@@ -1,5 +1,7 @@
 #include "workbooks/formulas/wyraz_kontrolny.h"
 
+namespace formulas {
+
 std::string WyrazKontrolny(std::string_view komorkaOceny) {
     const std::string tekst =
         std::string(komorkaOceny) + "&\"" + std::string(WypelniaczKontrolny) + "\"";
@@ -22,3 +24,5 @@ long WartoscKontrolna(std::string_view tekstOceny) {
             skladnik.waga;
     return wartosc;
 }
+
+}  // namespace formulas

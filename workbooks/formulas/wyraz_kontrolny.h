@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace formulas {
+
 struct TSkladnikKontrolny {
     int pozycja;  // one-based character position (MID)
     int waga;
@@ -30,3 +32,5 @@ std::string WyrazKontrolny(std::string_view komorkaOceny);
 // The value the expression takes for a grade text whose characters are all
 // single-byte (as CODE sees them): for comparing with a computed workbook.
 long WartoscKontrolna(std::string_view tekstOceny);
+
+}  // namespace formulas

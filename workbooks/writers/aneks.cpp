@@ -7,6 +7,12 @@
 
 namespace {
 
+using writers::DowiazanieZamiastPliku, writers::OpisBledu, writers::OtworzMakra,
+    writers::PrzedmiotWiersza, writers::TOtwartyArkusz, writers::UkryjKolumnySum,
+    writers::UtworzZSzablonu, writers::ZakonczArkusz, writers::ZapiszNaglowek,
+    writers::ZapiszStopke, writers::ZapiszWierszLubZglos, writers::ZapiszWierszStudenta,
+    writers::ZglosBladKrytyczny, writers::ZglosNiezapisanyArkusz;
+
 // Saves the annex, unless a symbolic link stands at its file name.
 void Zakoncz(TListaProtokolow& lista, office::Application& excel, TOtwartyArkusz& arkusz,
              const std::string& plik, int& pominiete) {

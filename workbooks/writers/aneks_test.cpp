@@ -5,6 +5,8 @@
 #include "workbooks/formulas/formuly.h"
 #include "workbooks/writers/test_support/writer_test_fixture.h"
 
+namespace writers {
+
 namespace {
 
 using office::CellValue;
@@ -97,3 +99,5 @@ TEST_F(UtworzAneksTest, RowFailuresAreReportedAndOfficeFailuresEndTheWriting) {
 }
 
 }  // namespace
+
+}  // namespace writers

@@ -10,6 +10,12 @@
 
 namespace {
 
+using writers::DowiazanieZamiastPliku, writers::OpisBledu, writers::OtworzMakra,
+    writers::PlikZapisanyDlaInnego, writers::TNumerNieDoNazwy, writers::TOtwartyArkusz,
+    writers::UkryjKolumnySum, writers::UtworzZSzablonu, writers::ZakonczArkusz,
+    writers::ZapiszNaglowek, writers::ZapiszStopke, writers::ZapiszWierszLubZglos,
+    writers::ZapiszWierszStudenta, writers::ZglosBladKrytyczny, writers::ZglosNiezapisanyArkusz;
+
 using TKluczProtokolu = std::pair<std::string, std::string>;
 const TKluczProtokolu BrakProtokolu{"-1", "-1"};
 

@@ -11,8 +11,11 @@
 #include "workbooks/formulas/formuly.h"
 #include "workbooks/writers/test_support/writer_test_fixture.h"
 
+namespace writers {
+
 namespace {
 
+using formulas::FormulaSumyKontrolnej;
 using office::CellValue;
 
 class UtworzArkuszTest : public WriterTest {
@@ -258,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 TEST_F(UtworzArkuszTest, TheGradeFormatIsGivenInTheUsersLocale) {
-    const ZmiennaSrodowiska lokalizacja("LC_ALL", "en_GB.UTF-8");
+    const protocols::ZmiennaSrodowiska lokalizacja("LC_ALL", "en_GB.UTF-8");
     Dodaj("egz.txt", {"1;M;Mat;1;1;Aa;A;1;S;G;N;;db;1"});
     ASSERT_TRUE(Utworz());
     const office::Locale& format = excel_.saved.at("/dane/egz_1.xls").at("I10").formatLocale;
@@ -327,3 +330,5 @@ TEST_F(UtworzArkuszTest, AProtocolWithoutRowsWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace writers

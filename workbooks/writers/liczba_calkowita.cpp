@@ -3,6 +3,8 @@
 #include <cctype>
 #include <limits>
 
+namespace writers {
+
 namespace {
 
 int WartoscCyfry(char znak, int podstawa) {
@@ -58,3 +60,5 @@ std::optional<std::int32_t> LiczbaCalkowita(std::string_view tekst) {
         return std::nullopt;
     return static_cast<std::int32_t>(wartosc);
 }
+
+}  // namespace writers

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace writers {
+
 namespace {
 
 TEST(LiczbaCalkowita, ReadsDecimalAndHexadecimalNumbers) {
@@ -30,3 +32,5 @@ TEST(LiczbaCalkowita, ReadsDecimalAndHexadecimalNumbers) {
 }
 
 }  // namespace
+
+}  // namespace writers

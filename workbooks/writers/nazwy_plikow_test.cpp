@@ -10,6 +10,8 @@
 #include "testsupport/case_name.h"
 #include "workbooks/writers/test_support/protokol_testowy.h"
 
+namespace writers {
+
 namespace {
 
 TEST(ZamienRozszerzenie, ReplacesTheExtensionOfTheFileNamePart) {
@@ -28,7 +30,7 @@ TEST(ZamienRozszerzenie, ReplacesTheExtensionOfTheFileNamePart) {
 class FileNames : public ::testing::Test {
   protected:
     std::ostringstream wyjscie_;
-    TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
+    TListaProtokolow lista_{protocols::TWyjscie(wyjscie_, "UTF-8")};
 
     static void Wczytaj(TListaProtokolow& lista, const std::vector<std::string>& wiersze) {
         auto protokol = std::make_unique<TProtokol>("/dane/egz.txt");
@@ -59,7 +61,7 @@ class FileNamesTest : public FileNames, public ::testing::WithParamInterface<Naz
 TEST_P(FileNamesTest, GradeSheetAndAnnexAreNamedAfterTheProtocolNumber) {
     const Nazwy& nazwy = GetParam();
     std::ostringstream wyjscie;
-    TListaProtokolow lista{TWyjscie(wyjscie, nazwy.kodowanie)};
+    TListaProtokolow lista{protocols::TWyjscie(wyjscie, nazwy.kodowanie)};
     Wczytaj(lista, {nazwy.numer0 + ";M;Mat;1;1;A;B;1;S;G;N;1;db;1",
                     nazwy.numer1 + ";M;Mat;2;2;C;D;1;S;G;N;1;db;1"});
     EXPECT_EQ(NazwaArkusza(lista, 0), nazwy.arkusz0);
@@ -97,3 +99,5 @@ TEST_F(FileNames, AProtocolNumberCannotLeadOutOfTheDirectory) {
 }
 
 }  // namespace
+
+}  // namespace writers

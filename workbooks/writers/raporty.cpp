@@ -5,16 +5,19 @@
 #include "protocols/wyjscie.h"
 #include "workbooks/office/office.h"
 
+namespace writers {
+
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis) {
-    lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Wyst\xB9pi\xB3 b\xB3\xB9"
-                                                          "d krytyczny!\r%s"),
-                                  {opis}));
+    lista.Wyjscie.Linia(protocols::Sformatuj(lista.Wyjscie.Przekoduj("Wyst\xB9pi\xB3 b\xB3\xB9"
+                                                                     "d krytyczny!\r%s"),
+                                             {opis}));
 }
 
 void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int pozycja,
                           const std::string& opis) {
-    lista.Wyjscie.Linia(Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano wiersza: %s(lp: %d): %s"),
-                                  {plik, std::to_string(pozycja), opis}));
+    lista.Wyjscie.Linia(
+        protocols::Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano wiersza: %s(lp: %d): %s"),
+                             {plik, std::to_string(pozycja), opis}));
 }
 
 bool ZapiszWierszLubZglos(TListaProtokolow& lista, const std::string& plik, int pozycja,
@@ -32,23 +35,24 @@ bool ZapiszWierszLubZglos(TListaProtokolow& lista, const std::string& plik, int 
 
 void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,
                             const std::string& kodPrzedmiotu, const std::string& powod) {
-    lista.Wyjscie.Linia(
-        Sformatuj(lista.Wyjscie.Przekoduj("Nie zapisano arkusza protoko\xB3u %s(%s): %s"),
-                  {lista.Wyjscie.Przekoduj(numer), lista.Wyjscie.Przekoduj(kodPrzedmiotu), powod}));
+    lista.Wyjscie.Linia(protocols::Sformatuj(
+        lista.Wyjscie.Przekoduj("Nie zapisano arkusza protoko\xB3u %s(%s): %s"),
+        {lista.Wyjscie.Przekoduj(numer), lista.Wyjscie.Przekoduj(kodPrzedmiotu), powod}));
 }
 
 std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik) {
-    return Sformatuj(lista.Wyjscie.Przekoduj("plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"),
-                     {plik});
+    return protocols::Sformatuj(
+        lista.Wyjscie.Przekoduj("plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"), {plik});
 }
 
 std::string DowiazanieZamiastPliku(const TListaProtokolow& lista, const std::string& plik) {
     std::error_code blad;
     if (!std::filesystem::is_symlink(plik, blad))
         return {};
-    return Sformatuj(lista.Wyjscie.Przekoduj(
-                         "plik \"%s\" jest dowi\xB9zaniem symbolicznym; nie zapisano przez nie"),
-                     {plik});
+    return protocols::Sformatuj(
+        lista.Wyjscie.Przekoduj(
+            "plik \"%s\" jest dowi\xB9zaniem symbolicznym; nie zapisano przez nie"),
+        {plik});
 }
 
 std::string OpisBledu(std::exception_ptr blad) {
@@ -60,3 +64,5 @@ std::string OpisBledu(std::exception_ptr blad) {
         return "?";
     }
 }
+
+}  // namespace writers

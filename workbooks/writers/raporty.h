@@ -7,6 +7,8 @@
 
 #include "protocols/lista_protokolow.h"
 
+namespace writers {
+
 // "Wystąpił błąd krytyczny!\r%s": an error that ended the writing.
 void ZglosBladKrytyczny(TListaProtokolow& lista, const std::string& opis);
 
@@ -33,3 +35,5 @@ std::string DowiazanieZamiastPliku(const TListaProtokolow& lista, const std::str
 
 // The message of an exception caught by a writer.
 std::string OpisBledu(std::exception_ptr blad);
+
+}  // namespace writers

@@ -9,6 +9,8 @@
 #include "workbooks/formulas/formuly.h"
 #include "workbooks/writers/liczba_calkowita.h"
 
+namespace writers {
+
 namespace {
 
 constexpr int PierwszyWierszStudenta = 10;
@@ -16,11 +18,11 @@ constexpr int KolorKomorkiOceny = 35;
 constexpr const char* FormatOceny = "0,0;-0,0;0,0";
 constexpr char TwardaSpacja = '\xA0';
 
-office::CellValue WartoscKomorki(const TWartoscOceny& wartosc) {
+office::CellValue WartoscKomorki(const protocols::TWartoscOceny& wartosc) {
     struct Zamiana {
         office::CellValue operator()(std::monostate) const { return std::monostate(); }
         office::CellValue operator()(std::int32_t liczba) const { return liczba; }
-        office::CellValue operator()(TStalaPrzecinkowa liczba) const {
+        office::CellValue operator()(protocols::TStalaPrzecinkowa liczba) const {
             return office::Fixed{liczba.dziesieciotysieczne};
         }
         office::CellValue operator()(const std::string& tekst) const { return tekst; }
@@ -36,7 +38,7 @@ bool JakoWartoscLogiczna(const office::CellValue& wartosc) {
     if (const auto* calkowita = std::get_if<std::int32_t>(&wartosc))
         return *calkowita != 0;
     if (const auto* tekst = std::get_if<std::string>(&wartosc))
-        return RowneBezWielkosciAscii(*tekst, "TRUE");
+        return protocols::RowneBezWielkosciAscii(*tekst, "TRUE");
     return false;
 }
 
@@ -79,8 +81,8 @@ void ZapiszNaglowek(office::Application& excel, TOtwartyArkusz& otwarty, TProtok
     office::Worksheet& arkusz = *otwarty.Arkusz;
     std::string typEgzaminu = protokol.WartoscNaglowka("TypEgzaminu");
     Wpisz(arkusz, "A3", false);
-    for (const TTypEgzaminu& typ : TypyEgzaminu) {
-        if (RowneBezWielkosci(typEgzaminu, typ.Nazwa)) {
+    for (const protocols::TTypEgzaminu& typ : protocols::TypyEgzaminu) {
+        if (protocols::RowneBezWielkosci(typEgzaminu, typ.Nazwa)) {
             typEgzaminu = std::string(typ.Nazwa);
             Wpisz(arkusz, "A3", typ.KolumnaTerminu);
         }
@@ -143,7 +145,7 @@ void ZapiszWierszStudenta(TOtwartyArkusz& otwarty, const TProtokol& protokol, in
     Wpisz(arkusz, "F" + R, pole("rokStudiow"));
     Wpisz(arkusz, "G" + R, pole("standard"));
     Wpisz(arkusz, "H" + R, pole("nazwaGrupy"));
-    if (RowneBezWielkosciAscii(pole("czyZalega"), "T")) {
+    if (protocols::RowneBezWielkosciAscii(pole("czyZalega"), "T")) {
         kolumny("A", "E")->setBold(true);
         kolumny("A", "E")->setItalic(true);
     }
@@ -174,9 +176,11 @@ void ZapiszWierszStudenta(TOtwartyArkusz& otwarty, const TProtokol& protokol, in
 void ZakonczArkusz(office::Application& excel, TOtwartyArkusz& arkusz, const TProtokol& protokol,
                    const std::string& plik) {
     arkusz.Arkusz->range("A8")->setFormula(
-        FormulaSumyKontrolnej(protokol, arkusz.n + PierwszyWierszStudenta));
+        formulas::FormulaSumyKontrolnej(protokol, arkusz.n + PierwszyWierszStudenta));
     excel.run(std::string(PlikSzablonuMakr) + "!gen_obramowanie", std::int32_t{arkusz.n + 1});
     arkusz.Skoroszyt->close(true, plik);
     arkusz.Skoroszyt.reset();
     arkusz.Arkusz.reset();
 }
+
+}  // namespace writers

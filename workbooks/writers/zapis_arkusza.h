@@ -7,6 +7,8 @@
 #include "protocols/protokol.h"
 #include "workbooks/office/office.h"
 
+namespace writers {
+
 // The workbook being written: its sheet, layout and student count.
 struct TOtwartyArkusz {
     std::unique_ptr<office::Workbook> Skoroszyt;
@@ -48,3 +50,5 @@ void ZapiszWierszStudenta(TOtwartyArkusz& arkusz, const TProtokol& protokol, int
 // The control total, the border macro, and saving under the file name.
 void ZakonczArkusz(office::Application& excel, TOtwartyArkusz& arkusz, const TProtokol& protokol,
                    const std::string& plik);
+
+}  // namespace writers

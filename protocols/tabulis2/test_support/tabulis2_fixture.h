@@ -13,7 +13,7 @@
 #include "workbooks/office/test_support/office_test_environment.h"
 #include "workbooks/writers/test_support/protokol_testowy.h"
 
-class Tabulis2Test : public FileDirectoryTest {
+class Tabulis2Test : public protocols::FileDirectoryTest {
   protected:
     std::string Sciezka(const std::string& nazwa) const { return (directory_ / nazwa).string(); }
     bool Istnieje(const std::string& nazwa) const {

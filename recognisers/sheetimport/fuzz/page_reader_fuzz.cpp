@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        sheetimport::PageReader reader(fuzzInputFile(data, size));
+        sheetimport::PageReader reader(imagecore::fuzzInputFile(data, size));
         for (int index = 0; index < std::min(reader.count(), 3); ++index) {
             try {
-                readEveryWord(reader.page(index));
+                imagecore::readEveryWord(reader.page(index));
             } catch (const std::runtime_error&) {
             }
         }

@@ -4,6 +4,8 @@
 
 #include "testsupport/temporary_directory.h"
 
+namespace scanning {
+
 // A fresh temporary directory that holds a SANE configuration of its own:
 // dll.conf enabling only the test and pnm backends, and a test.conf with one device.
 class SaneSandbox {
@@ -16,3 +18,5 @@ class SaneSandbox {
   private:
     testsupport::TemporaryDirectory dir_;
 };
+
+}  // namespace scanning

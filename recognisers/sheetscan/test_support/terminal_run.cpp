@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace scanning {
+
 namespace {
 
 constexpr int silenceLimitMs = 10000;
@@ -76,3 +78,5 @@ testsupport::ProgramResult runOnTerminal(const std::filesystem::path& program,
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     return run;
 }
+
+}  // namespace scanning

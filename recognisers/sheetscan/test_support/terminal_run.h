@@ -7,6 +7,8 @@
 
 #include "testsupport/program_run.h"
 
+namespace scanning {
+
 // One exchange with a program at a terminal: when `prompt` shows up in its
 // output (after the previous exchange's prompt), `answer` is typed; it gets
 // the output so far.
@@ -24,3 +26,5 @@ testsupport::ProgramResult runOnTerminal(const std::filesystem::path& program,
                                          const std::filesystem::path& workDir,
                                          const testsupport::Environment& environment,
                                          const std::vector<TerminalExchange>& exchanges);
+
+}  // namespace scanning

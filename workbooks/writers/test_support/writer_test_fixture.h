@@ -32,7 +32,7 @@ class WriterTest : public ::testing::Test {
     std::string Wyjscie() const { return wyjscie_.str(); }
 
     std::ostringstream wyjscie_;
-    TListaProtokolow lista_{TWyjscie(wyjscie_, "UTF-8")};
+    TListaProtokolow lista_{protocols::TWyjscie(wyjscie_, "UTF-8")};
     testsupport::FakeOffice excel_;
     int pominiete_ = 0;
 };
