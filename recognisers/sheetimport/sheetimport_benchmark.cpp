@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sheetnormalise/pix_handle.h"
+#include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/child_usage.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
@@ -38,46 +39,22 @@ std::vector<std::string> sheetTiffs(const testsupport::TemporaryDirectory& dir, 
     return tiffs;
 }
 
-// The sheets as a grey scanner delivers them in a PDF: tinted paper, grey ink, blur, noise,
-// JPEG at quality 85 and 300 dpi. The first page is kept as page.jpg too.
-constexpr const char* greyJpegPdfScript = R"(import io, sys, img2pdf
-import numpy as np
-from PIL import Image, ImageFilter
-pages = []
-rng = np.random.default_rng(2026)
-for path in sys.argv[2:]:
-    sheet = Image.open(path).convert('L').filter(ImageFilter.GaussianBlur(0.8))
-    white = np.asarray(sheet, float) / 255.0
-    pixels = np.clip(50 + white * 170 + rng.normal(0, 6, white.shape), 0, 255).astype(np.uint8)
-    page = io.BytesIO()
-    Image.fromarray(pixels).save(page, 'JPEG', quality=85, dpi=(300, 300))
-    pages.append(page.getvalue())
-open(sys.argv[1], 'wb').write(img2pdf.convert(pages))
-open(sys.argv[1][:-len('batch.pdf')] + 'page.jpg', 'wb').write(pages[0])
-)";
-
 // A PDF made once per process, and a directory to import it into.
 class Batch {
   public:
     Batch(int pages, bool greyJpeg) : pages_(pages) {
-        std::vector<std::string> tiffs = sheetTiffs(dir_, pages);
-        testsupport::ProgramResult run;
-        if (greyJpeg) {
-            tiffs.insert(tiffs.begin(), pdf().string());
-            tiffs.insert(tiffs.begin(), {"-c", greyJpegPdfScript});
-            run = testsupport::runProgram("/usr/bin/python3", tiffs);
-        } else {
-            tiffs.insert(tiffs.begin(), {"-o", pdf().string()});
-            run = testsupport::runProgram("/usr/bin/img2pdf", tiffs);
-        }
-        made_ = run.status == 0;
+        std::vector<std::string> pictures = sheetTiffs(dir_, pages);
+        if (greyJpeg)  // as a grey scanner delivers them: JPEG pages at 300 dpi
+            pictures = greyJpegs(pictures);
+        pictures.insert(pictures.begin(), {"-o", pdf().string()});
+        made_ = testsupport::runProgram("/usr/bin/img2pdf", pictures).status == 0;
         fs::create_directories(work());
     }
 
     bool made() const { return made_; }
     int pages() const { return pages_; }
     fs::path pdf() const { return dir_.file("batch.pdf"); }
-    fs::path firstPageJpeg() const { return dir_.file("page.jpg"); }
+    fs::path firstPageJpeg() const { return dir_.file("sheet1001.jpg"); }
     fs::path work() const { return dir_.file("work"); }
 
     void clearWork() const {
@@ -86,6 +63,19 @@ class Batch {
     }
 
   private:
+    // The sheets as scanned_pictures.py scans them in grey (tinted paper, grey ink, blur, noise),
+    // JPEG at quality 85.
+    static std::vector<std::string> greyJpegs(const std::vector<std::string>& tiffs) {
+        std::vector<std::string> args{"scan", "greyjpeg300", "2026"};
+        std::vector<std::string> jpegs;
+        for (const std::string& tiff : tiffs) {
+            jpegs.push_back(fs::path(tiff).replace_extension(".jpg").string());
+            args.insert(args.end(), {tiff, jpegs.back()});
+        }
+        runScannedPictures(args);
+        return jpegs;
+    }
+
     testsupport::TemporaryDirectory dir_;
     int pages_;
     bool made_ = false;

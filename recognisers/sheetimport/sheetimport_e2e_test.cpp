@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "recognisers/common/directory_lock.h"
+#include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
@@ -271,27 +272,17 @@ TEST_F(SheetimportRun, PicturesOfEveryKindFollowInTheOrderGiven) {
     EXPECT_EQ(pictureSummary(dir / "skaner0002.png"), pictureSummary(sheets[1].tiff));
 }
 
-// A scanner's PDF of JPEG pages: grey on tinted paper and colour in blue ink, blurred and
-// noisy, made with PIL and img2pdf at 300 dpi. Each page is normalised and reads right.
+// A scanner's PDF of JPEG pages, one grey and one colour, as scanned_pictures.py scans them
+// (tinted paper, ink colours, blur, noise), put together by img2pdf. Each page is normalised and
+// reads right.
 TEST_F(SheetimportRun, GreyAndColourJpegPagesOfAPdfReadAsTheirSheets) {
     const std::vector<Sheet> sheets = drawSheets(2, 25);
+    const fs::path grey = inputs / "grey.jpg";
+    const fs::path colour = inputs / "colour.jpg";
+    runScannedPictures({"scan", "greyjpeg300", "25", sheets[0].tiff.string(), grey.string()});
+    runScannedPictures({"scan", "colourjpeg300", "25", sheets[1].tiff.string(), colour.string()});
     const fs::path pdf = inputs / "scans.pdf";
-    runPython(
-        "import io, sys, img2pdf\nimport numpy as np\nfrom PIL import Image, ImageFilter\n"
-        "pages = []\n"
-        "for path, ink, paper in ((sys.argv[1], (50,), (220,)),\n"
-        "                         (sys.argv[2], (30, 40, 150), (235, 225, 190))):\n"
-        "    sheet = Image.open(path).convert('L').filter(ImageFilter.GaussianBlur(0.8))\n"
-        "    white = (np.asarray(sheet, float) / 255.0)[..., None]\n"
-        "    noise = np.random.default_rng(25).normal(0, 6, white.shape)\n"
-        "    ink, paper = np.array(ink, float), np.array(paper, float)\n"
-        "    pixels = np.clip(ink + white * (paper - ink) + noise, 0, 255).astype(np.uint8)\n"
-        "    page = io.BytesIO()\n"
-        "    Image.fromarray(pixels[..., 0] if pixels.shape[2] == 1 else pixels)"
-        ".save(page, 'JPEG', quality=85, dpi=(300, 300))\n"
-        "    pages.append(page.getvalue())\n"
-        "open(sys.argv[3], 'wb').write(img2pdf.convert(pages))\n",
-        {sheets[0].tiff.string(), sheets[1].tiff.string(), pdf.string()});
+    mustRun("/usr/bin/img2pdf", {"-o", pdf.string(), grey.string(), colour.string()});
     const ProgramResult run = sheetimport({pdf.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Stored 2 pages as skaner0001.png to skaner0002.png.\n");
