@@ -1,6 +1,5 @@
 #include "converters/tiff_image.h"
 
-#include <fcntl.h>
 #include <tiffio.h>
 #include <unistd.h>
 
@@ -70,15 +69,11 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     TIFFSetWarningHandler(nullptr);
     lastTiffError[0] = '\0';
     // Never anything but a regular file: a FIFO would block the reader for good.
-    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == imagecore::FileKind::notRegular)
-        throw std::runtime_error("cannot read " + path + ": not a regular file");
-    if (opened.fd < 0)
-        throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
-    const std::unique_ptr<TIFF, TiffCloser> tiff(TIFFFdOpen(opened.fd, path.c_str(), "r"));
+    const int fd = imagecore::openForReading(path);
+    const std::unique_ptr<TIFF, TiffCloser> tiff(TIFFFdOpen(fd, path.c_str(), "r"));
     if (!tiff) {
-        close(opened.fd);
-        throw std::runtime_error("cannot read " + path + ": " + lastTiffError);
+        close(fd);
+        throw imagecore::UnreadableFile(path, lastTiffError);
     }
 
     const tdir_t pages = TIFFNumberOfDirectories(tiff.get());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace imagecore {
 
@@ -25,6 +26,15 @@ OpenedFile openRegularFile(const char* name, int flags, mode_t mode) {
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return {fd, FileKind::regular};
+}
+
+int openForReading(const std::string& path) {
+    const OpenedFile opened = openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == FileKind::notRegular)
+        throw UnreadableFile(path, "not a regular file");
+    if (opened.fd < 0)
+        throw UnreadableFile(path, std::strerror(errno));
+    return opened.fd;
 }
 
 }  // namespace imagecore

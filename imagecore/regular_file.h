@@ -4,6 +4,9 @@
 
 #include <sys/types.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace imagecore {
 
 enum class FileKind {
@@ -21,5 +24,16 @@ struct OpenedFile {
 // open(name, flags | O_NONBLOCK | O_CLOEXEC, mode), then fstat: anything but a regular file is
 // closed again at once. Check and use concern the same file, so nothing can be swapped in between.
 OpenedFile openRegularFile(const char* name, int flags, mode_t mode = 0666);
+
+// "cannot read PATH: reason".
+class UnreadableFile : public std::runtime_error {
+  public:
+    UnreadableFile(const std::string& path, const std::string& reason)
+        : std::runtime_error("cannot read " + path + ": " + reason) {}
+};
+
+// The descriptor of the regular file at `path`, opened for reading (the caller closes it); throws
+// UnreadableFile ("not a regular file", or the system's reason).
+int openForReading(const std::string& path);
 
 }  // namespace imagecore

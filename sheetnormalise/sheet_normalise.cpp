@@ -1,6 +1,5 @@
 #include "sheetnormalise/sheet_normalise.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,7 +50,7 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
     if (format == IFF_PNG) {
         const std::unique_ptr<std::FILE, StreamCloser> stream(source.stream());
         if (!stream)
-            throw std::runtime_error("cannot read " + name + ": " + std::strerror(errno));
+            throw imagecore::UnreadableFile(name, std::strerror(errno));
         return pixOfPng(stream.get(), name);
     }
     int width = 0;
@@ -80,12 +79,7 @@ Space2d::Set normalised(const Source& source, const std::string& name, int page)
 class OpenPicture {
   public:
     explicit OpenPicture(const std::string& path) {
-        const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
-        if (opened.kind == imagecore::FileKind::notRegular)
-            throw std::runtime_error("cannot read " + path + ": not a regular file");
-        if (opened.fd < 0)
-            throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
-        fd_ = opened.fd;
+        fd_ = imagecore::openForReading(path);
         name_ = "/proc/self/fd/" + std::to_string(fd_);
     }
     ~OpenPicture() { close(fd_); }
@@ -160,7 +154,7 @@ int pageCount(const std::string& path) {
         return 1;
     FILE* stream = std::fopen(file.name(), "rb");
     if (stream == nullptr)
-        throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+        throw imagecore::UnreadableFile(path, std::strerror(errno));
     int count = 0;
     const bool counted = tiffGetCount(stream, &count) == 0;
     std::fclose(stream);

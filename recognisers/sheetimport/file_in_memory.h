@@ -9,8 +9,8 @@ namespace sheetimport {
 
 class FileInMemory {
   public:
-    // Throws std::runtime_error ("cannot read PATH: reason") when the file is not a regular file
-    // or cannot be read. A file cut short meanwhile gives what it still had.
+    // Throws imagecore::UnreadableFile when the file is not a regular file or cannot be read. A
+    // file cut short meanwhile gives what it still had.
     explicit FileInMemory(const std::string& path);
     ~FileInMemory();
     FileInMemory(const FileInMemory&) = delete;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "imagecore/regular_file.h"
 #include "recognisers/common/directory_lock.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/sheetimport/page_reader.h"
@@ -33,6 +34,9 @@ int importFile(const std::string& file, PageStore& store, std::ostream* progress
     std::unique_ptr<PageReader> reader;
     try {
         reader = std::make_unique<PageReader>(file);
+    } catch (const imagecore::UnreadableFile& e) {
+        errors << "sheetimport: " << e.what() << "\n";
+        return importUnreadable;
     } catch (const std::runtime_error& e) {
         errors << "sheetimport: cannot read " << file << ": " << e.what() << "\n";
         return importUnreadable;

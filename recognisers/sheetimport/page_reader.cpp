@@ -1,6 +1,5 @@
 #include "recognisers/sheetimport/page_reader.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,16 +21,13 @@ bool startsWith(std::string_view head, std::string_view signature) {
 
 // A PDF file has "%PDF-" within its first kilobyte; a picture file starts with its signature.
 bool isPdf(const std::string& path) {
-    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == imagecore::FileKind::notRegular)
-        throw std::runtime_error("Cannot read " + path + ": not a regular file");
-    if (opened.fd < 0)
-        throw std::runtime_error("Cannot read " + path + ": " + std::strerror(errno));
+    const int fd = imagecore::openForReading(path);
     char head[1024];
-    const ssize_t got = read(opened.fd, head, sizeof head);
-    close(opened.fd);
+    const ssize_t got = read(fd, head, sizeof head);
+    const int error = errno;
+    close(fd);
     if (got < 0)
-        throw std::runtime_error("Cannot read " + path + ": " + std::strerror(errno));
+        throw imagecore::UnreadableFile(path, std::strerror(error));
     const std::string_view start(head, static_cast<std::size_t>(got));
     using namespace std::string_view_literals;
     for (const std::string_view picture :

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recognisers/common/directory_lock.h"
@@ -301,6 +302,19 @@ TEST_F(SheetimportRun, FileThatIsNoPictureIsNamedAndNothingIsStored) {
     EXPECT_EQ(run.err.rfind("sheetimport: cannot read " + (inputs / "notes.txt").string(), 0), 0u)
         << run.err;
     EXPECT_FALSE(fs::exists(dir / "lastRecordNumber.txt"));
+}
+
+// The reason follows the name once: "cannot read X: cannot read X: ..." said it twice.
+TEST_F(SheetimportRun, FileThatCannotBeOpenedIsNamedOnceWithTheReason) {
+    const fs::path absent = inputs / "absent.pdf";
+    const fs::path directory = inputs / "folder.tif";
+    fs::create_directory(directory);
+    for (const auto& [file, reason] : {std::pair{absent, "No such file or directory"},
+                                       std::pair{directory, "not a regular file"}}) {
+        const ProgramResult run = sheetimport({file.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "sheetimport: cannot read " + file.string() + ": " + reason + "\n");
+    }
 }
 
 }  // namespace
