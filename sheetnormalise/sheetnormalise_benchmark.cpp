@@ -2,7 +2,8 @@
 // 300-dpi PNG against decoding it with libpng plus one tiled Otsu threshold; a grey 600-dpi PNG
 // against its decode, a 2x reduction and that threshold; a 1-bit 300-dpi PNG through png2bmp's
 // reading and writing, and png2bmp as a program (give SHEETNORMALISE_BENCH_TOOLS another build's
-// tool directory to time that build's png2bmp on the same sheet).
+// tool directory to time that build's png2bmp on the same sheet). The process keeps its memory as
+// the programs that normalise page after page do.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -14,6 +15,7 @@
 #include "converters/bmp_image.h"
 #include "converters/png_image.h"
 #include "converters/test_support/linked_normaliser.h"
+#include "platform/heap_memory.h"
 #include "sheetnormalise/pix_handle.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/child_usage.h"
@@ -131,4 +133,10 @@ BENCHMARK(BM_Png2bmpProgramOneBitPng300)->Unit(benchmark::kMillisecond)->UseReal
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    platform::keepPageMemoryInHeap();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

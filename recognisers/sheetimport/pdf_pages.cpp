@@ -3,18 +3,12 @@
 #include <PDFDoc.h>
 #include <SplashOutputDev.h>
 #include <Stream.h>
-#include <fcntl.h>
 #include <splash/SplashBitmap.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
-#include "imagecore/regular_file.h"
 #include "recognisers/sheetimport/pdf_library.h"
 #include "recognisers/sheetimport/pdf_page_image.h"
 
@@ -28,40 +22,9 @@ std::string pageName(const std::string& path, int index) {
     return path + ", page " + std::to_string(index + 1);
 }
 
-// The whole file in memory: poppler reads a file through a buffer of 256 bytes, one system call
-// each, which cost a tenth of the time of a scanned page.
-std::vector<char> fileContents(const std::string& path) {
-    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == imagecore::FileKind::notRegular)
-        throw std::runtime_error("cannot read " + path + ": not a regular file");
-    if (opened.fd < 0)
-        throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
-    struct stat status {};
-    std::vector<char> contents;
-    if (fstat(opened.fd, &status) == 0)
-        contents.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t done = 0;
-    while (done < contents.size()) {  // a file cut short meanwhile ends early
-        const ssize_t got = read(opened.fd, contents.data() + done, contents.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            close(opened.fd);
-            throw std::runtime_error("cannot read " + path + ": " + std::strerror(error));
-        }
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    close(opened.fd);
-    contents.resize(done);
-    return contents;
-}
-
 }  // namespace
 
-PdfPages::PdfPages(const std::string& path) : path_(path), contents_(fileContents(path)) {
+PdfPages::PdfPages(const std::string& path) : path_(path), contents_(path) {
     setUpPdfLibrary();
     takePdfFaults();
     document_ = std::make_unique<PDFDoc>(new MemStream(

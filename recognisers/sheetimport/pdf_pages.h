@@ -4,9 +4,9 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "imagecore/euclidean_space.h"
+#include "recognisers/sheetimport/file_in_memory.h"
 
 class PDFDoc;
 
@@ -27,7 +27,9 @@ class PdfPages {
 
   private:
     std::string path_;
-    std::vector<char> contents_;  // the file, read by the document
+    // The whole file, read by the document: poppler reads a file through a buffer of 256 bytes,
+    // one system call each, which cost a tenth of the time of a scanned page.
+    FileInMemory contents_;
     std::unique_ptr<PDFDoc> document_;
 };
 

@@ -1,11 +1,11 @@
 // sheetimport: stores the pages of a scanner's files as the next numbered sheet images.
-#include <malloc.h>
 #include <unistd.h>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/sheetimport/import_run.h"
@@ -35,10 +35,7 @@ int main(int argc, char** argv) {
         std::cerr << info.usage;
         return sheetimport::importUsage;
     }
-    // Every page passes through blocks of a few megabytes. Kept in the heap rather than mapped
-    // and unmapped page after page, they cost no page faults: a third less processor time.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    platform::keepPageMemoryInHeap();
     const std::vector<std::string> files(argv + 1, argv + argc);
     std::ostream* progress = isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
     return sheetimport::importFiles(files, progress, std::cout, std::cerr);

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/common/directory_lock.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
+    platform::keepPageMemoryInHeap();
     recognisers::installHandlers();
     scanning::catchStopSignals();
     scanning::messageLog = &out;

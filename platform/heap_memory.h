@@ -1,0 +1,12 @@
+// How a process that handles page after page keeps its memory.
+#pragma once
+
+namespace platform {
+
+// Blocks of up to a few hundred megabytes (a page's pictures) are taken from the heap and kept
+// there once freed, rather than mapped and unmapped page after page, and the first 128 MB of the
+// heap is faulted in by the huge page where the system allows: a page's pictures cost a handful
+// of page faults instead of one for every 4 KB.
+void keepPageMemoryInHeap();
+
+}  // namespace platform
