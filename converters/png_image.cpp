@@ -16,15 +16,15 @@
 #include "converters/picture_rows.h"
 #include "imagecore/largest_sheet.h"
 #include "imagecore/regular_file.h"
+#include "platform/png_failure.h"
 #include "platform/png_file.h"
-#include "sheetnormalise/png_failure.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace converters {
 
 namespace {
 
-using sheetnormalise::PngFailure, sheetnormalise::PngReadStructs;
+using platform::PngFailure, platform::PngReadStructs;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

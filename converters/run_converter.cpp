@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "converters/converter_options.h"
-#include "converters/replace_file.h"
+#include "platform/file_replacement.h"
 #include "platform/write_failures.h"
 
 namespace converters {
@@ -42,8 +42,8 @@ int runConverter(int argc, const char* const* argv, const Conversion& conversion
             parseConverterOptions(argc, argv, conversion.outputExtension);
         const Space2d::Set image = conversion.read(options.input);
         try {
-            replaceFile(options.output,
-                        [&](const std::string& path) { conversion.write(image, path); });
+            platform::replaceOutputFile(
+                options.output, [&](const std::string& path) { conversion.write(image, path); });
         } catch (const std::exception& e) {
             return report(program, e.what(), outputFailureStatus);
         }

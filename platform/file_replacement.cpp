@@ -141,4 +141,36 @@ void replaceFile(const std::string& finalName,
     file.commit();
 }
 
+void removeLeftoverTemporaries(const std::string& finalName) {
+    const std::filesystem::path finalPath(finalName);
+    const std::filesystem::path dir =
+        finalPath.has_parent_path() ? finalPath.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        if (!FileReplacement::isTemporaryNameOf(entry.path().filename().string(), finalName))
+            continue;
+        // Only a regular file is taken; a FIFO does not block the open.
+        const int fd = open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            std::remove(entry.path().c_str());
+        close(fd);
+    }
+}
+
+void replaceOutputFile(const std::string& finalName,
+                       const std::function<void(const std::string& temporaryName)>& write) {
+    removeLeftoverTemporaries(finalName);
+    try {
+        replaceFile(finalName, write);
+    } catch (const ReplacementError& e) {
+        const std::string what = e.step() == ReplacementError::Step::create
+                                     ? "cannot create a file beside "
+                                     : "cannot write ";
+        throw std::runtime_error(what + finalName + ": " + e.reason());
+    }
+}
+
 }  // namespace platform

@@ -74,4 +74,14 @@ void replaceFile(const std::string& finalName,
                  const std::function<void(const std::string& temporaryName)>& write,
                  LinkAtName link = LinkAtName::replace);
 
+// Removes the temporary files that replacements of `finalName` left when their runs were killed.
+// A live replacement holds a lock on its temporary file, so its file is never taken.
+void removeLeftoverTemporaries(const std::string& finalName);
+
+// replaceFile after removeLeftoverTemporaries(finalName), as the programs write their output
+// files: a failed replacement is a std::runtime_error "cannot create a file beside NAME: reason"
+// (step create) or "cannot write NAME: reason" (any other step).
+void replaceOutputFile(const std::string& finalName,
+                       const std::function<void(const std::string& temporaryName)>& write);
+
 }  // namespace platform

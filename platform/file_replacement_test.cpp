@@ -1,8 +1,10 @@
 #include "platform/file_replacement.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -140,6 +142,55 @@ TEST_F(AFileReplacement, ThatCannotRenameFailsAtTheRenameAndRemovesItsTemporaryF
         EXPECT_EQ(e.step(), Step::rename);
     }
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+// A run killed while it wrote left its temporary file; a run that is still writing holds a lock
+// on its own.
+TEST_F(AFileReplacement, SweepRemovesOnlyTheUnlockedTemporaryFilesOfItsName) {
+    const std::vector<std::string> leftovers = {".out.txt.Ab12Cd", ".out.txt.000000"};
+    const std::vector<std::string> others = {".out.txt.Ab12C", ".other.txt.Ab12Cd",
+                                             "out.txt.Ab12Cd", ".out.txt.Live00"};
+    for (const std::string& name : leftovers)
+        testsupport::writeFile(dir.file(name), "half");
+    for (const std::string& name : others)
+        testsupport::writeFile(dir.file(name), "not ours");
+    const int live = open(dir.file(".out.txt.Live00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
+    // Neither a FIFO (which must not block the sweep) nor a link at a temporary name is taken.
+    ASSERT_EQ(mkfifo(dir.file(".out.txt.Fifo00").c_str(), 0600), 0);
+    fs::create_symlink(dir.file(".out.txt.Ab12Cd"), dir.file(".out.txt.Link00"));
+
+    platform::removeLeftoverTemporaries(target);
+    close(live);
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {".out.txt.Fifo00", ".out.txt.Link00"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dir.path()), expected);
+}
+
+TEST_F(AFileReplacement, ForAnOutputFileSweepsLeftoversAndTellsWhatFailed) {
+    testsupport::writeFile(dir.file(".out.txt.Ab12Cd"), "half");
+    platform::replaceOutputFile(
+        target, [](const std::string& path) { testsupport::writeFile(path, "new"); });
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+
+    const std::string missing = dir.file("missing/out.txt").string();
+    try {
+        platform::replaceOutputFile(missing, [](const std::string&) {});
+        FAIL() << "created a file in a missing directory";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(),
+                  "cannot create a file beside " + missing + ": No such file or directory");
+    }
+    fs::create_directories(dir.file("full/inside"));
+    const std::string directory = dir.file("full").string();
+    try {
+        platform::replaceOutputFile(directory, [](const std::string&) {});
+        FAIL() << "renamed over a directory that is not empty";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), "cannot write " + directory + ": Is a directory");
+    }
 }
 
 struct NameCase {

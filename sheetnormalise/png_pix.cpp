@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "imagecore/largest_sheet.h"
-#include "sheetnormalise/png_failure.h"
+#include "platform/png_failure.h"
 
 namespace sheetnormalise {
 
 namespace {
+
+using platform::PngFailure, platform::PngReadStructs;
 
 // The functions that arm the long jump create no objects with destructors.
 bool readHeader(png_structp png, png_infop info, std::FILE* stream, PngFailure& failure) {

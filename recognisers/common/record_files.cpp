@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "converters/replace_file.h"
 #include "imagecore/regular_file.h"
 #include "platform/file_replacement.h"
 
@@ -113,7 +112,7 @@ std::unique_ptr<std::istream> openRecordsForReading() {
 
 void writeLastRecordNumber(int recordNumber) {
     refuseLink(lastRecordNumberFile);
-    converters::removeLeftoverTemporaries(lastRecordNumberFile);
+    platform::removeLeftoverTemporaries(lastRecordNumberFile);
     try {
         platform::FileReplacement file(lastRecordNumberFile, platform::LinkAtName::refuse);
         file.write(std::to_string(recordNumber) + "\n");

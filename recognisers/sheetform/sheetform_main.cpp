@@ -3,7 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "converters/replace_file.h"
+#include "platform/file_replacement.h"
 #include "program_info/program_info.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/sheetform/form_artwork.h"
@@ -29,7 +29,7 @@ void run(const sheetform::Options& options) {
         forms ? sheetform::pageNumbers(options) : std::vector<sheetform::SheetNumbers>{};
     const sheetform::FormArtwork artwork(options.title, options.language);
     recognisers::refuseLink(options.file);
-    converters::replaceFile(options.file, [&](const std::string& path) {
+    platform::replaceOutputFile(options.file, [&](const std::string& path) {
         if (forms)
             sheetform::writeFormsPdf(path, artwork, pages, options.title);
         else

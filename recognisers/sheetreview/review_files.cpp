@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "converters/replace_file.h"
+#include "platform/file_replacement.h"
 #include "recognisers/common/record_files.h"
 
 namespace sheetreview {
@@ -14,7 +14,7 @@ namespace sheetreview {
 void writeReviewFile(const std::string& name,
                      const std::function<void(const std::string& path)>& write) {
     recognisers::refuseLink(name);
-    converters::replaceFile(name, [&](const std::string& path) {
+    platform::replaceOutputFile(name, [&](const std::string& path) {
         try {
             write(path);
         } catch (const std::exception& e) {

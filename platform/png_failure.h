@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <new>
 
-namespace sheetnormalise {
+namespace platform {
 
 struct PngFailure {
     std::jmp_buf jump;
@@ -43,4 +43,4 @@ class PngReadStructs {
     png_infop info;
 };
 
-}  // namespace sheetnormalise
+}  // namespace platform
