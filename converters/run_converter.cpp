@@ -6,6 +6,7 @@
 
 #include "converters/converter_options.h"
 #include "platform/file_replacement.h"
+#include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 
 namespace converters {
@@ -33,6 +34,7 @@ int report(const std::string& program, const std::string& text, int status) {
 
 int runConverter(int argc, const char* const* argv, const Conversion& conversion) {
     platform::reportWriteFailuresAsErrors();
+    platform::keepPageMemoryInHeap();
     if (program_info::answerInfoRequest(argc, argv, conversion.program))
         return 0;
     const std::string program =
