@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/common/directory_lock.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
+    platform::keepPageMemoryInHeap();
     recognisers::installHandlers();
     std::optional<recognisers::DirectoryLock> lock;  // held until the failure report is written
     return recognisers::runGuarded([&] {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/common/directory_lock.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
+    platform::keepPageMemoryInHeap();
     if (argc != 2) {
         std::cerr << info.usage;
         return 1;
