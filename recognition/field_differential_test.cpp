@@ -12,6 +12,7 @@
 #include "recognition/test_support/random_images.h"
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
+#include "testsupport/seed_ranges.h"
 
 namespace recognition {
 
@@ -44,11 +45,19 @@ class FieldDifferentialTest : public testing::Test {
     static void SetUpTestSuite() { setMeasures(300); }
 };
 
+// The long runs of seeded images, in ranges that ctest spreads over its jobs.
+class SeededFieldsTest : public testing::TestWithParam<testsupport::SeedRange> {
+  protected:
+    static void SetUpTestSuite() { setMeasures(300); }
+};
+class FieldOperatorsDifferentialTest : public SeededFieldsTest {};
+class FieldDecisionDifferentialTest : public SeededFieldsTest {};
+
 }  // namespace
 
-TEST_F(FieldDifferentialTest, OperatorsGiveThePixelByPixelImages) {
-    std::mt19937 rng(14);
-    for (int i = 0; i < 4000; ++i) {
+TEST_P(FieldOperatorsDifferentialTest, GiveThePixelByPixelImages) {
+    for (unsigned i = GetParam().first; i <= GetParam().last; ++i) {
+        std::mt19937 rng(140000 + i);
         const TestImg field = randomField(rng);
         SCOPED_TRACE(testing::Message() << "image " << i);
         const auto expectSame = [&](const char* what, auto fast, auto reference) {
@@ -93,10 +102,10 @@ TEST_F(FieldDifferentialTest, OperatorsGiveThePixelByPixelImages) {
     }
 }
 
-TEST_F(FieldDifferentialTest, DecisionGivesThePixelByPixelVerdicts) {
-    std::mt19937 rng(1400);
+TEST_P(FieldDecisionDifferentialTest, GivesThePixelByPixelVerdicts) {
     std::array<int, 3> verdictsSeen{};
-    for (int i = 0; i < 10000; ++i) {
+    for (unsigned i = GetParam().first; i <= GetParam().last; ++i) {
+        std::mt19937 rng(1400 + i);
         const TestImg field = randomField(rng);
         TestImg a(field);
         TestImg b(field);
@@ -104,11 +113,18 @@ TEST_F(FieldDifferentialTest, DecisionGivesThePixelByPixelVerdicts) {
         ASSERT_EQ(verdict, pointwise::markVerdict(b)) << "image " << i;
         ++verdictsSeen[verdict + 1];
     }
-    // The images reach every verdict, the shape test's included.
-    EXPECT_GT(verdictsSeen[0], 50);
+    // Each range reaches every verdict, the shape test's (4 to 12 images a range) included.
+    EXPECT_GE(verdictsSeen[0], 3);
     EXPECT_GT(verdictsSeen[1], 500);
     EXPECT_GT(verdictsSeen[2], 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Images, FieldOperatorsDifferentialTest,
+                         testing::ValuesIn(testsupport::seedRanges(0, 3999, 4)),
+                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Images, FieldDecisionDifferentialTest,
+                         testing::ValuesIn(testsupport::seedRanges(0, 9999, 8)),
+                         testsupport::CaseName());
 
 TEST_F(FieldDifferentialTest, FieldsCutFromASheetGiveThePixelByPixelVerdicts) {
     // Centres anywhere, also so close to an edge that the cut-out reaches beyond the sheet.
