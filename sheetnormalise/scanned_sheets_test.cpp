@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <ostream>
 #include <random>
@@ -40,8 +41,26 @@ struct Variant {
     bool refusalsAllowed;  // too coarse for every sheet to be read
 };
 
-void PrintTo(const Variant& c, std::ostream* os) {
+// One batch of a variant's sheets: a test case of its own, so that ctest spreads the sheets over
+// its jobs and each batch has its own time limit.
+struct Batch {
+    Variant variant;
+    unsigned first;  // seed of the first sheet
+    std::string name;
+};
+
+void PrintTo(const Batch& c, std::ostream* os) {
     *os << c.name;
+}
+
+std::vector<Batch> batchesOf(std::initializer_list<Variant> variants) {
+    std::vector<Batch> batches;
+    for (const Variant& variant : variants)
+        for (unsigned first = 1; first <= sheetCount(); first += batchSize)
+            batches.push_back({variant, first,
+                               std::string(variant.name) + "Sheets" + std::to_string(first) + "To" +
+                                   std::to_string(first + batchSize - 1)});
+    return batches;
 }
 
 // The record text of a sheet, or "refused: " and why.
@@ -60,61 +79,59 @@ bool refused(const std::string& record) {
 }
 
 class ScannedSheetsTest : public recognition::GeneratedTemplateTest,
-                          public testing::WithParamInterface<Variant> {};
+                          public testing::WithParamInterface<Batch> {};
 
 TEST_P(ScannedSheetsTest, EverySheetReadsAsItsClean300DpiBitmap) {
-    const Variant& variant = GetParam();
+    const Variant& variant = GetParam().variant;
+    const unsigned first = GetParam().first;
     unsigned refusals = 0;
-    const unsigned sheets = sheetCount();
-    for (unsigned first = 1; first <= sheets; first += batchSize) {
-        std::vector<std::string> args{"scan", variant.script, std::to_string(first)};
-        std::vector<std::string> expected;
-        for (unsigned seed = first; seed < first + batchSize; ++seed) {
-            std::mt19937 rng(seed);
-            const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
-            const sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
-            const std::string clean = "clean" + std::to_string(seed) + ".bmp";
-            sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), clean);
-            expected.push_back(recordOf(clean));
-            args.push_back(clean);
-            args.push_back("scanned" + std::to_string(seed) + variant.extension);
+    std::vector<std::string> args{"scan", variant.script, std::to_string(first)};
+    std::vector<std::string> expected;
+    for (unsigned seed = first; seed < first + batchSize; ++seed) {
+        std::mt19937 rng(seed);
+        const sheetgen::SheetContent content = sheetgen::SheetContent::random(rng);
+        const sheetgen::Distortion distortion = sheetgen::Distortion::random(rng);
+        const std::string clean = "clean" + std::to_string(seed) + ".bmp";
+        sheetgen::writeBmp(sheetgen::drawSheet(content, distortion), clean);
+        expected.push_back(recordOf(clean));
+        args.push_back(clean);
+        args.push_back("scanned" + std::to_string(seed) + variant.extension);
+    }
+    runScannedPictures(args);
+    for (unsigned k = 0; k < batchSize; ++k) {
+        const unsigned seed = first + k;
+        const std::string scanned = args[4 + 2 * k];
+        std::string record;
+        try {
+            sheetnormalise::normaliseFile(scanned).writeBmp("normalised.bmp",
+                                                            BmpHeader<uint32_t, 2>::bitmapType);
+            record = recordOf("normalised.bmp");
+        } catch (const std::runtime_error& e) {
+            record = std::string("refused: ") + e.what();
         }
-        runScannedPictures(args);
-        for (unsigned k = 0; k < batchSize; ++k) {
-            const unsigned seed = first + k;
-            const std::string scanned = args[4 + 2 * k];
-            std::string record;
-            try {
-                sheetnormalise::normaliseFile(scanned).writeBmp("normalised.bmp",
-                                                                BmpHeader<uint32_t, 2>::bitmapType);
-                record = recordOf("normalised.bmp");
-            } catch (const std::runtime_error& e) {
-                record = std::string("refused: ") + e.what();
-            }
-            if (variant.refusalsAllowed && refused(record))
-                ++refusals;
-            else
-                EXPECT_EQ(record, expected[k]) << "seed " << seed;
-            fs::remove(args[3 + 2 * k]);
-            fs::remove(scanned);
-        }
+        if (variant.refusalsAllowed && refused(record))
+            ++refusals;
+        else
+            EXPECT_EQ(record, expected[k]) << "seed " << seed;
+        fs::remove(args[3 + 2 * k]);
+        fs::remove(scanned);
     }
     if (variant.refusalsAllowed)
-        std::cout << variant.name << ": " << refusals << " of " << sheets
+        std::cout << GetParam().name << ": " << refusals << " of " << batchSize
                   << " sheets refused, none read wrong\n";
     RecordProperty("refusals", static_cast<int>(refusals));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, ScannedSheetsTest,
-    testing::Values(Variant{"GreyPngAt300Dpi", "grey300", ".png", false},
-                    Variant{"ColourPngAt300Dpi", "colour300", ".png", false},
-                    Variant{"GreyPngAt600Dpi", "grey600", ".png", false},
-                    Variant{"OneBitPngAt600Dpi", "bw600", ".png", false},
-                    Variant{"OneBitGroup4TiffAt1200Dpi", "bw1200", ".tif", false},
-                    Variant{"GreyLzwTiffAt300Dpi", "greylzw300", ".tif", false},
-                    Variant{"GreyPngAt200Dpi", "grey200", ".png", true},
-                    Variant{"GreyPngAt150Dpi", "grey150", ".png", true}),
+    testing::ValuesIn(batchesOf({Variant{"GreyPngAt300Dpi", "grey300", ".png", false},
+                                 Variant{"ColourPngAt300Dpi", "colour300", ".png", false},
+                                 Variant{"GreyPngAt600Dpi", "grey600", ".png", false},
+                                 Variant{"OneBitPngAt600Dpi", "bw600", ".png", false},
+                                 Variant{"OneBitGroup4TiffAt1200Dpi", "bw1200", ".tif", false},
+                                 Variant{"GreyLzwTiffAt300Dpi", "greylzw300", ".tif", false},
+                                 Variant{"GreyPngAt200Dpi", "grey200", ".png", true},
+                                 Variant{"GreyPngAt150Dpi", "grey150", ".png", true}})),
     testsupport::CaseName());
 
 }  // namespace
