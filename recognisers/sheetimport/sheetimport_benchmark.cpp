@@ -1,7 +1,8 @@
 // Pages per second of sheetimport on a 100-page PDF of 1-bit CCITT G4 scans (made by img2pdf
 // from generated sheets), and on a 20-page PDF of grey JPEG scans (PIL and img2pdf) beside the
 // library figure of one such page: Leptonica decoding the JPEG plus its tiled Otsu threshold.
-// Each run goes into an empty directory.
+// Each run goes into an empty directory. The benchmark process keeps its memory as sheetimport
+// does, so that the library figure is not that of a process faulting in every page afresh.
 #include <benchmark/benchmark.h>
 #include <leptonica/allheaders.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/heap_memory.h"
 #include "sheetnormalise/pix_handle.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/child_usage.h"
@@ -150,4 +152,10 @@ BENCHMARK(DecodeAndOtsuOfAGreyJpegPage)->Unit(benchmark::kMillisecond)->UseRealT
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    platform::keepPageMemoryInHeap();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
