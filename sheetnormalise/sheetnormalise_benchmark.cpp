@@ -15,7 +15,6 @@
 #include "converters/bmp_image.h"
 #include "converters/png_image.h"
 #include "converters/test_support/linked_normaliser.h"
-#include "platform/heap_memory.h"
 #include "sheetnormalise/pix_handle.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/child_usage.h"
@@ -132,11 +131,3 @@ void BM_Png2bmpProgramOneBitPng300(benchmark::State& state) {
 BENCHMARK(BM_Png2bmpProgramOneBitPng300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    platform::keepPageMemoryInHeap();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/heap_memory.h"
 #include "sheetnormalise/pix_handle.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/child_usage.h"
@@ -151,11 +150,3 @@ BENCHMARK(SheetimportOfGreyJpegPdf)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(DecodeAndOtsuOfAGreyJpegPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    platform::keepPageMemoryInHeap();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
