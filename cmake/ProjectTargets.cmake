@@ -40,7 +40,7 @@ endfunction()
 set(TEST_TIME_LIMIT_unit 60)
 set(TEST_TIME_LIMIT_e2e 180)
 set(TEST_TIME_LIMIT_office 300)
-set(TEST_TIME_LIMIT_sane 100)
+set(TEST_TIME_LIMIT_sane 60)
 
 # test_time_limit(seconds out): the test properties ("NAME value ...") of that limit, three
 # times longer in the sanitizer build, which runs that much slower.
@@ -112,7 +112,7 @@ endfunction()
 # label_sane_tests(target): the discovered tests of a GoogleTest target get the label `sane`
 # and the time limit of that kind. SANE's `test` backend stops its reader thread by asynchronous
 # cancellation; now and then the thread is cancelled inside malloc and the backend's
-# sane_cancel then waits for it forever. scripts/test.sh gives these tests three tries.
+# sane_cancel then waits for it forever. scripts/test.sh gives these tests five tries.
 function(label_sane_tests target)
   test_time_limit(${TEST_TIME_LIMIT_sane} limits)
   list(JOIN limits " " limits)
