@@ -37,6 +37,14 @@ struct Source {
     std::function<std::FILE*()> stream;
 };
 
+// Checked from the header, before the picture is decoded.
+void requireWithinLargestSheet(int width, int height, const std::string& name) {
+    const auto w = static_cast<std::uint64_t>(width);
+    const auto h = static_cast<std::uint64_t>(height);
+    if (!imagecore::withinLargestSheet(w, h))
+        throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(w, h));
+}
+
 struct StreamCloser {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
@@ -59,10 +67,7 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
         throw std::runtime_error(page == 0
                                      ? name + " is not a readable picture"
                                      : name + " has no readable page " + std::to_string(page + 1));
-    const auto w = static_cast<std::uint64_t>(width);
-    const auto h = static_cast<std::uint64_t>(height);
-    if (!imagecore::withinLargestSheet(w, h))
-        throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(w, h));
+    requireWithinLargestSheet(width, height, name);
     PixHandle pix(source.read(page));
     if (!pix)
         throw std::runtime_error(name + " is truncated or corrupt");
@@ -144,6 +149,30 @@ Space2d::Set normaliseRaster(const Raster& raster) {
     requireTaken(raster.width, raster.height, raster.dpiX, raster.dpiY, "the picture");
     const PixHandle picture = pixOfRaster(raster);
     return sheetPicture(picture.get(), raster.dpiX, raster.dpiY, "the picture");
+}
+
+Space2d::Set normaliseJpeg(const unsigned char* bytes, std::size_t size, double widthInches,
+                           double heightInches, const std::string& name) {
+    silenceLeptonica();
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    int ycck = 0;
+    int cmyk = 0;
+    if (readHeaderMemJpeg(bytes, size, &width, &height, &samples, &ycck, &cmyk) != 0)
+        throw std::runtime_error(name + " is not a readable JPEG picture");
+    if ((samples != 1 && samples != 3) || ycck != 0 || cmyk != 0)
+        throw std::runtime_error(name + " is a JPEG picture of " + std::to_string(samples) +
+                                 " colour channels");
+    requireWithinLargestSheet(width, height, name);
+    const double dpiX = width / widthInches;
+    const double dpiY = height / heightInches;
+    requireTaken(width, height, dpiX, dpiY, name);
+    int warnings = 0;
+    const PixHandle pix(pixReadMemJpeg(bytes, size, 0, 1, &warnings, 0));
+    if (!pix || warnings != 0)
+        throw std::runtime_error(name + " is truncated or corrupt");
+    return sheetPicture(pix.get(), dpiX, dpiY, name);
 }
 
 int pageCount(const std::string& path) {

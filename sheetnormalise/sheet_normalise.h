@@ -44,6 +44,12 @@ Space2d::Set normaliseFile(const std::string& path, int page = 0);
 Space2d::Set normaliseEncoded(const unsigned char* bytes, std::size_t size, const std::string& name,
                               int page = 0);
 
+// A JPEG's bytes shown widthInches x heightInches large (the image of a PDF page): its resolution
+// follows from that, whatever density the JPEG states. Only a grey or RGB JPEG whose data decodes
+// without a fault is taken.
+Space2d::Set normaliseJpeg(const unsigned char* bytes, std::size_t size, double widthInches,
+                           double heightInches, const std::string& name);
+
 // The number of pages of a TIFF file (1 for any other picture file).
 int pageCount(const std::string& path);
 

@@ -254,4 +254,75 @@ INSTANTIATE_TEST_SUITE_P(
         BadRaster{"At100Dpi", {4, 4, 1, 8, 4, fewPixels, 100, 100}}),
     testsupport::CaseName());
 
+// A JPEG placed on a page takes its resolution from its size there, whatever it states: the
+// 600-dpi card (800 x 600 pixels) shown 4/3 x 1 inch large reads as the card file does, and shown
+// twice that size it is taken at 300 dpi as it stands.
+TEST(PlacedJpeg, TakesItsResolutionFromItsPlacement) {
+    const TemporaryDirectory dir;
+    const std::string path = dir.file("card.jpg");
+    for (const char* mode : {"L", "RGB"}) {
+        SCOPED_TRACE(mode);
+        writeCard(path, mode, 600);
+        const std::string bytes = readFile(path);
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        EXPECT_TRUE(sameWords(sheetnormalise::normaliseJpeg(data, bytes.size(), 4.0 / 3, 1, "card"),
+                              sheetnormalise::normaliseFile(path)));
+        const Space2d::Set twiceAsLarge =
+            sheetnormalise::normaliseJpeg(data, bytes.size(), 8.0 / 3, 2, "card");
+        EXPECT_EQ(twiceAsLarge.space().width, 800);
+        EXPECT_EQ(twiceAsLarge.space().rows(), 600);
+    }
+}
+
+struct RefusedJpegCase {
+    const char* name;
+    std::string bytes;
+    double widthInches;
+    const char* says;
+};
+
+void PrintTo(const RefusedJpegCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedJpeg : public testing::TestWithParam<RefusedJpegCase> {};
+
+TEST_P(RefusedJpeg, FailsWithATextSayingWhy) {
+    const std::string& bytes = GetParam().bytes;
+    try {
+        sheetnormalise::normaliseJpeg(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      bytes.size(), GetParam().widthInches, 1, "the picture");
+        ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(std::string("the picture ") + GetParam().says, 0), 0u)
+            << e.what();
+    }
+}
+
+// The grey card at 300 dpi (400 x 300 pixels) as JPEG bytes, or PNG bytes.
+std::string cardBytes(const char* file) {
+    const TemporaryDirectory dir;
+    writeCard(dir.file(file), "L", 300);
+    return readFile(dir.file(file));
+}
+
+// The JPEG card with an end-of-picture marker in the middle of its coded data.
+std::string jpegEndingHalfway() {
+    std::string bytes = cardBytes("card.jpg");
+    bytes.replace(bytes.size() / 2, 2, "\xFF\xD9");
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jpegs, RefusedJpeg,
+    testing::Values(RefusedJpegCase{"PngBytes", cardBytes("card.png"), 4.0 / 3,
+                                    "is not a readable JPEG picture"},
+                    RefusedJpegCase{"CutShort", cardBytes("card.jpg").substr(0, 2000), 4.0 / 3,
+                                    "is truncated or corrupt"},
+                    RefusedJpegCase{"EndingHalfway", jpegEndingHalfway(), 4.0 / 3,
+                                    "is truncated or corrupt"},
+                    RefusedJpegCase{"ShownAt72DpiAcross", cardBytes("card.jpg"), 400.0 / 72,
+                                    "is scanned at 72 x 300 dpi"}),
+    testsupport::CaseName());
+
 }  // namespace

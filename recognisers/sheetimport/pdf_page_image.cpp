@@ -31,6 +31,25 @@ unsigned char greyOf(GfxImageColorMap* colorMap, unsigned char value) {
     return colToByte(grey);
 }
 
+// A grey or RGB JPEG that needs nothing but its own data: no decoding parameters, the plain
+// device colour space of its channels, no decode array. Its data is the stream under the filter.
+bool isPlainJpeg(Stream* str, GfxImageColorMap* colorMap) {
+    if (str->getKind() != strDCT || str->getNextStream() == nullptr)
+        return false;
+    const Dict* dict = str->getDict();
+    if (dict == nullptr || dict->hasKey("DecodeParms") || dict->hasKey("DP"))
+        return false;
+    const int comps = colorMap->getNumPixelComps();
+    const GfxColorSpaceMode mode = colorMap->getColorSpace()->getMode();
+    if (colorMap->getBits() != 8 ||
+        !((comps == 1 && mode == csDeviceGray) || (comps == 3 && mode == csDeviceRGB)))
+        return false;
+    for (int i = 0; i < comps; ++i)
+        if (colorMap->getDecodeLow(i) != 0 || colorMap->getDecodeHigh(i) != 1)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void PdfPageImage::drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
@@ -64,20 +83,25 @@ void PdfPageImage::drawImage(GfxState* state, Object* ref, Stream* str, int widt
     Placement placement{};
     if (images_ == 1 && maskColors == nullptr && width > 0 && height > 0 &&
         coversPageUpright(state, placement))
-        take(placement, str, width, height, colorMap);
+        take(placement, str, width, height, colorMap, inlineImg);
     else  // skips the data of an inline image
         OutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors,
                              inlineImg);
 }
 
 void PdfPageImage::take(const Placement& placement, Stream* str, int width, int height,
-                        GfxImageColorMap* colorMap) {
+                        GfxImageColorMap* colorMap, bool inlineImg) {
     const int comps = colorMap->getNumPixelComps();
     const int bits = colorMap->getBits();
+    placement_ = placement;
     raster_.width = width;
     raster_.height = height;
     raster_.dpiX = width / (placement.width / 72.0);
     raster_.dpiY = height / (placement.height / 72.0);
+    if (jpegAsItIs_ && !inlineImg && isPlainJpeg(str, colorMap)) {
+        takeJpeg(str->getNextStream());
+        return;
+    }
     if (comps == 1 && bits == 1) {
         // Packed rows as they stand in the stream, turned to 1 = black.
         const bool zeroIsBlack = greyOf(colorMap, 0) < 128;
@@ -158,6 +182,28 @@ void PdfPageImage::take(const Placement& placement, Stream* str, int width, int 
     }
     image.close();
     taken_ = true;
+}
+
+void PdfPageImage::takeJpeg(Stream* str) {
+    constexpr std::size_t chunk = std::size_t{1} << 20;
+    str->reset();
+    for (;;) {
+        const std::size_t size = jpeg_.size();
+        jpeg_.resize(size + chunk);
+        const int got = str->doGetChars(static_cast<int>(chunk), jpeg_.data() + size);
+        jpeg_.resize(size + static_cast<std::size_t>(std::max(got, 0)));
+        if (got <= 0)
+            break;
+    }
+    str->close();
+    taken_ = !jpeg_.empty();
+}
+
+Space2d::Set PdfPageImage::normalised() const {
+    if (jpeg_.empty())
+        return sheetnormalise::normaliseRaster(raster());
+    return sheetnormalise::normaliseJpeg(jpeg_.data(), jpeg_.size(), placement_.width / 72.0,
+                                         placement_.height / 72.0, "the picture");
 }
 
 sheetnormalise::Raster PdfPageImage::raster() const {

@@ -12,6 +12,11 @@ namespace sheetimport {
 
 class PdfPageImage : public OutputDev {
   public:
+    // jpegAsItIs: a plain grey or RGB JPEG is kept as the file holds it and decoded by the picture
+    // library straight into the picture that is normalised, saving poppler's copy of its rows.
+    // Without it, a JPEG comes as rows as every other image does.
+    explicit PdfPageImage(bool jpegAsItIs = true) : jpegAsItIs_(jpegAsItIs) {}
+
     bool upsideDown() override { return false; }
     bool useDrawChar() override { return true; }
     bool interpretType3Chars() override { return false; }
@@ -39,8 +44,14 @@ class PdfPageImage : public OutputDev {
 
     // True when the page showed its one image and nothing else.
     bool oneImage() const { return images_ == 1 && !otherContent_ && taken_; }
-    // The image, top row first, at the resolution it was placed with; valid while this lives.
+    // That image normalised to 1-bit 300 dpi; throws std::runtime_error as sheetnormalise does.
+    Space2d::Set normalised() const;
+
+    // The image as rows, top row first, at the resolution it was placed with; valid while this
+    // lives. Without rows (no pixels) when the image is kept as its JPEG.
     sheetnormalise::Raster raster() const;
+    // The image's JPEG data, when it is kept as the file holds it; empty otherwise.
+    const std::vector<unsigned char>& jpeg() const { return jpeg_; }
 
     // The size of the image on the page, in points.
     struct Placement {
@@ -50,13 +61,17 @@ class PdfPageImage : public OutputDev {
 
   private:
     void take(const Placement& placement, Stream* str, int width, int height,
-              GfxImageColorMap* colorMap);
+              GfxImageColorMap* colorMap, bool inlineImg);
+    void takeJpeg(Stream* str);
 
+    bool jpegAsItIs_;
     int images_ = 0;
     bool otherContent_ = false;
     bool taken_ = false;
+    Placement placement_{};
     sheetnormalise::Raster raster_;
     std::vector<unsigned char> pixels_;
+    std::vector<unsigned char> jpeg_;
 };
 
 }  // namespace sheetimport

@@ -49,7 +49,7 @@ Space2d::Set PdfPages::page(int index) {
     if (takePdfFaults() != 0)
         throw std::runtime_error(pageName(path_, index) + " is damaged");
     if (image.oneImage())
-        return sheetnormalise::normaliseRaster(image.raster());
+        return image.normalised();
 
     const double width = document_->getPageCropWidth(number) / 72 * renderDpi;
     const double height = document_->getPageCropHeight(number) / 72 * renderDpi;

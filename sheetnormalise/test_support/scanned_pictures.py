@@ -24,6 +24,7 @@ VARIANTS = {
     "greylzw300": (300, "L", ".tif", {"compression": "tiff_lzw"}),
     "greyjpeg300": (300, "L", ".jpg", {"quality": 85}),
     "colourjpeg300": (300, "RGB", ".jpg", {"quality": 85}),
+    "greyjpeg200": (200, "L", ".jpg", {"quality": 85}),
     "grey200": (200, "L", ".png", {"compress_level": 1}),
     "grey150": (150, "L", ".png", {"compress_level": 1}),
 }
