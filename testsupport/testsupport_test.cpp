@@ -179,8 +179,9 @@ TEST(SeedRangesTest, CoverEverySeedOnceInContiguousNamedRangesOfNearlyEqualSize)
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const auto& r = ranges[i];
             EXPECT_LE(r.first, r.last);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(r.first, ranges[i - 1].last + 1);
+            }
             EXPECT_EQ(r.name, "Seeds" + std::to_string(r.first) + "To" + std::to_string(r.last));
             smallest = std::min(smallest, r.last - r.first + 1);
             largest = std::max(largest, r.last - r.first + 1);

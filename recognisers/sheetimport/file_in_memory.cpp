@@ -12,20 +12,26 @@
 
 namespace sheetimport {
 
+namespace {
+
+struct ClosedAtEnd {
+    int fd;
+    ~ClosedAtEnd() { close(fd); }
+};
+
+}  // namespace
+
 FileInMemory::FileInMemory(const std::string& path) {
-    const int fd = imagecore::openForReading(path);
+    const ClosedAtEnd file{imagecore::openForReading(path)};
+    const int fd = file.fd;
     struct stat status {};
-    if (fstat(fd, &status) != 0 || status.st_size <= 0) {
-        close(fd);
+    if (fstat(fd, &status) != 0 || status.st_size <= 0)
         return;
-    }
     mapped_ = static_cast<std::size_t>(status.st_size);
     void* memory =
         mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
-        close(fd);
+    if (memory == MAP_FAILED)
         throw std::bad_alloc();
-    }
     data_ = static_cast<char*>(memory);
     madvise(data_, mapped_, MADV_HUGEPAGE);  // only a hint: without it, pages of 4 KB
     while (size_ < mapped_) {
@@ -34,7 +40,6 @@ FileInMemory::FileInMemory(const std::string& path) {
             continue;
         if (got < 0) {
             const int error = errno;
-            close(fd);
             munmap(data_, mapped_);
             throw imagecore::UnreadableFile(path, std::strerror(error));
         }
@@ -42,7 +47,6 @@ FileInMemory::FileInMemory(const std::string& path) {
             break;
         size_ += static_cast<std::size_t>(got);
     }
-    close(fd);
 }
 
 FileInMemory::~FileInMemory() {
