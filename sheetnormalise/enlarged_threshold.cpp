@@ -43,27 +43,41 @@ inline int byteOf(const l_uint32* row, int x) {
     return reinterpret_cast<const std::uint8_t*>(row)[x ^ 3];
 }
 
-// The map's rows `upper` and `lower` weighed (parts - f) : f, the last column repeated once more.
-void weighMapRows(const l_uint32* upper, const l_uint32* lower, int parts, int f,
-                  std::vector<int>& weighed) {
-    const int width = static_cast<int>(weighed.size()) - 1;
-    for (int x = 0; x < width; ++x)
-        weighed[static_cast<std::size_t>(x)] =
-            (parts - f) * byteOf(upper, x) + f * byteOf(lower, x);
-    weighed[static_cast<std::size_t>(width)] = weighed[static_cast<std::size_t>(width) - 1];
+// The map's rows in pixel order, each with its last byte repeated once more.
+std::vector<std::uint8_t> mapInPixelOrder(PIX* map) {
+    const int width = pixGetWidth(map);
+    const int height = pixGetHeight(map);
+    const auto stride = static_cast<std::size_t>(width) + 1;
+    std::vector<std::uint8_t> bytes(stride * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const l_uint32* row = pixGetData(map) + static_cast<std::size_t>(y) * pixGetWpl(map);
+        std::uint8_t* out = &bytes[stride * static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x)
+            out[x] = static_cast<std::uint8_t>(byteOf(row, x));
+        out[width] = out[width - 1];
+    }
+    return bytes;
 }
 
-// The threshold row from the weighed map row, by the column interpolation.
+// The map rows `upper` and `lower` (pixel order, the last column repeated) weighed (parts - f) : f.
+void weighMapRows(const std::uint8_t* upper, const std::uint8_t* lower, int parts, int f,
+                  std::vector<int>& weighed) {
+    for (std::size_t x = 0; x < weighed.size(); ++x)
+        weighed[x] = (parts - f) * upper[x] + f * lower[x];
+}
+
+// The threshold row from the weighed map row, by the column interpolation, in the byte order of a
+// Leptonica row: pixel x at byte x ^ 3.
 void enlargeRow(const std::vector<int>& weighed, const Interpolation& columns, bool fourTimes,
                 std::uint8_t* limit) {
-    if (fourTimes) {  // every map column gives four pixels at quarter steps
+    if (fourTimes) {  // every map column gives the four pixels of one word, at quarter steps
         for (std::size_t p = 0; p + 1 < weighed.size(); ++p) {
             const int a = weighed[p];
             const int b = weighed[p + 1];
-            limit[4 * p] = static_cast<std::uint8_t>((4 * a) / 16);
-            limit[4 * p + 1] = static_cast<std::uint8_t>((3 * a + b) / 16);
-            limit[4 * p + 2] = static_cast<std::uint8_t>((2 * a + 2 * b) / 16);
-            limit[4 * p + 3] = static_cast<std::uint8_t>((a + 3 * b) / 16);
+            limit[4 * p + 3] = static_cast<std::uint8_t>((4 * a) / 16);
+            limit[4 * p + 2] = static_cast<std::uint8_t>((3 * a + b) / 16);
+            limit[4 * p + 1] = static_cast<std::uint8_t>((2 * a + 2 * b) / 16);
+            limit[4 * p] = static_cast<std::uint8_t>((a + 3 * b) / 16);
         }
         return;
     }
@@ -71,15 +85,17 @@ void enlargeRow(const std::vector<int>& weighed, const Interpolation& columns, b
     for (std::size_t x = 0; x < columns.source.size(); ++x) {
         const auto p = static_cast<std::size_t>(columns.source[x]);
         const int g = columns.fraction[x];
-        limit[x] = static_cast<std::uint8_t>(
+        limit[x ^ 3] = static_cast<std::uint8_t>(
             ((parts - g) * weighed[p] + g * weighed[p + 1] + columns.rounding) / (parts * parts));
     }
 }
 
-// 8 bytes of 0 or 1 as the 8 low bits, the first byte lowest.
-inline std::uint32_t packedBytes(const std::uint8_t* bytes) {
+// The 8 bytes of 0 or 1 of two Leptonica words (pixel x at byte x ^ 3) as 8 bits, the first
+// pixel lowest.
+inline std::uint32_t packedPixels(const std::uint8_t* bytes) {
     std::uint64_t v;
     std::memcpy(&v, bytes, sizeof v);
+    v = std::rotr(__builtin_bswap64(v), 32);  // the bytes in pixel order
     return static_cast<std::uint32_t>((v * 0x0102040810204080ULL) >> 56);
 }
 
@@ -100,37 +116,34 @@ Space2d::Set thresholdedByEnlargedMap(PIX* grey, PIX* reducedThreshold) {
     Space2d::Set image(CRef<Space2d>(new Space2d(size)), true);
     const int wordsPerRow = image.space().paddedBitWidth[0] / 32;
     const l_uint32* greyData = pixGetData(grey);
-    const l_uint32* mapData = pixGetData(reducedThreshold);
     const int greyWpl = pixGetWpl(grey);
-    const int mapWpl = pixGetWpl(reducedThreshold);
+    const std::vector<std::uint8_t> map = mapInPixelOrder(reducedThreshold);
+    const auto mapStride = static_cast<std::size_t>(mapWidth) + 1;
 
-    // Rows of bytes in pixel order, long enough for whole words of the set and of the picture; the
-    // threshold beyond the width stays 0, which no pixel is darker than.
-    const auto padded = static_cast<std::size_t>(std::max(wordsPerRow * 32, greyWpl * 4));
+    // Rows of bytes in the order of a Leptonica row, long enough for whole words of the set and of
+    // the picture; the threshold beyond the width stays 0, which no pixel is darker than.
+    const auto greyBytes = static_cast<std::size_t>(greyWpl) * 4;
+    const auto padded = std::max(static_cast<std::size_t>(wordsPerRow) * 32, greyBytes);
     std::vector<std::uint8_t> limit(padded, 0);
-    std::vector<std::uint8_t> greyBytes(padded, 0);
     std::vector<std::uint8_t> dark(padded, 0);
-    std::vector<int> weighed(static_cast<std::size_t>(mapWidth) + 1);
+    std::vector<int> weighed(mapStride);
     for (int y = 0; y < height; ++y) {
-        const int upperRow = rows.source[static_cast<std::size_t>(y)];
-        const int lowerRow = upperRow + 1 < mapHeight ? upperRow + 1 : upperRow;
-        weighMapRows(mapData + static_cast<std::size_t>(upperRow) * mapWpl,
-                     mapData + static_cast<std::size_t>(lowerRow) * mapWpl, rows.parts,
+        const auto upperRow = static_cast<std::size_t>(rows.source[static_cast<std::size_t>(y)]);
+        const std::size_t lowerRow =
+            upperRow + 1 < static_cast<std::size_t>(mapHeight) ? upperRow + 1 : upperRow;
+        weighMapRows(&map[upperRow * mapStride], &map[lowerRow * mapStride], rows.parts,
                      rows.fraction[static_cast<std::size_t>(y)], weighed);
         enlargeRow(weighed, columns, fourTimes, limit.data());
 
-        const l_uint32* greyRow = greyData + static_cast<std::size_t>(y) * greyWpl;
-        for (int w = 0; w < greyWpl; ++w) {
-            const std::uint32_t inOrder = __builtin_bswap32(greyRow[w]);
-            std::memcpy(&greyBytes[4 * static_cast<std::size_t>(w)], &inOrder, 4);
-        }
-        for (std::size_t x = 0; x < padded; ++x)
-            dark[x] = greyBytes[x] < limit[x];
+        const auto* greyRow =
+            reinterpret_cast<const std::uint8_t*>(greyData + static_cast<std::size_t>(y) * greyWpl);
+        for (std::size_t x = 0; x < greyBytes; ++x)
+            dark[x] = greyRow[x] < limit[x];
         std::uint32_t* row = image.words + static_cast<std::size_t>(height - 1 - y) * wordsPerRow;
         for (int w = 0; w < wordsPerRow; ++w) {
             const std::uint8_t* bytes = &dark[32 * static_cast<std::size_t>(w)];
-            row[w] = packedBytes(bytes) | packedBytes(bytes + 8) << 8 |
-                     packedBytes(bytes + 16) << 16 | packedBytes(bytes + 24) << 24;
+            row[w] = packedPixels(bytes) | packedPixels(bytes + 8) << 8 |
+                     packedPixels(bytes + 16) << 16 | packedPixels(bytes + 24) << 24;
         }
     }
     return image;
