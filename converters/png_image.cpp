@@ -15,9 +15,9 @@
 
 #include "converters/picture_rows.h"
 #include "imagecore/largest_sheet.h"
-#include "imagecore/regular_file.h"
 #include "platform/png_failure.h"
 #include "platform/png_file.h"
+#include "platform/regular_file.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace converters {
@@ -33,8 +33,8 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The input, never anything but a regular file: a FIFO would block the reader for good.
 File openInput(const std::string& path) {
-    const imagecore::OpenedFile opened = imagecore::openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == imagecore::FileKind::notRegular)
+    const platform::OpenedFile opened = platform::openRegularFile(path.c_str(), O_RDONLY);
+    if (opened.kind == platform::FileKind::notRegular)
         throw std::runtime_error("cannot open " + path + ": not a regular file");
     File file(opened.fd >= 0 ? fdopen(opened.fd, "rb") : nullptr);
     if (!file) {

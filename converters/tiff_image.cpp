@@ -13,7 +13,7 @@
 
 #include "converters/picture_rows.h"
 #include "imagecore/largest_sheet.h"
-#include "imagecore/regular_file.h"
+#include "platform/regular_file.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace converters {
@@ -69,11 +69,11 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     TIFFSetWarningHandler(nullptr);
     lastTiffError[0] = '\0';
     // Never anything but a regular file: a FIFO would block the reader for good.
-    const int fd = imagecore::openForReading(path);
+    const int fd = platform::openForReading(path);
     const std::unique_ptr<TIFF, TiffCloser> tiff(TIFFFdOpen(fd, path.c_str(), "r"));
     if (!tiff) {
         close(fd);
-        throw imagecore::UnreadableFile(path, lastTiffError);
+        throw platform::UnreadableFile(path, lastTiffError);
     }
 
     const tdir_t pages = TIFFNumberOfDirectories(tiff.get());

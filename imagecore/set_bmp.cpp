@@ -15,15 +15,15 @@
 #include "imagecore/bmp_rows.h"
 #include "imagecore/euclidean_space.h"
 #include "imagecore/largest_sheet.h"
-#include "imagecore/regular_file.h"
+#include "platform/regular_file.h"
 
 static_assert(std::endian::native == std::endian::little,
               "words are read from the file as little-endian bytes");
 
 namespace {
 
-using imagecore::FileKind, imagecore::largerThanLargestSheet, imagecore::OpenedFile,
-    imagecore::openRegularFile, imagecore::reverseBitsOfEachByte, imagecore::takeBmpRows,
+using platform::FileKind, imagecore::largerThanLargestSheet, platform::OpenedFile,
+    platform::openRegularFile, imagecore::reverseBitsOfEachByte, imagecore::takeBmpRows,
     imagecore::withinLargestSheet;
 
 // The header reader may have hit the end of the file; that state is cleared here.
@@ -54,8 +54,8 @@ using FileBuffer = __gnu_cxx::stdio_filebuf<char>;
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
-    const OpenedFile opened = openRegularFile(fileName, O_RDONLY);
-    if (opened.kind != FileKind::regular) {
+    const platform::OpenedFile opened = platform::openRegularFile(fileName, O_RDONLY);
+    if (opened.kind != platform::FileKind::regular) {
         std::string text;
         text << "File " << fileName << " does not exist or is corrupt\n";
         throw text;
@@ -91,8 +91,9 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileType) const {
-    const OpenedFile opened = openRegularFile(fileName, O_WRONLY | O_CREAT | O_TRUNC);
-    if (opened.kind != FileKind::regular)
+    const platform::OpenedFile opened =
+        platform::openRegularFile(fileName, O_WRONLY | O_CREAT | O_TRUNC);
+    if (opened.kind != platform::FileKind::regular)
         throw std::runtime_error(notWritable(fileName));
     FileBuffer buffer(opened.fd, std::ios::out | std::ios::binary);
     std::ostream file(&buffer);

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 namespace {
 
@@ -149,14 +151,12 @@ void removeLeftoverTemporaries(const std::string& finalName) {
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
         if (!FileReplacement::isTemporaryNameOf(entry.path().filename().string(), finalName))
             continue;
-        // Only a regular file is taken; a FIFO does not block the open.
-        const int fd = open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        const OpenedFile opened = openRegularFile(entry.path().c_str(), O_RDONLY | O_NOFOLLOW);
+        if (opened.kind != FileKind::regular)
             continue;
-        struct stat status {};
-        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (flock(opened.fd, LOCK_EX | LOCK_NB) == 0)
             std::remove(entry.path().c_str());
-        close(fd);
+        close(opened.fd);
     }
 }
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
-#include "imagecore/regular_file.h"
+#include "platform/regular_file.h"
 #include "sheetnormalise/png_pix.h"
 #include "sheetnormalise/raster_pix.h"
 #include "sheetnormalise/sheet_picture.h"
@@ -58,7 +58,7 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
     if (format == IFF_PNG) {
         const std::unique_ptr<std::FILE, StreamCloser> stream(source.stream());
         if (!stream)
-            throw imagecore::UnreadableFile(name, std::strerror(errno));
+            throw platform::UnreadableFile(name, std::strerror(errno));
         return pixOfPng(stream.get(), name);
     }
     int width = 0;
@@ -84,7 +84,7 @@ Space2d::Set normalised(const Source& source, const std::string& name, int page)
 class OpenPicture {
   public:
     explicit OpenPicture(const std::string& path) {
-        fd_ = imagecore::openForReading(path);
+        fd_ = platform::openForReading(path);
         name_ = "/proc/self/fd/" + std::to_string(fd_);
     }
     ~OpenPicture() { close(fd_); }
@@ -183,7 +183,7 @@ int pageCount(const std::string& path) {
         return 1;
     FILE* stream = std::fopen(file.name(), "rb");
     if (stream == nullptr)
-        throw imagecore::UnreadableFile(path, std::strerror(errno));
+        throw platform::UnreadableFile(path, std::strerror(errno));
     int count = 0;
     const bool counted = tiffGetCount(stream, &count) == 0;
     std::fclose(stream);

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "imagecore/regular_file.h"
 #include "platform/file_replacement.h"
+#include "platform/regular_file.h"
 
 namespace recognisers {
 namespace {
@@ -46,18 +46,18 @@ bool endsWithLineEnd(int fd, off_t size) {
 }  // namespace
 
 int openOutput(const char* name, int flags) {
-    const imagecore::OpenedFile opened = imagecore::openRegularFile(name, flags | O_NOFOLLOW);
-    if (opened.kind == imagecore::FileKind::link)
+    const platform::OpenedFile opened = platform::openRegularFile(name, flags | O_NOFOLLOW);
+    if (opened.kind == platform::FileKind::link)
         throw std::runtime_error(std::string("Cannot write ") + name + ": it is a symbolic link");
-    if (opened.kind == imagecore::FileKind::notRegular)
+    if (opened.kind == platform::FileKind::notRegular)
         throw std::runtime_error(std::string("Cannot write ") + name +
                                  ": it is not a regular file");
     return opened.fd;
 }
 
 std::unique_ptr<std::istream> openInput(const char* name, const char* notRegular) {
-    const imagecore::OpenedFile opened = imagecore::openRegularFile(name, O_RDONLY);
-    if (opened.kind == imagecore::FileKind::notRegular)
+    const platform::OpenedFile opened = platform::openRegularFile(name, O_RDONLY);
+    if (opened.kind == platform::FileKind::notRegular)
         throw notRegular;
     if (opened.fd < 0)
         return nullptr;

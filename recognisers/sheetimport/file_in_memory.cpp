@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "imagecore/regular_file.h"
+#include "platform/regular_file.h"
 
 namespace sheetimport {
 
@@ -22,7 +22,7 @@ struct ClosedAtEnd {
 }  // namespace
 
 FileInMemory::FileInMemory(const std::string& path) {
-    const ClosedAtEnd file{imagecore::openForReading(path)};
+    const ClosedAtEnd file{platform::openForReading(path)};
     const int fd = file.fd;
     struct stat status {};
     if (fstat(fd, &status) != 0 || status.st_size <= 0)
@@ -41,7 +41,7 @@ FileInMemory::FileInMemory(const std::string& path) {
         if (got < 0) {
             const int error = errno;
             munmap(data_, mapped_);
-            throw imagecore::UnreadableFile(path, std::strerror(error));
+            throw platform::UnreadableFile(path, std::strerror(error));
         }
         if (got == 0)
             break;

@@ -9,7 +9,7 @@ namespace sheetimport {
 
 class FileInMemory {
   public:
-    // Throws imagecore::UnreadableFile when the file is not a regular file or cannot be read. A
+    // Throws platform::UnreadableFile when the file is not a regular file or cannot be read. A
     // file cut short meanwhile gives what it still had.
     explicit FileInMemory(const std::string& path);
     ~FileInMemory();

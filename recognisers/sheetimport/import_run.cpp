@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "imagecore/regular_file.h"
+#include "platform/regular_file.h"
 #include "recognisers/common/directory_lock.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/sheetimport/page_reader.h"
@@ -34,7 +34,7 @@ int importFile(const std::string& file, PageStore& store, std::ostream* progress
     std::unique_ptr<PageReader> reader;
     try {
         reader = std::make_unique<PageReader>(file);
-    } catch (const imagecore::UnreadableFile& e) {
+    } catch (const platform::UnreadableFile& e) {
         errors << "sheetimport: " << e.what() << "\n";
         return importUnreadable;
     } catch (const std::runtime_error& e) {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "imagecore/regular_file.h"
+#include "platform/regular_file.h"
 #include "recognisers/sheetimport/pdf_pages.h"
 #include "sheetnormalise/sheet_normalise.h"
 
@@ -21,13 +21,13 @@ bool startsWith(std::string_view head, std::string_view signature) {
 
 // A PDF file has "%PDF-" within its first kilobyte; a picture file starts with its signature.
 bool isPdf(const std::string& path) {
-    const int fd = imagecore::openForReading(path);
+    const int fd = platform::openForReading(path);
     char head[1024];
     const ssize_t got = read(fd, head, sizeof head);
     const int error = errno;
     close(fd);
     if (got < 0)
-        throw imagecore::UnreadableFile(path, std::strerror(error));
+        throw platform::UnreadableFile(path, std::strerror(error));
     const std::string_view start(head, static_cast<std::size_t>(got));
     using namespace std::string_view_literals;
     for (const std::string_view picture :

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace imagecore {
+namespace platform {
 
 enum class FileKind {
     regular,     // opened; the descriptor is the file's
@@ -36,4 +36,4 @@ class UnreadableFile : public std::runtime_error {
 // UnreadableFile ("not a regular file", or the system's reason).
 int openForReading(const std::string& path);
 
-}  // namespace imagecore
+}  // namespace platform

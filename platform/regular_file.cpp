@@ -1,4 +1,4 @@
-#include "imagecore/regular_file.h"
+#include "platform/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace imagecore {
+namespace platform {
 
 OpenedFile openRegularFile(const char* name, int flags, mode_t mode) {
     const int fd = open(name, flags | O_NONBLOCK | O_CLOEXEC, mode);
@@ -37,4 +37,4 @@ int openForReading(const std::string& path) {
     return opened.fd;
 }
 
-}  // namespace imagecore
+}  // namespace platform
