@@ -122,16 +122,25 @@ TEST_P(ScannedSheetsTest, EverySheetReadsAsItsClean300DpiBitmap) {
     RecordProperty("refusals", static_cast<int>(refusals));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, ScannedSheetsTest,
-    testing::ValuesIn(batchesOf({Variant{"GreyPngAt300Dpi", "grey300", ".png", false},
-                                 Variant{"ColourPngAt300Dpi", "colour300", ".png", false},
-                                 Variant{"GreyPngAt600Dpi", "grey600", ".png", false},
-                                 Variant{"OneBitPngAt600Dpi", "bw600", ".png", false},
-                                 Variant{"OneBitGroup4TiffAt1200Dpi", "bw1200", ".tif", false},
-                                 Variant{"GreyLzwTiffAt300Dpi", "greylzw300", ".tif", false},
-                                 Variant{"GreyPngAt200Dpi", "grey200", ".png", true},
-                                 Variant{"GreyPngAt150Dpi", "grey150", ".png", true}})),
-    testsupport::CaseName());
+const Variant greyPngAt600Dpi{"GreyPngAt600Dpi", "grey600", ".png", false};
+
+INSTANTIATE_TEST_SUITE_P(Variants, ScannedSheetsTest,
+                         testing::ValuesIn(batchesOf(
+                             {Variant{"GreyPngAt300Dpi", "grey300", ".png", false},
+                              Variant{"ColourPngAt300Dpi", "colour300", ".png", false},
+                              greyPngAt600Dpi, Variant{"OneBitPngAt600Dpi", "bw600", ".png", false},
+                              Variant{"OneBitGroup4TiffAt1200Dpi", "bw1200", ".tif", false},
+                              Variant{"GreyLzwTiffAt300Dpi", "greylzw300", ".tif", false},
+                              Variant{"GreyPngAt200Dpi", "grey200", ".png", true},
+                              Variant{"GreyPngAt150Dpi", "grey150", ".png", true}})),
+                         testsupport::CaseName());
+
+// Batches beyond the test command's first sheets that once read wrong: at 600 dpi, sheet 101's
+// empty ring came out of the reduction as single pixels joined corner to corner, and read as a
+// mark.
+INSTANTIATE_TEST_SUITE_P(OnceReadWrong, ScannedSheetsTest,
+                         testing::Values(Batch{greyPngAt600Dpi, 101,
+                                               "GreyPngAt600DpiSheets101To110"}),
+                         testsupport::CaseName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
+#include "sheetnormalise/corner_joins.h"
 #include "sheetnormalise/enlarged_threshold.h"
 #include "sheetnormalise/sheet_normalise.h"
 
@@ -17,12 +18,17 @@ namespace {
 // paper. 0.35 is the usual weight of the local contrast. A picture enlarged from under about 190
 // dpi has its thin lines spread thin and pale; a lower weight keeps them whole (measured on
 // generated sheets at 150 dpi: rings broken into pieces read as filled marks at 0.35; at 200 dpi
-// the lower weight makes the box frames heavy enough to read as gone-over outlines).
+// the lower weight makes the box frames heavy enough to read as gone-over outlines). A picture
+// reduced by area from 400 dpi and more can leave a thin ring as single pixels joined corner to
+// corner, which the recogniser takes for a broken ring, and so for a mark (measured at 600 dpi);
+// such corners are joined side to side. A lower weight would have thickened the ring, but made
+// the number boxes read wrong.
 constexpr int thresholdReduction = 4;
 constexpr int sauvolaHalfWindow = 10;
 constexpr float sauvolaFactor = 0.35f;
 constexpr float enlargedSauvolaFactor = 0.3f;
 constexpr double enlargedFrom = 1.6;  // the enlargement from which the lower weight is used
+constexpr double reducedFrom = 0.75;  // the reduction from which corners are joined
 constexpr int smallestSide = thresholdReduction * (2 * sauvolaHalfWindow + 3);  // what it needs
 // A grey picture made from a clean 1-bit one: black where at least half of the area was black.
 constexpr int cleanGreyThreshold = 128;
@@ -152,7 +158,11 @@ Space2d::Set sheetPicture(PIX* picture, double dpiX, double dpiY, const std::str
     }
     const PixHandle grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
     const bool enlarged = scaleX > enlargedFrom || scaleY > enlargedFrom;
-    return thresholdedGrey(grey.get(), enlarged ? enlargedSauvolaFactor : sauvolaFactor, name);
+    Space2d::Set image =
+        thresholdedGrey(grey.get(), enlarged ? enlargedSauvolaFactor : sauvolaFactor, name);
+    if (scaleX < reducedFrom || scaleY < reducedFrom)
+        joinCornerToCornerPixels(image);
+    return image;
 }
 
 }  // namespace sheetnormalise
