@@ -118,11 +118,13 @@ TEST_P(ScannedSheetsTest, EverySheetReadsAsItsClean300DpiBitmap) {
     }
     if (variant.refusalsAllowed)
         std::cout << GetParam().name << ": " << refusals << " of " << batchSize
-                  << " sheets refused, none read wrong\n";
+                  << " sheets refused\n";
     RecordProperty("refusals", static_cast<int>(refusals));
 }
 
 const Variant greyPngAt600Dpi{"GreyPngAt600Dpi", "grey600", ".png", false};
+const Variant greyPngAt200Dpi{"GreyPngAt200Dpi", "grey200", ".png", true};
+const Variant greyPngAt150Dpi{"GreyPngAt150Dpi", "grey150", ".png", true};
 
 INSTANTIATE_TEST_SUITE_P(Variants, ScannedSheetsTest,
                          testing::ValuesIn(batchesOf(
@@ -131,16 +133,21 @@ INSTANTIATE_TEST_SUITE_P(Variants, ScannedSheetsTest,
                               greyPngAt600Dpi, Variant{"OneBitPngAt600Dpi", "bw600", ".png", false},
                               Variant{"OneBitGroup4TiffAt1200Dpi", "bw1200", ".tif", false},
                               Variant{"GreyLzwTiffAt300Dpi", "greylzw300", ".tif", false},
-                              Variant{"GreyPngAt200Dpi", "grey200", ".png", true},
-                              Variant{"GreyPngAt150Dpi", "grey150", ".png", true}})),
+                              greyPngAt200Dpi, greyPngAt150Dpi})),
                          testsupport::CaseName());
 
 // Batches beyond the test command's first sheets that once read wrong: at 600 dpi, sheet 101's
-// empty ring came out of the reduction as single pixels joined corner to corner, and read as a
-// mark.
-INSTANTIATE_TEST_SUITE_P(OnceReadWrong, ScannedSheetsTest,
-                         testing::Values(Batch{greyPngAt600Dpi, 101,
-                                               "GreyPngAt600DpiSheets101To110"}),
-                         testsupport::CaseName());
+// empty ring came out of the reduction as single pixels joined corner to corner; at 200 dpi
+// (sheets 47 and 180) and 150 dpi (94, 101 and 171), empty rings came out of the enlargement
+// thin where they slant. Each read as a mark.
+INSTANTIATE_TEST_SUITE_P(
+    OnceReadWrong, ScannedSheetsTest,
+    testing::Values(Batch{greyPngAt600Dpi, 101, "GreyPngAt600DpiSheets101To110"},
+                    Batch{greyPngAt200Dpi, 41, "GreyPngAt200DpiSheets41To50"},
+                    Batch{greyPngAt200Dpi, 171, "GreyPngAt200DpiSheets171To180"},
+                    Batch{greyPngAt150Dpi, 91, "GreyPngAt150DpiSheets91To100"},
+                    Batch{greyPngAt150Dpi, 101, "GreyPngAt150DpiSheets101To110"},
+                    Batch{greyPngAt150Dpi, 171, "GreyPngAt150DpiSheets171To180"}),
+    testsupport::CaseName());
 
 }  // namespace

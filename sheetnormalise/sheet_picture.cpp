@@ -22,13 +22,18 @@ namespace {
 // reduced by area from 400 dpi and more can leave a thin ring as single pixels joined corner to
 // corner, which the recogniser takes for a broken ring, and so for a mark (measured at 600 dpi);
 // such corners are joined side to side. A lower weight would have thickened the ring, but made
-// the number boxes read wrong.
+// the number boxes read wrong. An enlarged picture is sharpened first: the scanner's blur at under
+// 300 dpi leaves the slanted parts of a thin ring pale, so they came out thinner than its straight
+// parts, and the recogniser's mask trimmed them into a chain of corner-to-corner pixels, read as a
+// mark (measured at 200 and 150 dpi; a lower weight alone made the number boxes read wrong).
 constexpr int thresholdReduction = 4;
 constexpr int sauvolaHalfWindow = 10;
 constexpr float sauvolaFactor = 0.35f;
 constexpr float enlargedSauvolaFactor = 0.3f;
 constexpr double enlargedFrom = 1.6;  // the enlargement from which the lower weight is used
 constexpr double reducedFrom = 0.75;  // the reduction from which corners are joined
+constexpr int sharpeningHalfWidth = 2;
+constexpr float sharpeningFraction = 0.5f;
 constexpr int smallestSide = thresholdReduction * (2 * sauvolaHalfWindow + 3);  // what it needs
 // A grey picture made from a clean 1-bit one: black where at least half of the area was black.
 constexpr int cleanGreyThreshold = 128;
@@ -79,13 +84,20 @@ PixHandle greyOf(PIX* source, const std::string& name) {
     }
 }
 
+bool nearlyEqual(double a, double b) {
+    return std::fabs(a - b) < 1e-3;
+}
+
+bool enlarges(double scaleX, double scaleY) {
+    return (scaleX > 1 || scaleY > 1) && !(nearlyEqual(scaleX, 1) && nearlyEqual(scaleY, 1));
+}
+
 // Grey resampled by scaleX x scaleY: area averaging when reducing, linear interpolation when
 // enlarging.
 PixHandle scaledGrey(PixHandle grey, double scaleX, double scaleY, const std::string& name) {
-    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-3; };
-    if (near(scaleX, 1) && near(scaleY, 1))
+    if (nearlyEqual(scaleX, 1) && nearlyEqual(scaleY, 1))
         return grey;
-    if (near(scaleX, 0.5) && near(scaleY, 0.5))
+    if (nearlyEqual(scaleX, 0.5) && nearlyEqual(scaleY, 0.5))
         return checked(pixScaleAreaMap2(grey.get()), name, "reducing by 2");
     if (scaleX < 1 && scaleY < 1)
         return checked(
@@ -156,7 +168,10 @@ Space2d::Set sheetPicture(PIX* picture, double dpiX, double dpiY, const std::str
             return setOfPix(source);
         return setOfPix(rescaledBlackAndWhite(source, scaleX, scaleY, name).get());
     }
-    const PixHandle grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
+    PixHandle grey = scaledGrey(greyOf(source, name), scaleX, scaleY, name);
+    if (enlarges(scaleX, scaleY))
+        grey = checked(pixUnsharpMaskingGray(grey.get(), sharpeningHalfWidth, sharpeningFraction),
+                       name, "sharpening");
     const bool enlarged = scaleX > enlargedFrom || scaleY > enlargedFrom;
     Space2d::Set image =
         thresholdedGrey(grey.get(), enlarged ? enlargedSauvolaFactor : sauvolaFactor, name);
