@@ -54,8 +54,8 @@ using FileBuffer = __gnu_cxx::stdio_filebuf<char>;
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
-    const platform::OpenedFile opened = platform::openRegularFile(fileName, O_RDONLY);
-    if (opened.kind != platform::FileKind::regular) {
+    const OpenedFile opened = openRegularFile(fileName, O_RDONLY);
+    if (opened.kind != FileKind::regular) {
         std::string text;
         text << "File " << fileName << " does not exist or is corrupt\n";
         throw text;
@@ -91,9 +91,8 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileType) const {
-    const platform::OpenedFile opened =
-        platform::openRegularFile(fileName, O_WRONLY | O_CREAT | O_TRUNC);
-    if (opened.kind != platform::FileKind::regular)
+    const OpenedFile opened = openRegularFile(fileName, O_WRONLY | O_CREAT | O_TRUNC);
+    if (opened.kind != FileKind::regular)
         throw std::runtime_error(notWritable(fileName));
     FileBuffer buffer(opened.fd, std::ios::out | std::ios::binary);
     std::ostream file(&buffer);
