@@ -53,13 +53,17 @@ void PrintTo(const Batch& c, std::ostream* os) {
     *os << c.name;
 }
 
+Batch batchOf(const Variant& variant, unsigned first) {
+    return {variant, first,
+            std::string(variant.name) + "Sheets" + std::to_string(first) + "To" +
+                std::to_string(first + batchSize - 1)};
+}
+
 std::vector<Batch> batchesOf(std::initializer_list<Variant> variants) {
     std::vector<Batch> batches;
     for (const Variant& variant : variants)
         for (unsigned first = 1; first <= sheetCount(); first += batchSize)
-            batches.push_back({variant, first,
-                               std::string(variant.name) + "Sheets" + std::to_string(first) + "To" +
-                                   std::to_string(first + batchSize - 1)});
+            batches.push_back(batchOf(variant, first));
     return batches;
 }
 
@@ -142,12 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Variants, ScannedSheetsTest,
 // thin where they slant. Each read as a mark.
 INSTANTIATE_TEST_SUITE_P(
     OnceReadWrong, ScannedSheetsTest,
-    testing::Values(Batch{greyPngAt600Dpi, 101, "GreyPngAt600DpiSheets101To110"},
-                    Batch{greyPngAt200Dpi, 41, "GreyPngAt200DpiSheets41To50"},
-                    Batch{greyPngAt200Dpi, 171, "GreyPngAt200DpiSheets171To180"},
-                    Batch{greyPngAt150Dpi, 91, "GreyPngAt150DpiSheets91To100"},
-                    Batch{greyPngAt150Dpi, 101, "GreyPngAt150DpiSheets101To110"},
-                    Batch{greyPngAt150Dpi, 171, "GreyPngAt150DpiSheets171To180"}),
+    testing::Values(batchOf(greyPngAt600Dpi, 101), batchOf(greyPngAt200Dpi, 41),
+                    batchOf(greyPngAt200Dpi, 171), batchOf(greyPngAt150Dpi, 91),
+                    batchOf(greyPngAt150Dpi, 101), batchOf(greyPngAt150Dpi, 171)),
     testsupport::CaseName());
 
 }  // namespace
