@@ -172,9 +172,9 @@ Space2d::Set sheetPicture(PIX* picture, double dpiX, double dpiY, const std::str
     if (enlarges(scaleX, scaleY))
         grey = checked(pixUnsharpMaskingGray(grey.get(), sharpeningHalfWidth, sharpeningFraction),
                        name, "sharpening");
-    const bool enlarged = scaleX > enlargedFrom || scaleY > enlargedFrom;
+    const bool enlargedMuch = scaleX > enlargedFrom || scaleY > enlargedFrom;
     Space2d::Set image =
-        thresholdedGrey(grey.get(), enlarged ? enlargedSauvolaFactor : sauvolaFactor, name);
+        thresholdedGrey(grey.get(), enlargedMuch ? enlargedSauvolaFactor : sauvolaFactor, name);
     if (scaleX < reducedFrom || scaleY < reducedFrom)
         joinCornerToCornerPixels(image);
     return image;
