@@ -1,0 +1,72 @@
+#include "recognisers/scoring/delimited_fields.h"
+
+namespace scoring {
+namespace {
+
+bool needsQuotes(std::string_view field) {
+    if (field.empty())
+        return false;
+    return field.find_first_of(";\"\r\n") != std::string_view::npos || field.front() == ' ' ||
+           field.back() == ' ' || field.front() == '\t' || field.back() == '\t';
+}
+
+// Reads the quoted field that starts at `line[at]` (a double quote) into `field`; the position
+// after its closing quote, or npos when it is not closed.
+std::size_t readQuoted(std::string_view line, std::size_t at, std::string& field) {
+    for (std::size_t i = at + 1; i < line.size(); ++i) {
+        if (line[i] != '"') {
+            field += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+void appendField(std::string& out, std::string_view field) {
+    if (!needsQuotes(field)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+std::string quotedField(std::string_view field) {
+    std::string out;
+    appendField(out, field);
+    return out;
+}
+
+std::optional<std::vector<std::string>> splitFields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (;;) {
+        std::string field;
+        if (at < line.size() && line[at] == '"') {
+            at = readQuoted(line, at, field);
+            if (at == std::string_view::npos || (at < line.size() && line[at] != ';'))
+                return std::nullopt;
+        } else {
+            const std::size_t end = std::min(line.find(';', at), line.size());
+            field = line.substr(at, end - at);
+            at = end;
+        }
+        fields.push_back(std::move(field));
+        if (at >= line.size())
+            return fields;
+        ++at;  // the semicolon
+    }
+}
+
+}  // namespace scoring

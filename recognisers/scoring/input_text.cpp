@@ -1,0 +1,100 @@
+#include "recognisers/scoring/input_text.h"
+
+#include <unicode/utf8.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/regular_file.h"
+
+namespace scoring {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string located(const std::string& file, int line, const std::string& problem) {
+    return line > 0 ? file + ", wiersz " + std::to_string(line) + ": " + problem
+                    : file + ": " + problem;
+}
+
+}  // namespace
+
+InputError::InputError(const std::string& file, int line, const std::string& problem)
+    : std::runtime_error(located(file, line, problem)),
+      file_(file),
+      line_(line),
+      problem_(problem) {}
+
+std::string warningText(const InputWarning& warning) {
+    return located(warning.file, warning.line, warning.problem);
+}
+
+std::string readInputFile(const std::string& path) {
+    int fd = -1;
+    try {
+        fd = platform::openForReading(path);
+    } catch (const platform::UnreadableFile& e) {
+        throw InputError(path, 0, std::string("nie można odczytać pliku (") + e.what() + ")");
+    }
+    std::string content;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            close(fd);
+            throw InputError(path, 0, std::string("błąd odczytu: ") + std::strerror(error));
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return content;
+}
+
+std::vector<TextLine> splitLines(std::string_view text) {
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    std::vector<TextLine> lines;
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back({++number, line});
+    }
+    return lines;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string_view withoutComment(std::string_view line) {
+    return line.substr(0, line.find('#'));
+}
+
+bool isUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace scoring

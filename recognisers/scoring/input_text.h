@@ -1,0 +1,60 @@
+// The text files that people write or check by hand (the answer key, the corrections, the sheet
+// map): read whole as UTF-8, a byte-order mark allowed, lines ending in LF or CR LF; every error
+// names the file and the line.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scoring {
+
+// "FILE, wiersz 12: what is wrong", or "FILE: what is wrong" for the file as a whole (line 0).
+class InputError : public std::runtime_error {
+  public:
+    InputError(const std::string& file, int line, const std::string& problem);
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::string file_;
+    int line_;
+    std::string problem_;
+};
+
+// A warning about one line of an input that was still used; line 0 for the file as a whole.
+struct InputWarning {
+    std::string file;
+    int line = 0;
+    std::string problem;
+    bool operator==(const InputWarning&) const = default;
+};
+
+// "FILE, wiersz 12: problem", the same form as InputError's text.
+std::string warningText(const InputWarning& warning);
+
+// The whole content of the regular file at `path`. Throws InputError (line 0) when it cannot be
+// read.
+std::string readInputFile(const std::string& path);
+
+struct TextLine {
+    int number = 0;         // from 1
+    std::string_view text;  // without its line end
+};
+
+// The lines of the text after a UTF-8 byte-order mark, split at LF with a CR before it dropped;
+// no empty last line after a final line end.
+std::vector<TextLine> splitLines(std::string_view text);
+
+// The text without blanks and tabs at both ends.
+std::string_view trimmed(std::string_view text);
+
+// The text before the first "#" (a comment runs to the line end).
+std::string_view withoutComment(std::string_view line);
+
+// Whether the text is valid UTF-8 throughout.
+bool isUtf8(std::string_view text);
+
+}  // namespace scoring
