@@ -3,6 +3,7 @@
 // names the file and the line.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,12 @@ std::string_view trimmed(std::string_view text);
 
 // The text before the first "#" (a comment runs to the line end).
 std::string_view withoutComment(std::string_view line);
+
+// The text with the ASCII capitals A-Z as small letters.
+std::string lowerAscii(std::string_view text);
+
+// The whole text as a decimal int (a minus sign allowed); nullopt otherwise.
+std::optional<int> wholeNumber(std::string_view text);
 
 // Whether the text is valid UTF-8 throughout.
 bool isUtf8(std::string_view text);

@@ -19,14 +19,6 @@ int codeKey(SheetCode code) {
     return code.serial * variantCount + code.variant;
 }
 
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::string numbersText(const SheetNumbers& n) {
     return std::to_string(n[0]) + ";" + std::to_string(n[1]) + ";" + std::to_string(n[2]) + ";" +
            std::to_string(n[3]);

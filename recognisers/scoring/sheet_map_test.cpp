@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "recognisers/scoring/input_text.h"
+#include "recognisers/scoring/test_support/input_errors.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"
@@ -57,66 +58,47 @@ TEST(SheetMap, IsWrittenByReplacement) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-struct MapErrorCase {
-    const char* name;
-    std::string text;
-    int line;
-    const char* problem;
-};
-
-void PrintTo(const MapErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class BadMap : public ::testing::TestWithParam<MapErrorCase> {};
+class BadMap : public ::testing::TestWithParam<InputErrorCase> {};
 
 TEST_P(BadMap, IsRefusedNamingTheLineAndWhatIsWrong) {
-    const MapErrorCase& c = GetParam();
-    try {
-        readSheetMap(c.text, "karty.csv");
-        FAIL() << "accepted";
-    } catch (const InputError& e) {
-        EXPECT_EQ(e.file(), "karty.csv");
-        EXPECT_EQ(e.line(), c.line);
-        EXPECT_EQ(e.problem(), c.problem);
-        EXPECT_EQ(std::string(e.what()),
-                  "karty.csv, wiersz " + std::to_string(c.line) + ": " + c.problem);
-    }
+    const InputErrorCase& c = GetParam();
+    expectInputError([&] { readSheetMap(c.text, "karty.csv"); }, "karty.csv", c.line, c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, BadMap,
     ::testing::Values(
-        MapErrorCase{"emptyFile", "", 1,
-                     "pierwszy wiersz musi brzmieć „A;B;C;D;wariant;numerAlbumu;nazwisko;imie”"},
-        MapErrorCase{"wrongHeader", "A;B;C;D;wariant;album;nazwisko;imie\n", 1,
-                     "pierwszy wiersz musi brzmieć „A;B;C;D;wariant;numerAlbumu;nazwisko;imie”"},
-        MapErrorCase{"noPages", header, 1, "mapa nie ma żadnej karty"},
-        MapErrorCase{"sevenFields", header + "1;0;0;0;0;1;Nowak\n", 2,
-                     "7 pól zamiast 8 (A;B;C;D;wariant;numerAlbumu;nazwisko;imie)"},
-        MapErrorCase{"nineFields", header + line({1, 0}, "1;Nowak;Jan;x"), 2,
-                     "9 pól zamiast 8 (A;B;C;D;wariant;numerAlbumu;nazwisko;imie)"},
-        MapErrorCase{"unclosedQuote", header + line({1, 0}, "1;\"Nowak;Jan"), 2,
-                     "niezamknięty cudzysłów albo znak po cudzysłowie zamykającym"},
-        MapErrorCase{"numberNotANumber", header + "1;x;0;0;0;1;Nowak;Jan\n", 2,
-                     "pole B nie jest liczbą: „x”"},
-        MapErrorCase{"checkNumberWrong", header + "1;1;0;0;0;1;Nowak;Jan\n", 2,
-                     "liczby 1;1;0;0 nie są kodem żadnej karty (nie zgadza się liczba "
-                     "kontrolna B)"},
-        MapErrorCase{"noNumbers", header + "0;0;0;0;0;1;Nowak;Jan\n", 2,
-                     "liczby 0;0;0;0 nie są kodem żadnej karty (nie zgadza się liczba "
-                     "kontrolna B)"},
-        MapErrorCase{"variantDiffersFromC", header + "1;0;0;0;1;1;Nowak;Jan\n", 2,
-                     "wariant 1 różni się od liczby C = 0"},
-        MapErrorCase{"noAlbumNumber", header + line({1, 0}, " ;Nowak;Jan"), 2,
-                     "brak numeru albumu"},
-        MapErrorCase{"notUtf8", header + line({1, 0}, "1;Nowak;J\xB3zef"), 2,
-                     "tekst nie jest zapisany w UTF-8"},
-        MapErrorCase{"albumWithTwoCodes",
-                     header + line({1, 0}, "1;Nowak;Jan") + "\n" + line({2, 0}, "1;Nowak;Jan"), 4,
-                     "numer albumu 1 ma już kartę w wierszu 2"},
-        MapErrorCase{"codeTwice", header + line({1, 0}, "1;Nowak;Jan") + line({1, 0}, "2;Lis;Ewa"),
-                     3, "te same liczby są już w wierszu 2"}),
+        InputErrorCase{"emptyFile", "", 1,
+                       "pierwszy wiersz musi brzmieć „A;B;C;D;wariant;numerAlbumu;nazwisko;imie”"},
+        InputErrorCase{"wrongHeader", "A;B;C;D;wariant;album;nazwisko;imie\n", 1,
+                       "pierwszy wiersz musi brzmieć „A;B;C;D;wariant;numerAlbumu;nazwisko;imie”"},
+        InputErrorCase{"noPages", header, 1, "mapa nie ma żadnej karty"},
+        InputErrorCase{"sevenFields", header + "1;0;0;0;0;1;Nowak\n", 2,
+                       "7 pól zamiast 8 (A;B;C;D;wariant;numerAlbumu;nazwisko;imie)"},
+        InputErrorCase{"nineFields", header + line({1, 0}, "1;Nowak;Jan;x"), 2,
+                       "9 pól zamiast 8 (A;B;C;D;wariant;numerAlbumu;nazwisko;imie)"},
+        InputErrorCase{"unclosedQuote", header + line({1, 0}, "1;\"Nowak;Jan"), 2,
+                       "niezamknięty cudzysłów albo znak po cudzysłowie zamykającym"},
+        InputErrorCase{"numberNotANumber", header + "1;x;0;0;0;1;Nowak;Jan\n", 2,
+                       "pole B nie jest liczbą: „x”"},
+        InputErrorCase{"checkNumberWrong", header + "1;1;0;0;0;1;Nowak;Jan\n", 2,
+                       "liczby 1;1;0;0 nie są kodem żadnej karty (nie zgadza się liczba "
+                       "kontrolna B)"},
+        InputErrorCase{"noNumbers", header + "0;0;0;0;0;1;Nowak;Jan\n", 2,
+                       "liczby 0;0;0;0 nie są kodem żadnej karty (nie zgadza się liczba "
+                       "kontrolna B)"},
+        InputErrorCase{"variantDiffersFromC", header + "1;0;0;0;1;1;Nowak;Jan\n", 2,
+                       "wariant 1 różni się od liczby C = 0"},
+        InputErrorCase{"noAlbumNumber", header + line({1, 0}, " ;Nowak;Jan"), 2,
+                       "brak numeru albumu"},
+        InputErrorCase{"notUtf8", header + line({1, 0}, "1;Nowak;J\xB3zef"), 2,
+                       "tekst nie jest zapisany w UTF-8"},
+        InputErrorCase{"albumWithTwoCodes",
+                       header + line({1, 0}, "1;Nowak;Jan") + "\n" + line({2, 0}, "1;Nowak;Jan"), 4,
+                       "numer albumu 1 ma już kartę w wierszu 2"},
+        InputErrorCase{"codeTwice",
+                       header + line({1, 0}, "1;Nowak;Jan") + line({1, 0}, "2;Lis;Ewa"), 3,
+                       "te same liczby są już w wierszu 2"}),
     testsupport::CaseName());
 
 TEST(SheetMap, FindsStudentsByCodeAcrossMapsOfReprints) {
@@ -147,6 +129,17 @@ TEST(SheetMap, RefusesACodeThatAnotherMapGivesToAnotherStudent) {
     } catch (const InputError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "dodruk.csv, wiersz 3: te same liczby ma w karty.csv, wiersz 2 student 11");
+    }
+}
+
+TEST(SheetMap, ErrorsReadAsFileLineAndProblem) {
+    try {
+        readSheetMap("x", "karty.csv");
+        FAIL() << "accepted";
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "karty.csv, wiersz 1: pierwszy wiersz musi brzmieć "
+                  "„A;B;C;D;wariant;numerAlbumu;nazwisko;imie”");
     }
 }
 

@@ -1,0 +1,317 @@
+#include "recognisers/scoring/exam_results.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace scoring {
+namespace {
+
+// A sheet that takes part in the exam: it has a record, keyed-in answers, or both.
+struct Sheet {
+    int number = 0;
+    const SheetRecord* record = nullptr;
+    const SheetCorrections* corrections = nullptr;
+};
+
+SheetMarks recordedMarks(const SheetRecord* record) {
+    SheetMarks marks{};
+    if (record == nullptr)
+        return marks;
+    for (int q = 0; q < largestQuestionCount; ++q) {
+        for (int o = 0; o < optionCount; ++o) {
+            const int value = record->answers[q * optionCount + o];
+            const auto bit = static_cast<Options>(1u << o);
+            if (value == 1)
+                marks[q].marked |= bit;
+            else if (value == -1)
+                marks[q].ambiguous |= bit;
+        }
+    }
+    return marks;
+}
+
+class ExamScorer {
+  public:
+    ExamScorer(const AnswerKey& key, const Records& records, const SheetMap& map,
+               const Corrections& corrections, const ExamOptions& options)
+        : key_(key),
+          records_(records),
+          map_(map),
+          corrections_(corrections),
+          bySheet_(correctionsBySheet(corrections)),
+          options_(options) {}
+
+    ExamResults run();
+
+  private:
+    [[noreturn]] void fail(int line, const std::string& problem) const {
+        throw InputError(corrections_.file, line, problem);
+    }
+    void checkCorrection(const Correction& correction) const;
+    std::vector<Sheet> sheetsTakingPart(ExamResults& results) const;
+    ResultRow sheetRow(const Sheet& sheet) const;
+    void assign(ResultRow& row, const Sheet& sheet) const;
+    void assignByCode(ResultRow& row) const;
+    void score(ResultRow& row, const Sheet& sheet) const;
+    std::vector<ResultRow> arranged(std::vector<ResultRow> sheetRows) const;
+    void grade(ResultRow& row) const;
+
+    const AnswerKey& key_;
+    const Records& records_;
+    const SheetMap& map_;
+    const Corrections& corrections_;
+    const std::map<int, SheetCorrections> bySheet_;
+    const ExamOptions& options_;
+};
+
+void ExamScorer::checkCorrection(const Correction& c) const {
+    const std::string questions = std::to_string(key_.questionCount);
+    if (c.kind == Correction::Kind::answer && c.question > key_.questionCount)
+        fail(c.line, "pytanie " + std::to_string(c.question) +
+                         " poza egzaminem (pytania = " + questions + " w " + key_.file + ")");
+    if (c.kind == Correction::Kind::answers &&
+        static_cast<int>(c.answers.size()) != key_.questionCount)
+        fail(c.line, std::to_string(c.answers.size()) + " grup odpowiedzi zamiast " + questions +
+                         " (pytania = " + questions + " w " + key_.file + ")");
+    if (c.kind == Correction::Kind::student && map_.empty())
+        fail(c.line, "przypisanie karty do studenta wymaga mapy kart (--map)");
+    if (c.kind == Correction::Kind::student && map_.findStudent(c.album) == nullptr)
+        fail(c.line, "numeru albumu " + c.album + " nie ma w mapie kart");
+    const auto& sheet = bySheet_.at(c.sheet);
+    const bool needsAnswers =
+        c.kind == Correction::Kind::answer || c.kind == Correction::Kind::student;
+    if (needsAnswers && !sheet.keyedIn && !sheet.skipped &&
+        findRecord(records_, c.sheet) == nullptr)
+        fail(c.line, "karta " + std::to_string(c.sheet) + " nie ma odczytu w " + records_.file +
+                         ": podaj wszystkie jej odpowiedzi („karta " + std::to_string(c.sheet) +
+                         " odpowiedzi = ...”)");
+}
+
+std::vector<Sheet> ExamScorer::sheetsTakingPart(ExamResults& results) const {
+    std::map<int, Sheet> sheets;
+    for (const SheetRecord& record : records_.sheets)
+        sheets[record.number] = {record.number, &record, nullptr};
+    for (const auto& [number, corrections] : bySheet_) {
+        if (corrections.keyedIn || sheets.count(number) > 0) {
+            sheets[number].number = number;
+            sheets[number].corrections = &corrections;
+        }
+    }
+    std::vector<Sheet> taking;
+    for (const auto& [number, sheet] : sheets) {
+        if (sheet.corrections != nullptr && sheet.corrections->skipped)
+            ++results.summary.skipped;
+        else
+            taking.push_back(sheet);
+    }
+    for (int n = 1; n <= options_.lastRecordNumber; ++n) {
+        const auto corrected = bySheet_.find(n);
+        const bool skipped = corrected != bySheet_.end() && corrected->second.skipped;
+        if (sheets.count(n) == 0 && !skipped) {
+            ++results.summary.unread;
+            results.warnings.push_back(
+                {records_.file, 0,
+                 "karta " + std::to_string(n) +
+                     " nie ma odczytu (odrzucona przy rozpoznawaniu?): do przeglądu"});
+        }
+    }
+    return taking;
+}
+
+void ExamScorer::assignByCode(ResultRow& row) const {
+    const auto code = decodeSheetCode(row.numbers);
+    if (!code) {
+        row.flags.unassigned = row.flags.codeFailsCheck = true;
+        if (row.numbers[2] >= 0 && row.numbers[2] < variantCount)
+            row.variant = row.numbers[2];
+        return;
+    }
+    row.variant = code->variant;
+    if (const MappedSheet* page = map_.find(*code))
+        row.student = page->sheet.student;
+    else
+        row.flags.unassigned = row.flags.codeNotInMap = true;
+}
+
+void ExamScorer::assign(ResultRow& row, const Sheet& sheet) const {
+    if (sheet.corrections != nullptr && sheet.corrections->album) {
+        const MappedSheet* page = map_.findStudent(*sheet.corrections->album);
+        row.student = page->sheet.student;
+        row.variant = page->sheet.code.variant;
+        row.flags.studentCorrected = true;
+    } else if (!map_.empty() && sheet.record == nullptr) {
+        row.flags.unassigned = true;
+    } else if (!map_.empty()) {
+        assignByCode(row);
+    } else if (options_.variantNumber == 0) {
+        row.variant = 0;
+    } else if (sheet.record != nullptr) {
+        const int value = row.numbers[options_.variantNumber - 1];
+        if (value >= 0 && value < variantCount)
+            row.variant = value;
+    }
+}
+
+void ExamScorer::score(ResultRow& row, const Sheet& sheet) const {
+    const VariantKey* variant = row.variant ? key_.variant(*row.variant) : nullptr;
+    if (variant == nullptr) {
+        row.flags.noKey = true;
+        return;
+    }
+    const SheetMarks read = recordedMarks(sheet.record);
+    SheetMarks marks = read;
+    std::array<bool, largestQuestionCount> corrected{};
+    if (sheet.corrections != nullptr) {
+        for (int q = 0; q < largestQuestionCount; ++q) {
+            if (const auto& answer = sheet.corrections->answers[q]) {
+                marks[q] = {*answer, 0};
+                corrected[q] = true;
+            }
+        }
+    }
+    row.score = scoreSheet(key_, *variant, marks);
+    for (int q = 0; q < key_.questionCount; ++q)
+        row.questions.push_back({read[q], marks[q].marked, corrected[q], row.score->questions[q]});
+}
+
+ResultRow ExamScorer::sheetRow(const Sheet& sheet) const {
+    ResultRow row;
+    row.sheet = sheet.number;
+    if (sheet.record != nullptr) {
+        row.image = sheet.record->image;
+        row.numbers = sheet.record->numbers;
+    }
+    if (sheet.corrections != nullptr && sheet.corrections->keyedIn) {
+        row.flags.keyedIn = true;
+        row.flags.unread = sheet.record == nullptr;
+    }
+    assign(row, sheet);
+    score(row, sheet);
+    return row;
+}
+
+void ExamScorer::grade(ResultRow& row) const {
+    const bool counts = map_.empty() || (row.student && !row.duplicate());
+    if (row.score && counts)
+        row.grade = gradeFor(key_, row.score->total, row.score->maximum);
+    else if (row.flags.absent && options_.absentGrade)
+        row.grade = options_.absentGrade;
+}
+
+std::vector<ResultRow> ExamScorer::arranged(std::vector<ResultRow> sheetRows) const {
+    std::map<std::string, std::vector<std::size_t>> byAlbum;
+    std::vector<ResultRow> rows;
+    for (std::size_t i = 0; i < sheetRows.size(); ++i) {
+        if (sheetRows[i].student)
+            byAlbum[sheetRows[i].student->album].push_back(i);
+    }
+    for (const MappedSheet* page : map_.students()) {
+        const std::vector<std::size_t>& own = byAlbum[page->sheet.student.album];
+        if (own.empty()) {
+            ResultRow absent;
+            absent.student = page->sheet.student;
+            absent.flags.absent = true;
+            rows.push_back(std::move(absent));
+        }
+        for (std::size_t i : own) {
+            for (std::size_t other : own) {
+                if (other != i)
+                    sheetRows[i].flags.otherSheets.push_back(sheetRows[other].sheet);
+            }
+            rows.push_back(std::move(sheetRows[i]));
+        }
+    }
+    for (ResultRow& row : sheetRows) {
+        if (!row.student)
+            rows.push_back(std::move(row));
+    }
+    for (ResultRow& row : rows)
+        grade(row);
+    return rows;
+}
+
+ExamSummary summarise(const AnswerKey& key, const std::vector<ResultRow>& rows, bool mapped) {
+    ExamSummary summary;
+    std::map<std::string, int> grades;
+    double points = 0;
+    double percent = 0;
+    for (const ResultRow& row : rows) {
+        summary.sheetsScored += row.score.has_value();
+        summary.absent += row.flags.absent;
+        summary.unassigned += row.flags.unassigned;
+        summary.forReview += row.forReview();
+        if (row.grade)
+            ++grades[*row.grade];
+        if (row.score && row.grade && (row.student || !mapped)) {
+            ++summary.studentsGraded;
+            points += row.score->total.value();
+            percent += 100.0 * row.score->total.value() / row.score->maximum.value();
+        }
+    }
+    std::map<std::string, bool> counted;
+    for (const ResultRow& row : rows) {
+        if (row.duplicate() && !counted[row.student->album]) {
+            counted[row.student->album] = true;
+            ++summary.duplicates;
+        }
+    }
+    if (summary.studentsGraded > 0) {
+        summary.meanPoints = points / summary.studentsGraded;
+        summary.meanPercent = percent / summary.studentsGraded;
+    }
+    std::vector<std::string> order{key.gradeBelow};
+    for (const GradeThreshold& threshold : key.thresholds)
+        order.push_back(threshold.grade);
+    for (const auto& [grade, count] : grades) {
+        if (std::find(order.begin(), order.end(), grade) == order.end())
+            order.push_back(grade);
+    }
+    for (const std::string& grade : order) {
+        if (grades.count(grade) > 0)
+            summary.grades.push_back({grade, grades[grade]});
+    }
+    return summary;
+}
+
+ExamResults ExamScorer::run() {
+    for (const Correction& correction : corrections_.lines)
+        checkCorrection(correction);
+    ExamResults results;
+    results.warnings = records_.warnings;
+    const std::vector<Sheet> sheets = sheetsTakingPart(results);
+    std::vector<ResultRow> sheetRows;
+    sheetRows.reserve(sheets.size());
+    for (const Sheet& sheet : sheets)
+        sheetRows.push_back(sheetRow(sheet));
+    results.rows = arranged(std::move(sheetRows));
+    const int skipped = results.summary.skipped;
+    const int unread = results.summary.unread;
+    results.summary = summarise(key_, results.rows, !map_.empty());
+    results.summary.skipped = skipped;
+    results.summary.unread = unread;
+    return results;
+}
+
+}  // namespace
+
+bool ResultRow::forReview() const {
+    const bool marks = score && (score->ambiguous > 0 || score->marksBeyond);
+    return marks || flags.unassigned || duplicate() || (flags.noKey && !flags.absent);
+}
+
+ExamResults scoreExam(const AnswerKey& key, const Records& records, const SheetMap& map,
+                      const Corrections& corrections, const ExamOptions& options) {
+    ExamOptions checked = options;
+    if (options.absentGrade) {
+        checked.absentGrade = gradeTableText(*options.absentGrade);
+        if (!checked.absentGrade)
+            throw std::invalid_argument("ocena „" + *options.absentGrade +
+                                        "” nie występuje w tabeli ocen protokołu");
+    }
+    if (options.variantNumber < 0 || options.variantNumber > 4)
+        throw std::invalid_argument("numer liczby wariantu musi być od 1 do 4");
+    return ExamScorer(key, records, map, corrections, checked).run();
+}
+
+}  // namespace scoring

@@ -1,0 +1,84 @@
+#include "recognisers/scoring/points.h"
+
+namespace scoring {
+namespace {
+
+constexpr long long decimalScale = 10000;  // four decimal places
+
+// A non-negative decimal with up to four places as ten-thousandths; `separators` are the
+// characters taken as its decimal point.
+std::optional<long long> tenThousandths(std::string_view text, std::string_view separators) {
+    const std::size_t point = text.find_first_of(separators);
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 9 || decimals.size() > 4 ||
+        (point != std::string_view::npos && decimals.empty()))
+        return std::nullopt;
+    long long value = 0;
+    for (char c : whole) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    long long fraction = 0;
+    long long scale = decimalScale;
+    for (char c : decimals) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        scale /= 10;
+        fraction += (c - '0') * scale;
+    }
+    return value * decimalScale + fraction;
+}
+
+std::string decimalText(long long value, long long scale, int places, char separator) {
+    std::string text = value < 0 ? "-" : "";
+    const long long magnitude = value < 0 ? -value : value;
+    text += std::to_string(magnitude / scale);
+    std::string decimals = std::to_string(scale + magnitude % scale).substr(1, places);
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.pop_back();
+    if (!decimals.empty())
+        text += separator + decimals;
+    return text;
+}
+
+}  // namespace
+
+std::optional<Points> parsePoints(std::string_view text, long long largest) {
+    const auto value = tenThousandths(text, ".,");
+    if (!value || *value > largest * decimalScale)
+        return std::nullopt;
+    return Points{*value * (Points::unitsPerPoint / decimalScale)};
+}
+
+std::string pointsText(Points points, char separator) {
+    constexpr long long unitsPerPlace = Points::unitsPerPoint / decimalScale;
+    const long long half = unitsPerPlace / 2;
+    const long long rounded = points.units < 0 ? -((-points.units + half) / unitsPerPlace)
+                                               : (points.units + half) / unitsPerPlace;
+    return decimalText(rounded, decimalScale, 4, separator);
+}
+
+std::optional<Percent> parsePercent(std::string_view text) {
+    const auto value = tenThousandths(text, ".");
+    if (!value || *value > 100 * decimalScale)
+        return std::nullopt;
+    return Percent{*value};
+}
+
+bool reaches(Points total, Points maximum, Percent threshold) {
+    // total / maximum * 100 >= threshold / 10000, without division.
+    return static_cast<__int128>(total.units) * 100 * decimalScale >=
+           static_cast<__int128>(threshold.tenThousandths) * maximum.units;
+}
+
+std::string percentText(Points total, Points maximum, char separator) {
+    if (maximum.units <= 0)
+        return {};
+    const __int128 hundredths = static_cast<__int128>(total.units) * 100 * 100 / maximum.units;
+    return decimalText(static_cast<long long>(hundredths), 100, 2, separator);
+}
+
+}  // namespace scoring

@@ -1,0 +1,54 @@
+// Points as exact fractions: every value a key can give (decimals of up to four places, divided
+// by the 1 to 5 correct options of a question) is a whole number of units, so sums and the
+// comparison with a grade threshold are exact.
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scoring {
+
+struct Points {
+    // 10,000 (four decimal places) times 60 (any count of correct options divides it).
+    static constexpr long long unitsPerPoint = 600000;
+    long long units = 0;
+
+    static constexpr Points whole(long long points) { return {points * unitsPerPoint}; }
+    double value() const { return static_cast<double>(units) / unitsPerPoint; }
+
+    Points operator+(Points other) const { return {units + other.units}; }
+    Points operator-(Points other) const { return {units - other.units}; }
+    Points operator-() const { return {-units}; }
+    Points& operator+=(Points other) {
+        units += other.units;
+        return *this;
+    }
+    auto operator<=>(const Points&) const = default;
+};
+
+// A decimal number with a point or a comma and up to four decimal places ("2", "0.25", "1,5"),
+// not negative and at most `largest`; nullopt otherwise.
+std::optional<Points> parsePoints(std::string_view text, long long largest);
+
+// The value rounded half away from zero to four decimal places, trailing zeros dropped, with
+// `separator` before the decimals: "1", "0,25", "-0,3333".
+std::string pointsText(Points points, char separator);
+
+// A percentage of the maximum with four decimal places, as units of 1/10000 percent.
+struct Percent {
+    long long tenThousandths = 0;
+    auto operator<=>(const Percent&) const = default;
+};
+
+// "50", "62.5" (a point; up to four decimal places), 0 to 100; nullopt otherwise.
+std::optional<Percent> parsePercent(std::string_view text);
+
+// Whether `total` is at least `threshold` percent of `maximum` (above 0), exactly.
+bool reaches(Points total, Points maximum, Percent threshold);
+
+// The percentage of the maximum cut (not rounded) to two decimal places: "73,33", "50".
+std::string percentText(Points total, Points maximum, char separator);
+
+}  // namespace scoring

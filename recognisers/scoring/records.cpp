@@ -1,0 +1,129 @@
+#include "recognisers/scoring/records.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace scoring {
+namespace {
+
+// Reads an int at `at` up to `separator`, stepping over it.
+bool readNumber(std::string_view line, std::size_t& at, char separator, int& value) {
+    const char* begin = line.data() + at;
+    const char* end = line.data() + line.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop == begin || stop == end || *stop != separator)
+        return false;
+    at = static_cast<std::size_t>(stop - line.data()) + 1;
+    return true;
+}
+
+bool readAnswers(std::string_view text, SheetRecord& record) {
+    std::size_t at = 0;
+    for (int i = 0; i < recordedAnswers; ++i) {
+        if (at < text.size() && text[at] == '-' && at + 1 < text.size() && text[at + 1] == '1') {
+            record.answers[i] = -1;
+            at += 2;
+        } else if (at < text.size() && (text[at] == '0' || text[at] == '1')) {
+            record.answers[i] = static_cast<std::int8_t>(text[at] - '0');
+            at += 1;
+        } else {
+            return false;
+        }
+        if (i + 1 == recordedAnswers)
+            break;
+        const char separator = (i + 1) % 5 == 0 ? ':' : '-';
+        if (at >= text.size() || text[at] != separator)
+            return false;
+        ++at;
+    }
+    return at == text.size();
+}
+
+std::optional<SheetRecord> parseRecord(std::string_view line) {
+    SheetRecord record;
+    const std::size_t imageEnd = line.find(';');
+    if (imageEnd == 0 || imageEnd == std::string_view::npos)
+        return std::nullopt;
+    record.image = line.substr(0, imageEnd);
+    std::size_t at = imageEnd + 1;
+    if (!readNumber(line, at, ';', record.number) || record.number < 1)
+        return std::nullopt;
+    for (int& number : record.numbers) {
+        if (!readNumber(line, at, ';', number))
+            return std::nullopt;
+    }
+    if (!readAnswers(line.substr(at), record))
+        return std::nullopt;
+    return record;
+}
+
+std::string linesText(const std::vector<int>& lines) {
+    std::string text;
+    for (int line : lines)
+        text += (text.empty() ? "" : ", ") + std::to_string(line);
+    return text;
+}
+
+// Keeps the last record of each number and reports each number read more than once.
+void keepLastOfEachNumber(Records& records, const std::string& file) {
+    std::stable_sort(
+        records.sheets.begin(), records.sheets.end(),
+        [](const SheetRecord& a, const SheetRecord& b) { return a.number < b.number; });
+    std::vector<SheetRecord> kept;
+    kept.reserve(records.sheets.size());
+    for (std::size_t i = 0; i < records.sheets.size();) {
+        std::size_t last = i;
+        std::vector<int> earlier;
+        while (last + 1 < records.sheets.size() &&
+               records.sheets[last + 1].number == records.sheets[i].number)
+            earlier.push_back(records.sheets[last++].line);
+        if (!earlier.empty())
+            records.warnings.push_back(
+                {file, records.sheets[last].line,
+                 "karta " + std::to_string(records.sheets[i].number) +
+                     " odczytana ponownie: liczy się ten wiersz, pominięto wiersze " +
+                     linesText(earlier)});
+        kept.push_back(std::move(records.sheets[last]));
+        i = last + 1;
+    }
+    records.sheets = std::move(kept);
+}
+
+}  // namespace
+
+Records readRecords(std::string_view text, const std::string& file) {
+    Records records;
+    records.file = file;
+    for (const TextLine& line : splitLines(text)) {
+        if (trimmed(line.text).empty())
+            continue;
+        std::optional<SheetRecord> record = parseRecord(line.text);
+        if (!record) {
+            records.warnings.push_back(
+                {file, line.number,
+                 "wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), "
+                 "pominięty"});
+            continue;
+        }
+        record->line = line.number;
+        records.sheets.push_back(std::move(*record));
+    }
+    keepLastOfEachNumber(records, file);
+    std::stable_sort(records.warnings.begin(), records.warnings.end(),
+                     [](const InputWarning& a, const InputWarning& b) { return a.line < b.line; });
+    return records;
+}
+
+const SheetRecord* findRecord(const Records& records, int number) {
+    const auto found =
+        std::lower_bound(records.sheets.begin(), records.sheets.end(), number,
+                         [](const SheetRecord& record, int n) { return record.number < n; });
+    return found != records.sheets.end() && found->number == number ? &*found : nullptr;
+}
+
+Records readRecordsFile(const std::string& path) {
+    return readRecords(readInputFile(path), path);
+}
+
+}  // namespace scoring

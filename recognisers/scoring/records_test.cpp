@@ -1,0 +1,113 @@
+#include "recognisers/scoring/records.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/case_name.h"
+
+namespace scoring {
+namespace {
+
+// A record line as the recognisers write it: marks[i] is the value of answer i, others 0.
+std::string recordLine(int number, const std::string& numbers,
+                       const std::vector<std::pair<int, int>>& marks = {}) {
+    std::vector<int> values(recordedAnswers, 0);
+    for (const auto& [answer, value] : marks)
+        values[answer] = value;
+    std::string line =
+        "skaner" + std::to_string(number) + ".png;" + std::to_string(number) + ";" + numbers + ";";
+    for (int i = 0; i < recordedAnswers; ++i) {
+        if (i > 0)
+            line += i % 5 == 0 ? ":" : "-";
+        line += std::to_string(values[i]);
+    }
+    return line;
+}
+
+TEST(Records, ReadTheNumbersAndEveryAnswerValue) {
+    const std::string text = recordLine(7, "12;-3;1;0", {{0, 1}, {4, -1}, {5, -1}, {249, 1}}) +
+                             "\r\n" + recordLine(3, "0;0;0;0") + "\n";
+    const Records records = readRecords(text, "records.txt");
+    EXPECT_TRUE(records.warnings.empty());
+    ASSERT_EQ(records.sheets.size(), 2u);
+    EXPECT_EQ(records.sheets[0].number, 3);
+    EXPECT_EQ(records.sheets[0].line, 2);
+    const SheetRecord& seven = records.sheets[1];
+    EXPECT_EQ(seven.number, 7);
+    EXPECT_EQ(seven.image, "skaner7.png");
+    EXPECT_EQ(seven.numbers, (SheetNumbers{12, -3, 1, 0}));
+    EXPECT_EQ(seven.answers[0], 1);
+    EXPECT_EQ(seven.answers[1], 0);
+    EXPECT_EQ(seven.answers[4], -1);
+    EXPECT_EQ(seven.answers[5], -1);
+    EXPECT_EQ(seven.answers[249], 1);
+    EXPECT_EQ(seven.line, 1);
+}
+
+TEST(Records, TheLastLineOfARecordNumberCountsAndTheEarlierAreReportedOnce) {
+    const std::string text = recordLine(5, "1;0;0;0", {{0, 1}}) + "\n" + recordLine(6, "2;0;0;0") +
+                             "\n" + recordLine(5, "1;0;0;0", {{1, 1}}) + "\n" +
+                             recordLine(5, "1;0;0;0", {{2, 1}}) + "\n";
+    const Records records = readRecords(text, "records.txt");
+    ASSERT_EQ(records.sheets.size(), 2u);
+    EXPECT_EQ(records.sheets[0].number, 5);
+    EXPECT_EQ(records.sheets[0].answers[2], 1);
+    EXPECT_EQ(records.sheets[0].answers[0], 0);
+    EXPECT_EQ(records.sheets[0].line, 4);
+    ASSERT_EQ(records.warnings.size(), 1u);
+    EXPECT_EQ(warningText(records.warnings[0]),
+              "records.txt, wiersz 4: karta 5 odczytana ponownie: liczy się ten wiersz, "
+              "pominięto wiersze 1, 3");
+}
+
+struct MalformedCase {
+    const char* name;
+    std::string line;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MalformedRecord : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedRecord, IsNamedByItsLineAndSkipped) {
+    const std::string text =
+        recordLine(1, "1;0;0;0") + "\n" + GetParam().line + "\n" + recordLine(2, "2;0;0;0") + "\n";
+    const Records records = readRecords(text, "records.txt");
+    ASSERT_EQ(records.sheets.size(), 2u);
+    EXPECT_EQ(records.sheets[0].number, 1);
+    EXPECT_EQ(records.sheets[1].number, 2);
+    ASSERT_EQ(records.warnings.size(), 1u);
+    EXPECT_EQ(records.warnings[0].line, 2);
+    EXPECT_EQ(records.warnings[0].problem,
+              "wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), pominięty");
+}
+
+const std::string good = recordLine(9, "1;0;0;0");
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedRecord,
+    ::testing::Values(MalformedCase{"cutShort", good.substr(0, good.size() - 2)},
+                      MalformedCase{"oneAnswerTooMany", good + "-0"},
+                      MalformedCase{"valueTwo", good.substr(0, good.size() - 1) + "2"},
+                      MalformedCase{"colonInsteadOfHyphen",
+                                    std::string(good).replace(good.find("0-0"), 3, "0:0")},
+                      MalformedCase{"noImageName", good.substr(good.find(';'))},
+                      MalformedCase{"recordNumberZero",
+                                    "a.png;0;1;0;0;0;" + good.substr(good.find("1;0;0;0;") + 8)},
+                      MalformedCase{"recordNumberNotANumber",
+                                    "a.png;x;1;0;0;0;" + good.substr(good.find("1;0;0;0;") + 8)},
+                      MalformedCase{"threeNumbers",
+                                    "a.png;9;1;0;0;" + good.substr(good.find("1;0;0;0;") + 8)},
+                      MalformedCase{"trailingBlank", good + " "},
+                      MalformedCase{"garbage", "FAILURE"}),
+    testsupport::CaseName());
+
+TEST(Records, BlankLinesAreNoRecordsAndNoWarnings) {
+    const Records records = readRecords("\n" + good + "\n\n", "records.txt");
+    EXPECT_EQ(records.sheets.size(), 1u);
+    EXPECT_TRUE(records.warnings.empty());
+}
+
+}  // namespace
+}  // namespace scoring

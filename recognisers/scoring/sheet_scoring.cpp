@@ -1,0 +1,78 @@
+#include "recognisers/scoring/sheet_scoring.h"
+
+#include <bit>
+
+namespace scoring {
+namespace {
+
+int count(Options options) {
+    return std::popcount(static_cast<unsigned>(options));
+}
+
+Outcome setOutcome(Options marked, Options correct) {
+    if (marked == 0)
+        return Outcome::blank;
+    return marked == correct ? Outcome::right : Outcome::wrong;
+}
+
+QuestionScore oneAnswer(const AnswerKey& key, const KeyQuestion& question, Options marked) {
+    switch (count(marked)) {
+        case 0:
+            return {Points{}, Outcome::blank};
+        case 1:
+            if (marked == question.correct)
+                return {question.points, Outcome::right};
+            return {-key.wrongPenalty, Outcome::wrong};
+        default:
+            return {Points{}, Outcome::doubleMark};
+    }
+}
+
+QuestionScore severalAnswers(const AnswerKey& key, const KeyQuestion& question, Options marked) {
+    const Outcome outcome = setOutcome(marked, question.correct);
+    if (key.several == SeveralAnswers::allOrNothing)
+        return {outcome == Outcome::right ? question.points : Points{}, outcome};
+    const int right = count(marked & question.correct);
+    const int wrong = count(marked & static_cast<Options>(~question.correct));
+    if (right <= wrong)
+        return {Points{}, outcome};
+    // Whole units: Points::unitsPerPoint is divisible by every count of correct options.
+    const long long units = question.points.units * (right - wrong) / count(question.correct);
+    return {Points{units}, outcome};
+}
+
+}  // namespace
+
+QuestionScore scoreQuestion(const AnswerKey& key, const KeyQuestion& question,
+                            QuestionMarks marks) {
+    if (question.cancelled) {
+        const bool leftOut = key.cancelledMode == CancelledQuestions::leftOut;
+        return {leftOut ? Points{} : question.points, Outcome::cancelled, false, leftOut};
+    }
+    QuestionScore score = question.severalAnswers() ? severalAnswers(key, question, marks.marked)
+                                                    : oneAnswer(key, question, marks.marked);
+    score.ambiguous = marks.ambiguous != 0;
+    return score;
+}
+
+SheetScore scoreSheet(const AnswerKey& key, const VariantKey& variant, const SheetMarks& marks) {
+    SheetScore sheet;
+    sheet.maximum = maximumOf(key, variant);
+    Points sum;
+    for (std::size_t q = 0; q < variant.questions.size(); ++q) {
+        const QuestionScore score = scoreQuestion(key, variant.questions[q], marks[q]);
+        sum += score.points;
+        sheet.right += score.outcome == Outcome::right;
+        sheet.wrong += score.outcome == Outcome::wrong;
+        sheet.blank += score.outcome == Outcome::blank;
+        sheet.doubleMarks += score.outcome == Outcome::doubleMark;
+        sheet.ambiguous += score.ambiguous;
+        sheet.questions.push_back(score);
+    }
+    for (std::size_t q = variant.questions.size(); q < marks.size(); ++q)
+        sheet.marksBeyond = sheet.marksBeyond || marks[q].marked != 0 || marks[q].ambiguous != 0;
+    sheet.total = sum < Points{} ? Points{} : sum;
+    return sheet;
+}
+
+}  // namespace scoring

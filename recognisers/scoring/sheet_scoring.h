@@ -1,0 +1,56 @@
+// The scoring rules: the points of one question and of one sheet under the answer key.
+//
+// - One-answer question (one correct option): exactly that option marked gives its points;
+//   exactly one other option gives minus the key's penalty; nothing marked gives 0; two or more
+//   marks give 0, with no penalty, and a double mark.
+// - Several-answer question: all or nothing (the marked set equals the correct set), or in
+//   part: (right ticks - wrong ticks) / correct options x points, never below 0.
+// - Cancelled question: everyone gets its points whatever is marked, or it is left out of the
+//   maximum (and gives nothing).
+// - An ambiguous mark counts as not marked, and the question is flagged.
+// - Marks on questions beyond the key's count are never scored; the sheet is flagged.
+// - A sheet's total is never below 0.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "recognisers/scoring/answer_key.h"
+
+namespace scoring {
+
+// What one question of a sheet shows: the options read as marked (1) and as ambiguous (-1).
+struct QuestionMarks {
+    Options marked = 0;
+    Options ambiguous = 0;
+    bool operator==(const QuestionMarks&) const = default;
+};
+
+using SheetMarks = std::array<QuestionMarks, largestQuestionCount>;
+
+enum class Outcome { right, wrong, blank, doubleMark, cancelled };
+
+struct QuestionScore {
+    Points points;
+    Outcome outcome = Outcome::blank;
+    bool ambiguous = false;  // an ambiguous mark was taken as not marked
+    bool leftOut = false;    // cancelled and left out of the maximum
+};
+
+QuestionScore scoreQuestion(const AnswerKey& key, const KeyQuestion& question, QuestionMarks marks);
+
+struct SheetScore {
+    std::vector<QuestionScore> questions;  // the key's questions, by position
+    Points total;                          // never below 0
+    Points maximum;
+    int right = 0;
+    int wrong = 0;
+    int blank = 0;
+    int doubleMarks = 0;
+    int ambiguous = 0;         // questions flagged as ambiguous
+    bool marksBeyond = false;  // marks (or ambiguous ones) on questions beyond the key's count
+};
+
+SheetScore scoreSheet(const AnswerKey& key, const VariantKey& variant, const SheetMarks& marks);
+
+}  // namespace scoring
