@@ -79,6 +79,15 @@ function(add_test_name_check)
   set_tests_properties(test_names PROPERTIES LABELS unit)
 endfunction()
 
+# The test `test_report_test`: the end-of-run report of scripts/test.sh (scripts/test_report.py)
+# made from sample logs.
+function(add_test_report_check)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME test_report_test
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/test_report_test.py)
+  set_tests_properties(test_report_test PROPERTIES LABELS unit)
+endfunction()
+
 # add_unit_test(name SOURCES ... [LIBS ...] [DEPENDS programs...] [TIME_LIMIT seconds])
 # A GoogleTest program; its cases run in the release and the sanitizer build.
 function(add_unit_test name)

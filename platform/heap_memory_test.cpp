@@ -32,7 +32,8 @@ long faultsOfFilling(std::size_t size) {
 
 TEST(HeapMemoryTest, APageSizedBlockFreedIsReusedWithoutPageFaults) {
 #ifdef HEAP_HAS_ITS_OWN_POLICY
-    GTEST_SKIP() << "the address sanitizer's allocator keeps its own policy";
+    GTEST_SKIP() << "built with AddressSanitizer, whose allocator ignores mallopt; the release "
+                    "build measures it";
 #endif
     platform::keepPageMemoryInHeap();
     // 40 MB, more than the C library ever keeps in the heap on its own: by default every

@@ -1,28 +1,27 @@
 #!/usr/bin/env bash
 # The whole test suite: release build with every test, the Debian packages
 # (scripts/test_packages.sh), then the unit tests and fuzz targets again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with the ten slowest tests
-# and the hangs that test cases reported, also those of attempts that were repeated.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with the ten slowest tests, the
+# skipped ones with their reasons, and the hangs that test cases reported, also those of
+# attempts that were repeated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 logs=build/test-logs
 
-# Every ctest run's output goes to the terminal and to $logs/NAME.log.
+# Every ctest run's output goes to the terminal and to $logs/NAME.log, each case's whole
+# output to $logs/NAME.xml (JUnit).
 run_ctest() {
   local name=$1
   shift
-  ctest "$@" 2>&1 | tee "$logs/$name.log"
+  ctest "$@" --output-junit "$PWD/$logs/$name.xml" 2>&1 | tee "$logs/$name.log"
 }
 
-# The ten slowest test cases of the runs so far, with their times.
+# The ten slowest test cases of the runs so far, with their times, and the skipped ones with
+# the reasons they gave (scripts/test_report.py).
 print_slowest() {
-  echo "Ten slowest tests:"
-  for log in "$logs"/*.log; do
-    [ -e "$log" ] || continue
-    sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) [ .]*[A-Za-z*]+[A-Za-z ()*]* +([0-9.]+) sec$/\2 \1/p' "$log" |
-      sed "s/\$/ ($(basename "$log" .log))/"
-  done | sort -rn | awk 'NR <= 10 { printf "%9.2f s  %s %s\n", $1, $2, $3 }'
+  python3 scripts/test_report.py slowest "$logs"/*.log
+  python3 scripts/test_report.py skipped "$logs"/*.xml
 }
 
 # Every hang a test case reports, repeated attempts included, with its stacks.
