@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -14,6 +15,7 @@
 
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
+#include "recognisers/common/unreadable_state.h"
 
 namespace recognisers {
 namespace {
@@ -41,6 +43,19 @@ bool writeAll(int fd, std::string_view text) {
 bool endsWithLineEnd(int fd, off_t size) {
     char last = '\n';
     return size == 0 || (pread(fd, &last, 1, size - 1) == 1 && last == '\n');
+}
+
+// The state file gave no number: a warning with the start of what it holds.
+void warnOfUnreadableState(std::istream& file) {
+    constexpr std::size_t shown = 40;
+    std::string start(shown + 1, '\0');
+    file.clear();
+    file.seekg(0);
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    const bool more = start.size() > shown;
+    start.resize(std::min(start.size(), shown));
+    std::cerr << unreadableStateWarning(start, more) << std::endl;
 }
 
 }  // namespace
@@ -96,7 +111,8 @@ int readLastRecordNumber() {
     const auto file =
         openInput(lastRecordNumberFile, "File lastRecordNumber.txt is not a regular file!");
     int number = 0;
-    if (!file || !(*file >> number)) {
+    if (file && !(*file >> number)) {
+        warnOfUnreadableState(*file);
         number = 0;
     }
     return number;

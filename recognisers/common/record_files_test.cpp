@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
@@ -43,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextTest,
 struct StateCase {
     const char* name;
     const char* content;  // nullptr: no state file
+    std::size_t size;     // of content, which may hold zero bytes
     int expected;
+    std::string warning;  // what it holds, as the warning on standard error names it
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) {
@@ -52,20 +56,43 @@ void PrintTo(const StateCase& c, std::ostream* os) {
 
 class ReadLastRecordNumber : public ::testing::TestWithParam<StateCase> {};
 
-TEST_P(ReadLastRecordNumber, ReadsTheLeadingIntOrZero) {
+// A file that gives no number counts as 0, with a warning naming what it holds.
+TEST_P(ReadLastRecordNumber, ReadsTheLeadingIntOrZeroWithAWarning) {
     TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     if (GetParam().content != nullptr) {
-        writeFile(lastRecordNumberFile, GetParam().content);
+        writeFile(lastRecordNumberFile, std::string_view(GetParam().content, GetParam().size));
     }
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(readLastRecordNumber(), GetParam().expected);
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warning, GetParam().warning.empty()
+                           ? ""
+                           : "Warning: lastRecordNumber.txt holds no record number, so it counts "
+                             "as 0; it holds " +
+                                 GetParam().warning + "\n");
 }
+
+constexpr char binary[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+constexpr char longText[] = "the last sheet was number twelve, scanned on Monday";
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, ReadLastRecordNumber,
-    ::testing::Values(StateCase{"missing", nullptr, 0}, StateCase{"plain", "7\n", 7},
-                      StateCase{"blanksAndTrailingText", " \n 12abc", 12},
-                      StateCase{"negative", "-3\n", -3}, StateCase{"noNumber", "abc\n", 0},
-                      StateCase{"empty", "", 0}, StateCase{"tooBigForAnInt", "99999999999\n", 0}),
+    ::testing::Values(StateCase{"missing", nullptr, 0, 0, ""}, StateCase{"plain", "7\n", 2, 7, ""},
+                      StateCase{"blanksAndTrailingText", " \n 12abc", 8, 12, ""},
+                      StateCase{"negative", "-3\n", 3, -3, ""},
+                      StateCase{"noNumber", "abc\n", 4, 0, "text: \"abc\\n\""},
+                      StateCase{"empty", "", 0, 0, "nothing"},
+                      StateCase{"onlyBlanks", " \r\n", 3, 0, "text: \" \\r\\n\""},
+                      StateCase{"tooBigForAnInt", "99999999999\n", 12, 0,
+                                "a number too large: \"99999999999\\n\""},
+                      StateCase{"tooSmallForAnInt", " -99999999999", 13, 0,
+                                "a number too large: \" -99999999999\""},
+                      StateCase{"binary", binary, sizeof binary - 1, 0,
+                                "binary data: \"\\x89PNG\\r\\n\\x1a\\n\\x00\\x00\\x00\\rIHDR\""},
+                      StateCase{"polishText", "brak numeru \xc5\xbc", 14, 0,
+                                "text: \"brak numeru \\xc5\\xbc\""},
+                      StateCase{"longTextCutAfterFortyBytes", longText, sizeof longText - 1, 0,
+                                "text: \"the last sheet was number twelve, scanne\"..."}),
     testsupport::CaseName());
 
 TEST(WriteLastRecordNumber, ReplacesTheFileWithNumberAndLineEnd) {

@@ -371,6 +371,7 @@ struct EarlyEnd {
     std::string output;  // after the banner
     std::string log;
     std::optional<std::string> records;  // nothing: records.txt must not exist
+    std::string errors;                  // standard error
 };
 
 void PrintTo(const EarlyEnd& c, std::ostream* os) {
@@ -386,6 +387,7 @@ TEST_P(SheetreadEnds, WithTheStatusAndMessageOfItsKind) {
     const auto run = end.withToolDir ? sheetread() : runProgram(sheetreadProgram, {}, dir);
     EXPECT_EQ(run.status, end.status);
     EXPECT_EQ(run.out, banner + end.output);
+    EXPECT_EQ(run.err, end.errors);
     if (!fs::is_directory(dir / "log.txt")) {
         EXPECT_EQ(readFile(dir / "log.txt"), end.log);
     }
@@ -414,23 +416,26 @@ std::vector<EarlyEnd> earlyEnds() {
         "Caught exception(1): Got file type 20617. Should be 19778(classical 2 dim bitmap)\n\n";
     const std::string noScan =
         "Caught exception(2): File scanned.bmp does not exist or is corrupt\n\n";
+    const std::string notPng = "png2bmp: skaner0001.png is not a readable PNG file: Not a PNG file";
     const std::string noRecords =
         "Caught exception(1): Cannot write records.txt: it is not a regular file\n";
     return {
         {"noArgument", [](const fs::path& dir) { prepareRun(dir, "1"); }, false, 1, noArgument,
-         noArgument + "\n", "earlier\n"},
+         noArgument + "\n", "earlier\n", ""},
         {"missingStateFile", [](const fs::path& dir) { writeTemplate(dir); }, true, 3, noState,
-         noState + "\n", std::nullopt},
+         noState + "\n", std::nullopt, ""},
         {"missingTemplate", [](const fs::path& dir) { writeState(dir, "1"); }, true, 2, noTemplate,
-         noTemplate + "\n", std::nullopt},
+         noTemplate + "\n", std::nullopt, ""},
         {"noSheetNumberCreatesAnEmptyRecordsFile",
          [](const fs::path& dir) {
              writeTemplate(dir);
-             writeState(dir, "none");
+             writeState(dir, "none\n");
          },
-         true, 0, "Finished\n", "", ""},
+         true, 0, "Finished\n", "", "",
+         "Warning: lastRecordNumber.txt holds no record number, so it counts as 0; it holds "
+         "text: \"none\\n\"\n"},
         {"negativeSheetNumber", [](const fs::path& dir) { prepareRun(dir, "-4"); }, true, 0,
-         "Finished\n", "", "earlier\n"},
+         "Finished\n", "", "earlier\n", ""},
         {"notABitmapDropsTheRunsRecords",
          [](const fs::path& dir) {
              prepareRun(dir, "2");
@@ -438,7 +443,7 @@ std::vector<EarlyEnd> earlyEnds() {
              writeSheet(dir / "skaner0002.png", 2, Distortion::none());
              fs::rename(dir / "skaner0002.png", dir / "skaner0002.bmp");
          },
-         true, 1, sheetOne + notBitmap, sheetOne + notBitmap + "\n", "earlier\n"},
+         true, 1, sheetOne + notBitmap, sheetOne + notBitmap + "\n", "earlier\n", ""},
         // png2bmp cannot convert the sheet: the scanned.bmp of an earlier run
         // must not be read in its place.
         {"unconvertiblePngBesideStaleScan",
@@ -447,7 +452,8 @@ std::vector<EarlyEnd> earlyEnds() {
              writeSheet(dir / "scanned.bmp", 1, Distortion::none());
              writeFile(dir / "skaner0001.png", "not a PNG");
          },
-         true, 2, noScan, noScan + "\n", "earlier\n"},
+         true, 2, noScan, noScan + "\n", "earlier\n",
+         notPng + "\nsheetread: cannot convert skaner0001.png: " + notPng + "\n"},
         {"recordsNotWritable",
          [](const fs::path& dir) {
              prepareRun(dir, "1");
@@ -455,7 +461,7 @@ std::vector<EarlyEnd> earlyEnds() {
              fs::remove(dir / "records.txt");
              fs::create_directories(dir / "records.txt" / "keep");
          },
-         true, 1, sheetOne + noRecords, sheetOne + noRecords + "\n", ""},
+         true, 1, sheetOne + noRecords, sheetOne + noRecords + "\n", "", ""},
         {"logNotWritable",
          [](const fs::path& dir) {
              prepareRun(dir, "1");
@@ -463,7 +469,7 @@ std::vector<EarlyEnd> earlyEnds() {
              fs::create_directory(dir / "log.txt");
          },
          true, 1, "Caught exception(1): Cannot write log.txt: it is not a regular file\n", "",
-         "earlier\n"},
+         "earlier\n", ""},
     };
 }
 

@@ -340,6 +340,9 @@ TEST_F(SheetscanRun, SheetImagesOfEarlierRunsAreNeverOverwritten) {
     const std::string result = drawSheet(5);
     const ProgramResult run = scanPnm(5);
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "Warning: lastRecordNumber.txt holds no record number, so it counts as 0; it holds "
+              "text: \"none\"\n");
     EXPECT_EQ(file("records.txt"), "skaner0003.png;3;" + result + "\n");
     EXPECT_EQ(file("skaner0001.png"), "first");
     EXPECT_EQ(file("skaner0002.png"), "second");
