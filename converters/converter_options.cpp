@@ -39,6 +39,10 @@ ConverterOptions parseConverterOptions(int argc, const char* const* argv,
                              .filename()
                              .replace_extension(outputExtension)
                              .string();
+    std::error_code error;
+    if (std::filesystem::equivalent(options.input, options.output, error))
+        throw std::invalid_argument("the output " + options.output +
+                                    " would replace the input; name another with -O");
     return options;
 }
 

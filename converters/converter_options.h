@@ -11,7 +11,8 @@ struct ConverterOptions {
 };
 
 // Command line: [-Q] [-O output] input. Without -O the output is the input's base name with
-// `outputExtension` in the current directory. Throws std::invalid_argument with the usage text.
+// `outputExtension` in the current directory. Throws std::invalid_argument with the usage text,
+// or naming the output when it is the input's own file.
 ConverterOptions parseConverterOptions(int argc, const char* const* argv,
                                        const std::string& outputExtension);
 

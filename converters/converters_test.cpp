@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScannedCase{"GreyPng", "png2bmp", "in.png", "L", 300},
                     ScannedCase{"ColourPng", "png2bmp", "in.png", "RGB", 300},
                     ScannedCase{"OneBitPngAt600Dpi", "png2bmp", "in.png", "1", 600},
+                    ScannedCase{"GreyBmp", "png2bmp", "in.bmp", "L", 300},
+                    ScannedCase{"ColourBmpAt600Dpi", "png2bmp", "in.bmp", "RGB", 600},
                     ScannedCase{"GreyTiff", "tiff2png", "in.tif", "L", 300},
                     ScannedCase{"ColourTiffAt600Dpi", "tiff2png", "in.tif", "RGB", 600},
                     ScannedCase{"OneBitTiffAt1200Dpi", "tiff2png", "in.tif", "1", 1200}),
@@ -453,6 +455,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-Q", "-O", "out.bmp", "in.png"},
                     1,
                     "cannot open in.png: not a regular file"},
+        FailureCase{"TruncatedGreyBmp",
+                    "png2bmp",
+                    withFile("in.bmp", cutInHalf(greyCard)),
+                    {"-Q", "-O", "out.bmp", "in.bmp"},
+                    1,
+                    "in.bmp is not a readable picture"},
+        FailureCase{"FifoBmpToPng2bmp",
+                    "png2bmp",
+                    withFile("in.bmp", fifo),
+                    {"-Q", "-O", "out.bmp", "in.bmp"},
+                    1,
+                    "cannot read in.bmp: not a regular file"},
         FailureCase{"FifoTiff",
                     "tiff2png",
                     withFile("out.tif", fifo),
@@ -474,6 +488,31 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "usage: bmp2png [-Q] [-O output.png] input"}),
     testsupport::CaseName());
+
+// png2bmp takes BMP files too, whose default output name is their own: an output that is the
+// input is refused as a wrong command line, and the input stays as it was.
+TEST(ConverterOutputName, ThatIsTheInputIsRefusedAndTheInputKept) {
+    struct Case {
+        std::vector<std::string> args;  // the input last
+        std::string output;             // as the refusal names it
+    };
+    const std::vector<Case> cases = {{{"-Q", "in.bmp"}, "in.bmp"},
+                                     {{"-Q", "-O", "./in.bmp", "in.bmp"}, "./in.bmp"},
+                                     {{"-O", "in.png", "in.png"}, "in.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const TempDir dir;
+        const std::string input = c.args.back();
+        writeCard(dir.file(input), "L", 300);
+        const std::string before = readFile(dir.file(input));
+        const ProgramResult run = runConverter(dir.path(), "png2bmp", c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "png2bmp: the output " + c.output +
+                               " would replace the input; name another with -O\n");
+        EXPECT_EQ(readFile(dir.file(input)), before);
+        EXPECT_EQ(filesIn(dir), std::vector<std::string>{input});
+    }
+}
 
 // A run killed while it wrote (SIGKILL, or SIGXFSZ before it was ignored) left its temporary
 // file; the next run for the same output removes it, and nothing else.

@@ -1,11 +1,15 @@
 #include "recognisers/common/entry_protocol.h"
 
+#include <errno.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "imagecore/string_append.h"
+#include "recognisers/common/next_step.h"
 #include "recognition/log_stream.h"
 
 void handle_terminate() {
@@ -16,6 +20,17 @@ void handle_terminate() {
 namespace recognisers {
 namespace {
 
+// Each line of the pending next steps on standard error, after the program's name.
+void showNextSteps() {
+    std::cout << std::flush;
+    for (const std::string& step : takePendingNextSteps()) {
+        std::istringstream lines(step);
+        for (std::string line; std::getline(lines, line);)
+            std::cerr << program_invocation_short_name << ": " << line << "\n";
+    }
+    std::cerr << std::flush;
+}
+
 struct Reporter {
     const std::function<void(const std::string&)>& showFailure;
 
@@ -25,6 +40,7 @@ struct Reporter {
         if (showFailure) {
             showFailure(message);
         }
+        showNextSteps();
         return status;
     }
 };
@@ -38,6 +54,7 @@ void installHandlers() {
 int runGuarded(const std::function<void()>& body,
                const std::function<void(const std::string&)>& showFailure) {
     const Reporter report{showFailure};
+    takePendingNextSteps();  // only those of this body's failure are shown
     std::string message;
     try {
         body();

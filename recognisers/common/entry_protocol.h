@@ -20,7 +20,8 @@ void installHandlers();
 
 // Runs a front end's body and returns 0, or, when it throws, writes the
 // message of the exception's kind to standard output and the log, hands it
-// to showFailure when one is given, and returns the status of that kind.
+// to showFailure when one is given, writes the next steps the failure left
+// pending (next_step.h) on standard error, and returns the status of that kind.
 int runGuarded(const std::function<void()>& body,
                const std::function<void(const std::string&)>& showFailure = {});
 

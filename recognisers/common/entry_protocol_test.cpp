@@ -1,5 +1,6 @@
 #include "recognisers/common/entry_protocol.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "recognisers/common/log_file.h"
+#include "recognisers/common/next_step.h"
 #include "recognisers/common/record_files.h"
 #include "recognition/log_stream.h"
 #include "testsupport/case_name.h"
@@ -33,12 +35,15 @@ void PrintTo(const ThrownCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RunGuarded : public ::testing::TestWithParam<ThrownCase> {
+// A run in a directory of its own, with its log open.
+class GuardedRun : public ::testing::Test {
   protected:
     TemporaryDirectory dir{TemporaryDirectory::Enter::yes};
     void SetUp() override { openLog(); }
     void TearDown() override { out.close(); }
 };
+
+class RunGuarded : public GuardedRun, public ::testing::WithParamInterface<ThrownCase> {};
 
 // Each kind of exception gets its own message on standard output, the same
 // message plus a line end in the log, and its own exit status.
@@ -66,6 +71,68 @@ INSTANTIATE_TEST_SUITE_P(
         ThrownCase{"cString", [] { throw "File lastRecordNumber.txt missing!"; }, 3,
                    "Caught exception(3): File lastRecordNumber.txt missing!\n"},
         ThrownCase{"other", [] { throw 42; }, 1000, "Caught an unknown exception: \n"}),
+    testsupport::CaseName());
+
+struct NextStepCase {
+    const char* name;
+    std::function<void()> body;
+    std::string errors;  // standard error after the report
+};
+
+void PrintTo(const NextStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NextSteps : public GuardedRun, public ::testing::WithParamInterface<NextStepCase> {};
+
+// Only the next steps of the scopes that the failure itself left are shown, one line each,
+// after the program's name, and only when the run ends by that failure.
+TEST_P(NextSteps, FollowTheReportOfTheFailureThatLeftTheirScope) {
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    runGuarded(GetParam().body);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), GetParam().errors);
+}
+
+const std::string programName = program_invocation_short_name;
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, NextSteps,
+    ::testing::Values(NextStepCase{"normalEnd", [] { const NextStep step("never shown"); }, ""},
+                      NextStepCase{
+                          "failureInTheScope",
+                          [] {
+                              const NextStep step("first line\nsecond line");
+                              throw std::string("File wzorzec.bmp not found");
+                          },
+                          programName + ": first line\n" + programName + ": second line\n"},
+                      NextStepCase{"failureAfterTheScopeEnded",
+                                   [] {
+                                       { const NextStep step("withdrawn"); }
+                                       throw "File lastRecordNumber.txt missing!";
+                                   },
+                                   ""},
+                      NextStepCase{"nestedScopesLeftByOneFailure",
+                                   [] {
+                                       const NextStep outer("outer");
+                                       const NextStep inner("inner");
+                                       throw std::runtime_error("bad size");
+                                   },
+                                   programName + ": outer\n" + programName + ": inner\n"},
+                      NextStepCase{"failureCaughtInsideAnEndedScope",
+                                   [] {
+                                       {
+                                           const NextStep outer("outer withdrawn");
+                                           try {
+                                               const NextStep inner("inner, handled");
+                                               throw 1;
+                                           } catch (int) {
+                                           }
+                                       }
+                                       throw 42;
+                                   },
+                                   ""}),
     testsupport::CaseName());
 
 TEST(TerminateHandler, LogsAndEndsWithStatus1002) {

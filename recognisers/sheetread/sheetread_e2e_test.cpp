@@ -238,6 +238,38 @@ fs::path recordingToolDir(const fs::path& dir) {
     return tools;
 }
 
+// A grey or colour BMP among the sheets (as some scanners save them) is made black and white
+// by png2bmp as a grey PNG is; its record carries the bitmap's name, and the 1-bit BMP beside it
+// is still read without a converter.
+TEST_F(SheetreadRun, GreyAndColourBitmapsAreNormalisedAndRead) {
+    writeTemplate(dir);
+    const std::vector<std::string> variants = {"", "grey300", "colour300"};
+    std::string records;
+    for (std::size_t k = 0; k < variants.size(); ++k) {
+        const int number = static_cast<int>(k) + 1;
+        const std::string name = "skaner000" + std::to_string(number) + ".bmp";
+        const fs::path clean = dir / (variants[k].empty() ? name : "clean.bmp");
+        const std::string result = writeSheet(clean, number, scanned(3, -4, 0.4, 1.0, number));
+        if (!variants[k].empty()) {
+            runScannedPictures({"scan", variants[k], std::to_string(number), clean.string(),
+                                (dir / name).string()});
+            fs::remove(clean);
+        }
+        records += name + ";" + std::to_string(number) + ";" + result + "\n";
+    }
+    writeState(dir, "3\n");
+
+    const fs::path tools = recordingToolDir(dir);
+    const auto run = runProgram(sheetreadProgram, {tools.string()}, dir);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readFile(dir / "records.txt"), records) << run.out;
+    EXPECT_EQ(
+        readFile(dir / "calls.txt"),
+        "png2bmp -Q -O scanned.bmp skaner0002.bmp\npng2bmp -Q -O scanned.bmp skaner0003.bmp\n");
+    EXPECT_FALSE(fs::exists(dir / "scanned.bmp"));
+}
+
 struct Lookup {
     const char* name;
     const char* state;
@@ -371,8 +403,18 @@ struct EarlyEnd {
     std::string output;  // after the banner
     std::string log;
     std::optional<std::string> records;  // nothing: records.txt must not exist
-    std::string errors;                  // standard error
+    std::string errors;  // standard error, with <dir> for the directory and <tools> for TOOL_DIR
 };
+
+// The text with the working and tool directories in place of <dir> and <tools>.
+std::string withPaths(std::string text, const fs::path& dir) {
+    for (const auto& [mark, path] : {std::pair<std::string, fs::path>{"<dir>", dir},
+                                     std::pair<std::string, fs::path>{"<tools>", TOOL_DIR}}) {
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.replace(at, mark.size(), fs::canonical(path).string());
+    }
+    return text;
+}
 
 void PrintTo(const EarlyEnd& c, std::ostream* os) {
     *os << c.name;
@@ -387,7 +429,7 @@ TEST_P(SheetreadEnds, WithTheStatusAndMessageOfItsKind) {
     const auto run = end.withToolDir ? sheetread() : runProgram(sheetreadProgram, {}, dir);
     EXPECT_EQ(run.status, end.status);
     EXPECT_EQ(run.out, banner + end.output);
-    EXPECT_EQ(run.err, end.errors);
+    EXPECT_EQ(run.err, withPaths(end.errors, dir));
     if (!fs::is_directory(dir / "log.txt")) {
         EXPECT_EQ(readFile(dir / "log.txt"), end.log);
     }
@@ -417,15 +459,33 @@ std::vector<EarlyEnd> earlyEnds() {
     const std::string noScan =
         "Caught exception(2): File scanned.bmp does not exist or is corrupt\n\n";
     const std::string notPng = "png2bmp: skaner0001.png is not a readable PNG file: Not a PNG file";
+    const std::string notGrey = "png2bmp: skaner0002.bmp is not a readable picture";
+    const std::string notGreyBitmap =
+        "Caught exception(1): This is not a black and white image. Field bits must be one and is: "
+        "8 colors\n\n";
+    const std::string usage =
+        "sheetread: usage: sheetread TOOL_DIR, in the directory of wzorzec.bmp, "
+        "lastRecordNumber.txt and the sheets\n"
+        "sheetread: the converters of this installation are in <tools>: sheetread <tools>\n";
+    const std::string importFirst =
+        "sheetread: lastRecordNumber.txt is written by sheetscan as it scans the sheets; for the "
+        "files of a scanner (PDF, TIFF, PNG, JPEG) run sheetimport FILE... here first\n";
+    const std::string makeTemplate =
+        "sheetread: the template wzorzec.bmp is looked for in the current directory, <dir>; make "
+        "it there with: sheetform template wzorzec.bmp\n";
+    const auto rescan = [](const std::string& image) {
+        return "sheetread: " + image +
+               " cannot be read: remove it or scan the sheet again, then run again\n";
+    };
     const std::string noRecords =
         "Caught exception(1): Cannot write records.txt: it is not a regular file\n";
     return {
         {"noArgument", [](const fs::path& dir) { prepareRun(dir, "1"); }, false, 1, noArgument,
-         noArgument + "\n", "earlier\n", ""},
+         noArgument + "\n", "earlier\n", usage},
         {"missingStateFile", [](const fs::path& dir) { writeTemplate(dir); }, true, 3, noState,
-         noState + "\n", std::nullopt, ""},
+         noState + "\n", std::nullopt, importFirst},
         {"missingTemplate", [](const fs::path& dir) { writeState(dir, "1"); }, true, 2, noTemplate,
-         noTemplate + "\n", std::nullopt, ""},
+         noTemplate + "\n", std::nullopt, makeTemplate},
         {"noSheetNumberCreatesAnEmptyRecordsFile",
          [](const fs::path& dir) {
              writeTemplate(dir);
@@ -443,7 +503,21 @@ std::vector<EarlyEnd> earlyEnds() {
              writeSheet(dir / "skaner0002.png", 2, Distortion::none());
              fs::rename(dir / "skaner0002.png", dir / "skaner0002.bmp");
          },
-         true, 1, sheetOne + notBitmap, sheetOne + notBitmap + "\n", "earlier\n", ""},
+         true, 1, sheetOne + notBitmap, sheetOne + notBitmap + "\n", "earlier\n",
+         rescan("skaner0002.bmp")},
+        // A grey bitmap that png2bmp cannot read either ends the run as a bitmap that is not
+        // black and white does.
+        {"unreadableGreyBitmap",
+         [](const fs::path& dir) {
+             prepareRun(dir, "2");
+             writeSheet(dir / "skaner0001.bmp", 1, Distortion::none());
+             writeCard(dir / "skaner0002.bmp", "L", 300);
+             const std::string bytes = readFile(dir / "skaner0002.bmp");
+             writeFile(dir / "skaner0002.bmp", bytes.substr(0, bytes.size() / 2));
+         },
+         true, 1, sheetOne + notGreyBitmap, sheetOne + notGreyBitmap + "\n", "earlier\n",
+         notGrey + "\nsheetread: cannot convert skaner0002.bmp: " + notGrey + "\n" +
+             rescan("skaner0002.bmp")},
         // png2bmp cannot convert the sheet: the scanned.bmp of an earlier run
         // must not be read in its place.
         {"unconvertiblePngBesideStaleScan",
@@ -453,7 +527,8 @@ std::vector<EarlyEnd> earlyEnds() {
              writeFile(dir / "skaner0001.png", "not a PNG");
          },
          true, 2, noScan, noScan + "\n", "earlier\n",
-         notPng + "\nsheetread: cannot convert skaner0001.png: " + notPng + "\n"},
+         notPng + "\nsheetread: cannot convert skaner0001.png: " + notPng + "\n" +
+             rescan("skaner0001.png")},
         {"recordsNotWritable",
          [](const fs::path& dir) {
              prepareRun(dir, "1");

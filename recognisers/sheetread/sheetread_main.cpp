@@ -2,13 +2,16 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/heap_memory.h"
+#include "platform/program_location.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/common/directory_lock.h"
 #include "recognisers/common/entry_protocol.h"
 #include "recognisers/common/log_file.h"
+#include "recognisers/common/next_step.h"
 #include "recognisers/sheetread/sheetread_driver.h"
 #include "recognition/test_img.h"
 
@@ -23,6 +26,14 @@ constexpr program_info::Program info{
     "TOOL_DIR is the directory of the converters tiff2png and png2bmp.\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"};
+
+// The usage, with the tool directory of this program's own installation.
+std::string usageNextStep() {
+    const std::string toolDir = platform::ownProgramDirectory().string();
+    return "usage: sheetread TOOL_DIR, in the directory of wzorzec.bmp, lastRecordNumber.txt and "
+           "the sheets\nthe converters of this installation are in " +
+           toolDir + ": sheetread " + toolDir;
+}
 
 }  // namespace
 
@@ -40,10 +51,14 @@ int main(int argc, char** argv) {
         recognisers::openLog();
         recognisers::requireLogWritable();
         if (argc < 2) {
+            const recognisers::NextStep usage(usageNextStep());
             throw std::invalid_argument(
                 "Missing argument: the directory of the converter programs");
         }
-        TestImg::setup(300);
+        {
+            const recognisers::NextStep hint(recognisers::templateNextStep());
+            TestImg::setup(300);
+        }
         sheetread(250, 1000000, argv[1]);
         recognisers::requireLogWritable();
         std::cout << "Finished\n";

@@ -199,15 +199,19 @@ TEST_F(SheetscanRun, FailuresEndTheRunWithTheStatusOfTheirKindAndAMessageBox) {
         std::string options;
         int status;
         std::string message;
+        std::string nextStep;  // on standard error after the message box
     };
     const Case cases[] = {
         {"missing template", [&] { fs::remove(work / "wzorzec.bmp"); }, "test:0", "", 2,
-         "Caught exception(2): File wzorzec.bmp not found\n"},
+         "Caught exception(2): File wzorzec.bmp not found\n",
+         "sheetscan: the template wzorzec.bmp is looked for in the current directory, " +
+             fs::canonical(work).string() +
+             "; make it there with: sheetform template wzorzec.bmp\n"},
         // No conversion may see an earlier sheet's scanned.bmp.
         {"unwritable scanned.bmp",
          [&] { fs::create_directories(work / "scanned.bmp" / "in-the-way"); }, "pnm:0",
          "filename=" + pbmOf(6).string(), 1,
-         "Caught exception(1): File scanned.bmp could not be written\n\n"},
+         "Caught exception(1): File scanned.bmp could not be written\n\n", ""},
     };
     drawSheet(6);
     for (const auto& c : cases) {
@@ -217,7 +221,7 @@ TEST_F(SheetscanRun, FailuresEndTheRunWithTheStatusOfTheirKindAndAMessageBox) {
         const ProgramResult run = scan(c.device, c.options);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, banner + c.message);
-        EXPECT_EQ(run.err, "TWAIN Error: " + c.message);
+        EXPECT_EQ(run.err, "TWAIN Error: " + c.message + c.nextStep);
         EXPECT_EQ(file("log.txt"), c.message + "\nTWAIN Error: " + c.message);
         EXPECT_FALSE(exists("records.txt"));
         EXPECT_FALSE(exists("lastRecordNumber.txt"));
@@ -323,7 +327,10 @@ TEST_F(SheetscanRun, OperatorWhoFinishesAtOnceLeavesTheNumberAsItWas) {
 TEST_F(SheetscanRun, WithoutScannerTheRunEndsNormally) {
     writeFile(sandbox.configDir() / "dll.conf", "");
     const ProgramResult run = scan("", "");
-    const std::string box = "Unable to open default Data Source.\nNo scanner was found.\n";
+    const std::string box =
+        "Unable to open default Data Source.\nNo scanner was found: none is connected and "
+        "switched on, or SANE has no driver for it. scanimage -L lists the scanners SANE finds; "
+        "SHEETSCAN_DEVICE=NAME chooses one of them.\n";
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, banner + "Finished\n");
     EXPECT_EQ(run.err, box);

@@ -8,6 +8,7 @@
 #include "recognisers/common/directory_lock.h"
 #include "recognisers/common/entry_protocol.h"
 #include "recognisers/common/log_file.h"
+#include "recognisers/common/next_step.h"
 #include "recognisers/sheetscan/scan_driver.h"
 #include "recognisers/sheetscan/stop_signals.h"
 #include "recognisers/sheetscan/twain_sane.h"
@@ -63,7 +64,10 @@ int main(int argc, char** argv) {
             recognisers::openLog();
             recognisers::requireLogWritable();
             const std::string toolDir = commandTail(argc, argv);
-            TestImg::setup(300);
+            {
+                const recognisers::NextStep hint(recognisers::templateNextStep());
+                TestImg::setup(300);
+            }
             TWAIN_SelectImageSource(nullptr);
             sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
             recognisers::requireLogWritable();

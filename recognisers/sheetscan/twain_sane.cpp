@@ -41,6 +41,10 @@ using scanning::chooseDevice, scanning::DeviceEntry, scanning::messageLog, scann
 
 constexpr char proxyWindow = 0;
 
+// How to find the name of a scanner that can be opened.
+const std::string listingHint =
+    "scanimage -L lists the scanners SANE finds; SHEETSCAN_DEVICE=NAME chooses one of them.";
+
 struct Kit {
     SANE_Handle device = nullptr;
     std::string defaultSource;
@@ -245,11 +249,15 @@ int TWAIN_OpenDefaultSource() {
         return nState == 4 ? 1 : fail("The source manager is not open.");
     const std::string name = defaultSourceName();
     if (name.empty())
-        return fail("No scanner was found.");
+        return fail(
+            "No scanner was found: none is connected and switched on, or SANE has no driver for "
+            "it. " +
+            listingHint);
     if (const SANE_Status status = sane_open(name.c_str(), &kit.device);
         status != SANE_STATUS_GOOD) {
         kit.device = nullptr;
-        return fail("The scanner \"" + name + "\" cannot be opened: " + sane_strstatus(status));
+        return fail("The scanner \"" + name + "\" cannot be opened: " + sane_strstatus(status) +
+                    ". " + listingHint);
     }
     try {
         const char* extra = std::getenv("SHEETSCAN_OPTIONS");

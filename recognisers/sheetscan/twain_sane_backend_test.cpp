@@ -191,7 +191,8 @@ TEST_F(KitRun, SourceThatCannotBeOpenedIsReportedWithItsReason) {
     const Case cases[] = {
         {"nosuch:0", "",
          "Unable to open default Data Source.\nThe scanner \"nosuch:0\" cannot be opened: Invalid "
-         "argument\n"},
+         "argument. scanimage -L lists the scanners SANE finds; SHEETSCAN_DEVICE=NAME chooses one "
+         "of them.\n"},
         {"test:0", "colour=blue",
          "Unable to open default Data Source.\nThe scanner has no option \"colour\".\n"},
         {"test:0", "resolution=high",

@@ -1,12 +1,16 @@
 #include "recognisers/sheetwalk/sheet_loader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
 
 #include "imagecore/file_exists.h"
 #include "imagecore/string_append.h"
+#include "platform/regular_file.h"
+#include "recognisers/common/next_step.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/common/tool_runner.h"
 
@@ -64,6 +68,40 @@ void convert(const std::string& toolDir, const std::string& program,
     }
 }
 
+// The bits per pixel that a BMP file states; 0 for a file too short or not a BMP.
+int bitmapBitsPerPixel(const std::string& name) {
+    const platform::OpenedFile opened = platform::openRegularFile(name.c_str(), O_RDONLY);
+    unsigned char header[30] = {};
+    const bool read = opened.fd >= 0 && pread(opened.fd, header, sizeof header, 0) == sizeof header;
+    if (opened.fd >= 0) {
+        close(opened.fd);
+    }
+    if (!read || header[0] != 'B' || header[1] != 'M') {
+        return 0;
+    }
+    return header[28] | header[29] << 8;
+}
+
+// Reads the bitmap `file` into the sheet; when it cannot be read, the run ends with the next
+// step for the sheet image `image`.
+void readPicture(TestImg& sheet, const std::string& file, const std::string& image) {
+    const recognisers::NextStep hint(image +
+                                     " cannot be read: remove it or scan the sheet again, then run "
+                                     "again");
+    sheet.readBmp(file.c_str());
+}
+
+// The sheet image (a PNG, or a BMP that is not black and white) made a black-and-white bitmap
+// by png2bmp and read; when png2bmp made none, `unconverted` is read instead.
+void readConverted(const std::string& toolDir, const std::string& image,
+                   const std::string& unconverted, const std::string& scratchName, TestImg& sheet,
+                   const ConversionObserver& onFailure) {
+    removeStaleScanned(scratchName);
+    convert(toolDir, "png2bmp", {"-Q", "-O", scratchName, image}, image, scratchName, onFailure);
+    readPicture(sheet, FileExists(scratchName) ? scratchName : unconverted, image);
+    std::remove(scratchName.c_str());
+}
+
 }  // namespace
 
 std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDir, TestImg& sheet,
@@ -75,7 +113,12 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
     const std::string tiffName = base + ".tif";
     if (FileExists(bitmapName)) {
         requireRegularFile(bitmapName);
-        sheet.readBmp(bitmapName.c_str());
+        if (bitmapBitsPerPixel(bitmapName) > 1) {
+            // A grey or colour scan; should png2bmp fail, its own reading ends the run.
+            readConverted(toolDir, bitmapName, bitmapName, scratchName, sheet, onFailure);
+        } else {
+            readPicture(sheet, bitmapName, bitmapName);
+        }
         return bitmapName;
     }
     if (!FileExists(pngName) && FileExists(tiffName)) {
@@ -87,11 +130,7 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
         return std::nullopt;
     }
     requireRegularFile(pngName);
-    removeStaleScanned(scratchName);
-    convert(toolDir, "png2bmp", {"-Q", "-O", scratchName, pngName}, pngName, scratchName,
-            onFailure);
-    sheet.readBmp(scratchName.c_str());
-    std::remove(scratchName.c_str());
+    readConverted(toolDir, pngName, scratchName, scratchName, sheet, onFailure);
     return pngName;
 }
 

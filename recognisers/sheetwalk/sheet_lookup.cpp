@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "imagecore/file_exists.h"
+#include "recognisers/common/next_step.h"
 #include "recognisers/common/record_files.h"
 
 namespace sheetwalk {
@@ -16,6 +17,9 @@ constexpr const char* extensions[] = {".bmp", ".png", ".tif"};
 
 int lastRecordNumberToWalk() {
     if (!FileExists(recognisers::lastRecordNumberFile)) {
+        const recognisers::NextStep hint(
+            "lastRecordNumber.txt is written by sheetscan as it scans the sheets; for the files "
+            "of a scanner (PDF, TIFF, PNG, JPEG) run sheetimport FILE... here first");
         // A C string, not an exception object: the entry protocol ends the run with status 3.
         throw "File lastRecordNumber.txt missing!";
     }
