@@ -46,11 +46,6 @@ std::string uniqueText() {
     return text;
 }
 
-bool isLink(const std::string& name) {
-    struct stat status {};
-    return lstat(name.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-}
-
 }  // namespace
 
 ReplacementError::ReplacementError(Step step, std::string finalName, std::string temporaryName,
@@ -61,14 +56,26 @@ ReplacementError::ReplacementError(Step step, std::string finalName, std::string
       temporary_(std::move(temporaryName)),
       error_(error) {}
 
+ReplacementError::ReplacementError(std::string finalName, EntryKind refused)
+    : std::runtime_error("Cannot write " + finalName + ": it is " + describe(refused)),
+      step_(Step::refused),
+      final_(std::move(finalName)),
+      error_(0),
+      refused_(refused) {}
+
 std::string ReplacementError::reason() const {
+    if (step_ == Step::refused)
+        return std::string("it is ") + describe(refused_);
     return std::strerror(error_);
 }
 
+void checkOutputName(const std::string& name, LinkAtName link) {
+    if (const std::optional<EntryKind> refused = refusedOutputName(name, link))
+        throw ReplacementError(name, *refused);
+}
+
 FileReplacement::FileReplacement(std::string finalName, LinkAtName link)
-    : final_(std::move(finalName)) {
-    if (link == LinkAtName::refuse && isLink(final_))
-        fail(ReplacementError::Step::link, ELOOP);
+    : final_(std::move(finalName)), link_(link) {
     const std::filesystem::path path(final_);
     const std::string prefix = (path.parent_path() / hiddenPrefix(path.filename())).string();
     int error = EEXIST;
@@ -113,7 +120,7 @@ void FileReplacement::write(std::string_view text) {
     }
 }
 
-void FileReplacement::commit() {
+void FileReplacement::sync() const {
     // Synced through a descriptor of its own: a writer may have put a new file at the name.
     const int fd = open(temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -123,9 +130,37 @@ void FileReplacement::commit() {
     close(fd);
     if (!synced)
         fail(ReplacementError::Step::write, syncError);
+}
+
+void FileReplacement::commit() {
+    sync();
+    // Checked again at the last moment: the writing may have taken long.
+    checkOutputName(final_, link_);
     if (std::rename(temporary_.c_str(), final_.c_str()) != 0)
         fail(ReplacementError::Step::rename, errno);
     committed_ = true;
+}
+
+bool FileReplacement::commitAsNew(const std::string& name) {
+    sync();
+    int error = 0;
+    if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+        committed_ = true;
+        return true;
+    }
+    error = errno;
+    // A file system without the flag still makes links, which never replace either.
+    if (error == EINVAL) {
+        if (link(temporary_.c_str(), name.c_str()) == 0) {
+            std::remove(temporary_.c_str());
+            committed_ = true;
+            return true;
+        }
+        error = errno;
+    }
+    if (error == EEXIST)
+        return false;
+    fail(ReplacementError::Step::rename, error);
 }
 
 bool FileReplacement::isTemporaryNameOf(const std::string& name, const std::string& finalName) {
@@ -138,6 +173,7 @@ bool FileReplacement::isTemporaryNameOf(const std::string& name, const std::stri
 void replaceFile(const std::string& finalName,
                  const std::function<void(const std::string& temporaryName)>& write,
                  LinkAtName link) {
+    checkOutputName(finalName, link);
     FileReplacement file(finalName, link);
     write(file.temporaryName());
     file.commit();
@@ -161,11 +197,14 @@ void removeLeftoverTemporaries(const std::string& finalName) {
 }
 
 void replaceOutputFile(const std::string& finalName,
-                       const std::function<void(const std::string& temporaryName)>& write) {
+                       const std::function<void(const std::string& temporaryName)>& write,
+                       LinkAtName link) {
     removeLeftoverTemporaries(finalName);
     try {
-        replaceFile(finalName, write);
+        replaceFile(finalName, write, link);
     } catch (const ReplacementError& e) {
+        if (e.step() == ReplacementError::Step::refused)
+            throw std::runtime_error(e.what());
         const std::string what = e.step() == ReplacementError::Step::create
                                      ? "cannot create a file beside "
                                      : "cannot write ";

@@ -7,25 +7,27 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/output_name.h"
 
-// What a replacement does when a symbolic link stands at the final name.
-enum class LinkAtName {
-    replace,  // the link itself is replaced; what it points to is left alone
-    refuse,   // nothing is written: FileReplacement throws ReplacementError (step link, ELOOP)
-};
+namespace platform {
 
 // Where a FileReplacement failed, and the system's reason (errno).
 class ReplacementError : public std::runtime_error {
   public:
-    enum class Step { link, create, write, rename };
+    enum class Step { refused, create, write, rename };
+    // what(): "NAME: the system's text of the error".
     ReplacementError(Step step, std::string finalName, std::string temporaryName, int error);
+    // Step refused; what(): "Cannot write NAME: it is a character device" (the kind's text).
+    ReplacementError(std::string finalName, EntryKind refused);
 
     Step step() const { return step_; }
     const std::string& finalName() const { return final_; }
     const std::string& temporaryName() const { return temporary_; }
+    // The errno value; 0 for step refused.
     int error() const { return error_; }
-    // The system's text of the error.
+    // What stood at the name, for step refused.
+    EntryKind refused() const { return refused_; }
+    // The system's text of the error, or "it is a character device" (the kind's text).
     std::string reason() const;
 
   private:
@@ -33,14 +35,19 @@ class ReplacementError : public std::runtime_error {
     std::string final_;
     std::string temporary_;
     int error_;
+    EntryKind refused_ = EntryKind::nothing;
 };
+
+// Throws ReplacementError (step refused) when refusedOutputName finds something at `name`.
+void checkOutputName(const std::string& name, LinkAtName link);
 
 class FileReplacement {
   public:
     // Creates the temporary file "." + final file name + "." + six letters or digits beside the
     // final name, with the permissions any new file gets under the umask, and locks it (flock)
     // until it is renamed or removed, so that a sweep for files left by killed runs can tell
-    // a live one. Throws ReplacementError (step link or create).
+    // a live one. What stands at the final name is checked at commit (`link` and the always
+    // refused kinds). Throws ReplacementError (step create).
     explicit FileReplacement(std::string finalName, LinkAtName link = LinkAtName::replace);
     // Removes the temporary file unless it was committed.
     ~FileReplacement();
@@ -50,9 +57,16 @@ class FileReplacement {
     const std::string& temporaryName() const { return temporary_; }
     // Writes all of the text to the temporary file. Throws ReplacementError (step write).
     void write(std::string_view text);
-    // Puts the temporary file's content on the disk and renames it to the final name; whoever
-    // wrote it by its name has closed it. Throws ReplacementError (step write or rename).
+    // Puts the temporary file's content on the disk and renames it to the final name, unless
+    // something stands there that may not be replaced; whoever wrote it by its name has closed
+    // it. Throws ReplacementError (step refused, write or rename).
     void commit();
+    // Puts the content on the disk and gives it the new name `name` (beside the final name)
+    // instead, never replacing anything: false, with nothing changed, when anything stands at
+    // `name` already, so that the caller can try another name. Nothing can take the name between
+    // the check and the commit (renameat2 with RENAME_NOREPLACE, or link). Throws
+    // ReplacementError (step write or rename).
+    bool commitAsNew(const std::string& name);
 
     // Whether `name` (a bare file name) is a temporary name that a replacement of a file
     // named `finalName` makes.
@@ -60,15 +74,18 @@ class FileReplacement {
 
   private:
     [[noreturn]] void fail(ReplacementError::Step step, int error) const;
+    void sync() const;
 
     std::string final_;
+    LinkAtName link_;
     std::string temporary_;
     int fd_ = -1;
     bool committed_ = false;
 };
 
 // Has `write` fill a FileReplacement's temporary file by its name, and commits it once `write`
-// has returned; on any failure the temporary file is removed and the final name is left as it
+// has returned; what stands at the final name is checked before anything is written, and again
+// at the commit. On any failure the temporary file is removed and the final name is left as it
 // was. Exceptions of `write` pass through.
 void replaceFile(const std::string& finalName,
                  const std::function<void(const std::string& temporaryName)>& write,
@@ -79,9 +96,11 @@ void replaceFile(const std::string& finalName,
 void removeLeftoverTemporaries(const std::string& finalName);
 
 // replaceFile after removeLeftoverTemporaries(finalName), as the programs write their output
-// files: a failed replacement is a std::runtime_error "cannot create a file beside NAME: reason"
-// (step create) or "cannot write NAME: reason" (any other step).
+// files: a failed replacement is a std::runtime_error "Cannot write NAME: it is a FIFO" (or
+// another kind; step refused), "cannot create a file beside NAME: reason" (step create) or
+// "cannot write NAME: reason" (step write or rename).
 void replaceOutputFile(const std::string& finalName,
-                       const std::function<void(const std::string& temporaryName)>& write);
+                       const std::function<void(const std::string& temporaryName)>& write,
+                       LinkAtName link = LinkAtName::replace);
 
 }  // namespace platform

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
+#include "testsupport/special_files.h"
 #include "testsupport/temporary_directory.h"
 
 namespace {
@@ -21,15 +23,8 @@ namespace fs = std::filesystem;
 using platform::FileReplacement;
 using platform::LinkAtName;
 using platform::ReplacementError;
+using testsupport::namesIn;
 using Step = ReplacementError::Step;
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class AFileReplacement : public ::testing::Test {
   protected:
@@ -102,8 +97,9 @@ TEST_F(AFileReplacement, RefusingLinksWritesNothingWhenALinkStandsAtTheName) {
             target, [](const std::string&) { FAIL() << "written"; }, LinkAtName::refuse);
         FAIL() << "no error";
     } catch (const ReplacementError& e) {
-        EXPECT_EQ(e.step(), Step::link);
-        EXPECT_EQ(e.error(), ELOOP);
+        EXPECT_EQ(e.step(), Step::refused);
+        EXPECT_EQ(e.refused(), platform::EntryKind::symbolicLink);
+        EXPECT_STREQ(e.what(), ("Cannot write " + target + ": it is a symbolic link").c_str());
     }
     EXPECT_TRUE(fs::is_symlink(target));
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
@@ -133,14 +129,22 @@ TEST_F(AFileReplacement, InAMissingDirectoryFailsToCreateWithTheReason) {
     }
 }
 
+// A writer that put a directory at its temporary name: a directory cannot replace a file.
+void putADirectoryThere(const std::string& path) {
+    fs::remove(path);
+    fs::create_directory(path);
+}
+
 TEST_F(AFileReplacement, ThatCannotRenameFailsAtTheRenameAndRemovesItsTemporaryFile) {
-    fs::create_directories(dir.file("out.txt/inside"));
+    testsupport::writeFile(target, "old");
     try {
-        platform::replaceFile(target, [](const std::string&) {});
-        FAIL() << "renamed over a directory that is not empty";
+        platform::replaceFile(target, putADirectoryThere);
+        FAIL() << "renamed a directory over a file";
     } catch (const ReplacementError& e) {
         EXPECT_EQ(e.step(), Step::rename);
+        EXPECT_EQ(e.error(), ENOTDIR);
     }
+    EXPECT_EQ(testsupport::readFile(target), "old");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
 }
 
@@ -183,14 +187,102 @@ TEST_F(AFileReplacement, ForAnOutputFileSweepsLeftoversAndTellsWhatFailed) {
         EXPECT_EQ(e.what(),
                   "cannot create a file beside " + missing + ": No such file or directory");
     }
-    fs::create_directories(dir.file("full/inside"));
-    const std::string directory = dir.file("full").string();
+    testsupport::writeFile(target, "old");
     try {
-        platform::replaceOutputFile(directory, [](const std::string&) {});
-        FAIL() << "renamed over a directory that is not empty";
+        platform::replaceOutputFile(target, putADirectoryThere);
+        FAIL() << "renamed a directory over a file";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(e.what(), "cannot write " + directory + ": Is a directory");
+        EXPECT_EQ(e.what(), "cannot write " + target + ": Not a directory");
     }
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    try {
+        platform::replaceOutputFile(dir.file("fifo").string(), [](const std::string&) {});
+        FAIL() << "replaced a FIFO";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), "Cannot write " + dir.file("fifo").string() + ": it is a FIFO");
+    }
+}
+
+// Something that is no regular file at the final name.
+struct SpecialCase {
+    const char* name;
+    testsupport::SpecialFile kind;
+    const char* described;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ASpecialFileAtTheFinalName : public ::testing::TestWithParam<SpecialCase> {
+  protected:
+    void SetUp() override {
+        if (!testsupport::makeSpecialFile(dir.file("probe"), GetParam().kind))
+            GTEST_SKIP() << "cannot make a " << GetParam().name << " here (device nodes need root)";
+        fs::remove(dir.file("probe"));
+    }
+
+    void make() const { ASSERT_TRUE(testsupport::makeSpecialFile(target, GetParam().kind)); }
+
+    // Expects the replacement to fail at step refused, naming the kind.
+    void expectRefused(const std::function<void(const std::string&)>& write, LinkAtName link) {
+        try {
+            platform::replaceFile(target, write, link);
+            FAIL() << "replaced " << GetParam().described;
+        } catch (const ReplacementError& e) {
+            EXPECT_EQ(e.step(), Step::refused);
+            EXPECT_EQ(e.what(), "Cannot write " + target + ": it is " + GetParam().described);
+        }
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.bmp"});
+    }
+
+    testsupport::TemporaryDirectory dir;
+    std::string target = dir.file("out.bmp").string();
+};
+
+TEST_P(ASpecialFileAtTheFinalName, IsRefusedBeforeAnythingIsWrittenAndLeftUntouched) {
+    make();
+    const testsupport::EntryIdentity before = testsupport::identityOf(target);
+    for (const LinkAtName link : {LinkAtName::replace, LinkAtName::refuse})
+        expectRefused([](const std::string&) { FAIL() << "written"; }, link);
+    EXPECT_EQ(testsupport::identityOf(target), before);
+}
+
+TEST_P(ASpecialFileAtTheFinalName, PutThereDuringTheWriteIsRefusedAtTheCommit) {
+    testsupport::EntryIdentity made;
+    expectRefused(
+        [&](const std::string& path) {
+            testsupport::writeFile(path, "new");
+            make();
+            made = testsupport::identityOf(target);
+        },
+        LinkAtName::replace);
+    EXPECT_NE(made.type, 0u);
+    EXPECT_EQ(testsupport::identityOf(target), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ASpecialFileAtTheFinalName,
+    ::testing::Values(SpecialCase{"ACharacterDevice", testsupport::SpecialFile::characterDevice,
+                                  "a character device"},
+                      SpecialCase{"ABlockDevice", testsupport::SpecialFile::blockDevice,
+                                  "a block device"},
+                      SpecialCase{"AFifo", testsupport::SpecialFile::fifo, "a FIFO"},
+                      SpecialCase{"ADirectory", testsupport::SpecialFile::directory, "a directory"},
+                      SpecialCase{"ASocket", testsupport::SpecialFile::socket, "a socket"}),
+    testsupport::CaseName());
+
+// With links replaced, a link to a device is replaced; the device it points to stays.
+TEST_F(AFileReplacement, ReplacesALinkToADeviceAndLeavesTheDevice) {
+    const fs::path device = dir.file("null");
+    if (!testsupport::makeSpecialFile(device, testsupport::SpecialFile::characterDevice))
+        GTEST_SKIP() << "device nodes need root";
+    const testsupport::EntryIdentity before = testsupport::identityOf(device);
+    fs::create_symlink(device, target);
+    platform::replaceFile(target,
+                          [](const std::string& path) { testsupport::writeFile(path, "new"); });
+    EXPECT_EQ(testsupport::readFile(target), "new");
+    EXPECT_EQ(testsupport::identityOf(device), before);
 }
 
 struct NameCase {

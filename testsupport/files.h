@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -12,5 +13,8 @@ std::string readFile(const std::filesystem::path& path);
 
 // Replaces the file with the bytes; throws std::runtime_error when it cannot be written.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The names of the entries of the directory, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& dir);
 
 }  // namespace testsupport
