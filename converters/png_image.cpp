@@ -10,11 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
-#include "converters/picture_rows.h"
 #include "imagecore/largest_sheet.h"
+#include "imagecore/row_bit_order.h"
 #include "platform/png_failure.h"
 #include "platform/png_file.h"
 #include "platform/regular_file.h"
@@ -97,24 +98,26 @@ Space2d::Set readPng(const std::string& path, PictureNormaliser normalise) {
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     if (!imagecore::withinLargestSheet(width, height))
         throw std::runtime_error(path + " " + imagecore::largerThanLargestSheet(width, height));
-    Space2d::Set image = pictureSet(static_cast<int>(width), static_cast<int>(height));
+    Space2d::Set image = imagecore::blankSet(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.space().rows()));
     for (std::size_t y = 0; y < rows.size(); ++y)
-        rows[y] = storageOfPictureRow(image, static_cast<int>(y));
+        rows[y] = reinterpret_cast<png_bytep>(image.rowFromTop(static_cast<int>(y)).data());
     if (!readPngRows(reader.png, reader.info, rows.data(), failure))
         throw std::runtime_error(path + " is truncated or corrupt: " + failure.message);
-    packedRowsToPoints(image, false);
+    // Grey 0 is black.
+    imagecore::fromMsbFirstBytes(image, true, imagecore::Padding::clear);
     return image;
 }
 
 void writePng(const Space2d::Set& image, const std::string& path) {
-    std::vector<unsigned char> row(packedRowBytes(image) + 1);
+    std::vector<unsigned char> row(imagecore::msbFirstRowBytes(image.space()) + 1);
     // Run-length deflate: a third larger than the default on a sheet, and three times faster.
     const platform::PngFormat format{
         .width = image.space().width, .height = image.space().rows(), .runLength = true};
     try {
         platform::writePngFile(path, format, [&](int y) {
-            pointsToPackedRow(image, y, row.data(), false);
+            imagecore::toMsbFirstBytes(image.rowFromTop(y), std::span(row).first(row.size() - 1),
+                                       true);
             return row.data();
         });
     } catch (const platform::PngError& e) {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "converters/picture_rows.h"
 #include "imagecore/largest_sheet.h"
+#include "imagecore/row_bit_order.h"
 #include "platform/regular_file.h"
 #include "sheetnormalise/sheet_normalise.h"
 
@@ -91,14 +91,15 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     if (!imagecore::withinLargestSheet(width, height))
         throw std::runtime_error(path + " " + imagecore::largerThanLargestSheet(width, height));
 
-    Space2d::Set image = pictureSet(static_cast<int>(width), static_cast<int>(height));
-    if (static_cast<std::size_t>(TIFFScanlineSize(tiff.get())) != packedRowBytes(image))
+    Space2d::Set image = imagecore::blankSet(static_cast<int>(width), static_cast<int>(height));
+    if (static_cast<std::size_t>(TIFFScanlineSize(tiff.get())) !=
+        imagecore::msbFirstRowBytes(image.space()))
         throw std::runtime_error(path + " is corrupt: unexpected row size");
     for (uint32_t row = 0; row < height; ++row)
-        if (TIFFReadScanline(tiff.get(), storageOfPictureRow(image, static_cast<int>(row)), row) <
-            0)
+        if (TIFFReadScanline(tiff.get(), image.rowFromTop(static_cast<int>(row)).data(), row) < 0)
             throw std::runtime_error(path + " is truncated or corrupt: " + lastTiffError);
-    packedRowsToPoints(image, photometric == PHOTOMETRIC_MINISWHITE);
+    imagecore::fromMsbFirstBytes(image, photometric == PHOTOMETRIC_MINISBLACK,
+                                 imagecore::Padding::clear);
     return image;
 }
 

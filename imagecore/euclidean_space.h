@@ -1,8 +1,10 @@
 // The grid of a binary image and the point set (black pixels) on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -42,6 +44,15 @@ class EuclideanSpaceT {
     }
 
     int rows() const { return paddedBitWidth[1]; }
+
+    // Words of one row: every row starts on a word boundary.
+    int wordsPerRow() const { return paddedBitWidth[0] / bitsPerWord; }
+
+    // The bits of a row's last word that are pixels; the others are padding.
+    Word lastWordMask() const {
+        const unsigned tail = static_cast<unsigned>(width) % bitsPerWord;
+        return tail == 0 ? ~Word(0) : (Word(1) << tail) - 1;
+    }
 
     int getWordLength() const {
         // A negative width or row count is taken as the huge unsigned number it is;
@@ -155,11 +166,45 @@ class EuclideanSpaceT<B, D>::Set : public B {
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(); }
 
+    // Row y as its words; row 0 is the first row of a BMP file, the bottom of the picture.
+    std::span<Word> row(int y) { return rowSpan<Word>(this->words, y); }
+    std::span<const Word> row(int y) const { return rowSpan<const Word>(this->words, y); }
+
+    // Row `top` counted from the top of the picture (0 = the top row, the set's last row).
+    std::span<Word> rowFromTop(int top) { return row(space().rows() - 1 - top); }
+    std::span<const Word> rowFromTop(int top) const { return row(space().rows() - 1 - top); }
+
+    // Every row's padding bits to 0.
+    void clearPadding() {
+        const Space& grid = space();
+        const auto count = static_cast<std::size_t>(grid.wordsPerRow());
+        const Word mask = grid.lastWordMask();
+        for (std::size_t end = count; count > 0 && end <= this->length; end += count)
+            this->words[end - 1] &= mask;
+    }
+
     // The first set point at or after `from`, or Point::none.
     Point firstPointFrom(Point from) const { return Point(this->nextBit(from.index)); }
 
     void readBmp(const char* fileName);
     void writeBmp(const char* fileName, unsigned fileType) const;
+
+  private:
+    template <class T>
+    std::span<T> rowSpan(T* first, int y) const {
+        const auto count = static_cast<std::size_t>(space().wordsPerRow());
+        return {first + static_cast<std::size_t>(y) * count, count};
+    }
 };
 
 using Space2d = EuclideanSpaceT<Bitmap, 2>;
+
+namespace imagecore {
+
+// A set of width x height pixels with no point set.
+inline Space2d::Set blankSet(int width, int height) {
+    const int size[2] = {width, height};
+    return Space2d::Set(CRef<Space2d>(new Space2d(size)), true);
+}
+
+}  // namespace imagecore

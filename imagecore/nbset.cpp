@@ -29,12 +29,6 @@ class Neighbourhood {
             visit(p + rowBits);
     }
 
-    Word rowWords() const { return rowBits / (8 * sizeof(Word)); }
-    Word lastColumnMask() const {
-        const Word tail = width % (8 * sizeof(Word));
-        return tail == 0 ? ~Word(0) : (Word(1) << tail) - 1;
-    }
-
   private:
     Word rowBits;
     Word width;
@@ -106,10 +100,7 @@ template <class S>
 int NbSet<S>::numberOfInvComponents(int minSize) const {
     NbSet complement = workingCopy();
     complement.invert();
-    const Neighbourhood<Word> shape(complement.space());
-    const Word rowWords = shape.rowWords();
-    for (Word rowEnd = rowWords; rowWords > 0 && rowEnd <= complement.length; rowEnd += rowWords)
-        complement.words[rowEnd - 1] &= shape.lastColumnMask();
+    complement.clearPadding();
     return complement.countComponents(minSize);
 }
 

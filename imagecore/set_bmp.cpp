@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "imagecore/bmp.h"
-#include "imagecore/bmp_rows.h"
 #include "imagecore/euclidean_space.h"
 #include "imagecore/largest_sheet.h"
+#include "imagecore/row_bit_order.h"
 #include "platform/regular_file.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -22,8 +23,8 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-using platform::FileKind, imagecore::largerThanLargestSheet, platform::OpenedFile,
-    platform::openRegularFile, imagecore::reverseBitsOfEachByte, imagecore::takeBmpRows,
+using platform::FileKind, imagecore::fromMsbFirstBytes, imagecore::largerThanLargestSheet,
+    platform::OpenedFile, platform::openRegularFile, imagecore::Padding, imagecore::toMsbFirstBytes,
     imagecore::withinLargestSheet;
 
 // The header reader may have hit the end of the file; that state is cleared here.
@@ -84,8 +85,10 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
     file.read(reinterpret_cast<char*>(image.words), std::streamsize(wordCount) * sizeof(Word));
     if (file.gcount() != std::streamsize(wordCount) * std::streamsize(sizeof(Word)))
         throw truncated(fileName, BmpHeader<Word, D>::size + file.gcount(), needed);
-    // The set points are the pixels of the smaller colour entry: complement when that is entry 0.
-    takeBmpRows(image, header.palette[1] > header.palette[0]);
+    // The set points are the pixels of the smaller colour entry: complement when that is entry 0,
+    // and then clear the padding.
+    const bool complement = header.palette[1] > header.palette[0];
+    fromMsbFirstBytes(image, complement, complement ? Padding::clear : Padding::keep);
     swap(image);
 }
 
@@ -113,13 +116,14 @@ void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileTyp
     header.write(file);
 
     constexpr std::size_t chunkWords = 16384;
-    std::vector<Word> chunk(std::min<std::size_t>(chunkWords, this->length));
+    std::vector<unsigned char> chunk(std::min<std::size_t>(chunkWords, this->length) *
+                                     sizeof(Word));
     for (const Word* from = this->words; from != this->wordsEnd;) {
         const std::size_t count =
-            std::min<std::size_t>(chunk.size(), std::size_t(this->wordsEnd - from));
-        std::transform(from, from + count, chunk.begin(), reverseBitsOfEachByte);
-        file.write(reinterpret_cast<const char*>(chunk.data()),
-                   std::streamsize(count * sizeof(Word)));
+            std::min<std::size_t>(chunk.size() / sizeof(Word), std::size_t(this->wordsEnd - from));
+        const std::span<unsigned char> bytes(chunk.data(), count * sizeof(Word));
+        toMsbFirstBytes(std::span<const Word>(from, count), bytes, false);
+        file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         from += count;
     }
     file.flush();

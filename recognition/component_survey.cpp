@@ -16,7 +16,7 @@ bool hasPaddingPoints(const Space2d::Set& image) {
     const int tail = grid.width % 32;
     if (tail == 0)
         return false;
-    const int wordsPerRow = grid.paddedBitWidth[0] / 32;
+    const int wordsPerRow = grid.wordsPerRow();
     const uint32_t padding = ~0u << tail;
     for (const uint32_t* last = image.words + wordsPerRow - 1; last < image.wordsEnd;
          last += wordsPerRow)

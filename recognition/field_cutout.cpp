@@ -33,8 +33,8 @@ WordSource sourceOf(int x, int sheetWidth, int fieldPixels) {
 void cutOut(const Space2d::Set& sheet, int left, int bottom, Space2d::Set& field) {
     const Space2d& sheetGrid = sheet.space();
     const Space2d& fieldGrid = field.space();
-    const int sheetWordsPerRow = sheetGrid.paddedBitWidth[0] / 32;
-    const int fieldWordsPerRow = fieldGrid.paddedBitWidth[0] / 32;
+    const int sheetWordsPerRow = sheetGrid.wordsPerRow();
+    const int fieldWordsPerRow = fieldGrid.wordsPerRow();
     thread_local std::vector<WordSource> sources;
     sources.clear();
     for (int k = 0; k < fieldWordsPerRow; ++k)

@@ -17,7 +17,7 @@ using recognition::fillPixels, recognition::forEachWindowCell, recognition::next
 struct Rows {
     explicit Rows(Space2d::Set& image)
         : image(image),
-          words(image.space().paddedBitWidth[0] / 32),
+          words(image.space().wordsPerRow()),
           rows(image.space().paddedBitWidth[1]),
           width(image.space().width) {}
 
@@ -134,7 +134,7 @@ TestImg& TestImg::dilateX8(int n) {
     const Rows g(*this);
     if (g.width == 0)
         return *this;
-    const uint32_t lastMask = g.width % 32 == 0 ? ~0u : (1u << (g.width % 32)) - 1;
+    const uint32_t lastMask = space().lastWordMask();
     std::vector<uint32_t> spread(words, wordsEnd);
     std::vector<uint32_t> shifted(g.words);
     for (int iteration = 0; iteration < n; ++iteration) {
@@ -170,7 +170,7 @@ TestImg& TestImg::erodeSX8(int n) {
     if (g.width == 0 || g.rows == 0)
         return *this;
     const Space2d& grid = space();
-    const uint32_t lastMask = g.width % 32 == 0 ? ~0u : (1u << (g.width % 32)) - 1;
+    const uint32_t lastMask = grid.lastWordMask();
     // Rows as the window sees them: columns beyond the width, and rows beyond the border, are
     // no window cells, so they never make a point a border point.
     std::vector<uint32_t> seen((g.rows + 2) * static_cast<std::size_t>(g.words), ~0u);

@@ -14,7 +14,7 @@ TestImg halfTurned(const TestImg& sheet) {
     TestImg turned(sheet.space, true);
     const int width = grid.width;
     const int rows = grid.rows();
-    const std::size_t wordsPerRow = static_cast<std::size_t>(grid.paddedBitWidth[0]) / 32;
+    const std::size_t wordsPerRow = static_cast<std::size_t>(grid.wordsPerRow());
     for (int y = 0; y < rows; ++y) {
         const uint32_t* from = sheet.words + static_cast<std::size_t>(y) * wordsPerRow;
         uint32_t* to = turned.words + static_cast<std::size_t>(rows - 1 - y) * wordsPerRow;

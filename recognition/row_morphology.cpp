@@ -105,7 +105,7 @@ void step96(uint32_t* image, int rows, RowRange range, uint32_t outside, uint32_
 template <class Combine>
 void iterateRows(Space2d::Set& image, int n, uint32_t outside, bool grows, Combine combine) {
     const Space2d& grid = image.space();
-    const int words = grid.paddedBitWidth[0] / 32;
+    const int words = grid.wordsPerRow();
     const int rows = grid.paddedBitWidth[1];
     const int width = grid.width;
     if (width == 0 || n <= 0)

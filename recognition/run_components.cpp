@@ -52,7 +52,7 @@ RunComponents::RunComponents(const Space2d::Set& image, Pixels which) {
 template <int W, bool WithBorder>
 void RunComponents::scanRows(const Space2d::Set& image, uint32_t flip) {
     const Space2d& grid = image.space();
-    const int wordsPerRow = W > 0 ? W : grid.paddedBitWidth[0] / 32;
+    const int wordsPerRow = W > 0 ? W : grid.wordsPerRow();
     const int width = grid.width;
     const int rows = grid.paddedBitWidth[1];
     const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
@@ -176,7 +176,7 @@ int RunComponents::count(int minSize) const {
 }
 
 void RunComponents::paintRun(Space2d::Set& image, const Run& run, bool value) {
-    const int wordsPerRow = image.space().paddedBitWidth[0] / 32;
+    const int wordsPerRow = image.space().wordsPerRow();
     for (int y = run.y; y < run.y + run.rows; ++y)
         fillPixels(image.words + static_cast<std::size_t>(y) * wordsPerRow, run.x0, run.x1, value);
 }

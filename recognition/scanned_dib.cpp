@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "imagecore/bmp_rows.h"
+#include "imagecore/row_bit_order.h"
 #include "imagecore/string_append.h"
 #include "recognition/test_img.h"
 
@@ -62,6 +62,10 @@ TestImg::TestImg(const void* dib, std::size_t blockSize) {
     Set image(grid, false);
     if (imageBytes != 0)
         std::memcpy(image.words, bytes + headerBytes + colourTableBytes, imageBytes);
-    imagecore::takeBmpRows(image, colour0 < colour1 && height > 0);
+    // The set points are the pixels of the smaller colour entry: complement when that is entry 0,
+    // and then clear the padding.
+    const bool complement = colour0 < colour1 && height > 0;
+    imagecore::fromMsbFirstBytes(image, complement,
+                                 complement ? imagecore::Padding::clear : imagecore::Padding::keep);
     swap(image);
 }

@@ -20,7 +20,7 @@ std::uint32_t previousPixels(const std::uint32_t* row, int w) {
 }  // namespace
 
 void joinCornerToCornerPixels(Space2d::Set& image) {
-    const int words = image.space().paddedBitWidth[0] / 32;
+    const int words = image.space().wordsPerRow();
     const int rows = image.space().rows();
     const std::vector<std::uint32_t> given(image.words, image.wordsEnd);
     // Row y + 1 of the set lies above row y in the picture.

@@ -112,9 +112,8 @@ Space2d::Set thresholdedByEnlargedMap(PIX* grey, PIX* reducedThreshold) {
     const Interpolation columns = interpolation(mapWidth, width, fourTimes);
     const Interpolation rows = interpolation(mapHeight, height, fourTimes);
 
-    const int size[2] = {width, height};
-    Space2d::Set image(CRef<Space2d>(new Space2d(size)), true);
-    const int wordsPerRow = image.space().paddedBitWidth[0] / 32;
+    Space2d::Set image = imagecore::blankSet(width, height);
+    const int wordsPerRow = image.space().wordsPerRow();
     const l_uint32* greyData = pixGetData(grey);
     const int greyWpl = pixGetWpl(grey);
     const std::vector<std::uint8_t> map = mapInPixelOrder(reducedThreshold);
@@ -139,7 +138,7 @@ Space2d::Set thresholdedByEnlargedMap(PIX* grey, PIX* reducedThreshold) {
             reinterpret_cast<const std::uint8_t*>(greyData + static_cast<std::size_t>(y) * greyWpl);
         for (std::size_t x = 0; x < greyBytes; ++x)
             dark[x] = greyRow[x] < limit[x];
-        std::uint32_t* row = image.words + static_cast<std::size_t>(height - 1 - y) * wordsPerRow;
+        std::uint32_t* row = image.rowFromTop(y).data();
         for (int w = 0; w < wordsPerRow; ++w) {
             const std::uint8_t* bytes = &dark[32 * static_cast<std::size_t>(w)];
             row[w] = packedPixels(bytes) | packedPixels(bytes + 8) << 8 |

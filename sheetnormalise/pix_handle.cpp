@@ -1,12 +1,9 @@
 #include "sheetnormalise/pix_handle.h"
 
-#include <bit>
 #include <cstdint>
+#include <span>
 
-#include "imagecore/bmp_rows.h"
-
-static_assert(std::endian::native == std::endian::little,
-              "set words are handled as little-endian bytes");
+#include "imagecore/row_bit_order.h"
 
 namespace sheetnormalise {
 
@@ -15,23 +12,13 @@ void silenceLeptonica() {
 }
 
 Space2d::Set setOfPix(PIX* pix) {
-    const int width = pixGetWidth(pix);
     const int height = pixGetHeight(pix);
-    const int size[2] = {width, height};
-    Space2d::Set image(CRef<Space2d>(new Space2d(size)), true);
-    const int wordsPerRow = image.space().paddedBitWidth[0] / 32;
-    const int pixWords = pixGetWpl(pix);
+    Space2d::Set image = imagecore::blankSet(pixGetWidth(pix), height);
+    const auto pixWords = static_cast<std::size_t>(pixGetWpl(pix));
     const uint32_t* pixRow = pixGetData(pix);
-    const uint32_t lastWordMask =
-        width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;  // pixels of the row's last word
-    // Leptonica keeps the leftmost pixel in a word's top bit, a set in its bottom bit.
-    for (int y = 0; y < height; ++y, pixRow += pixWords) {
-        uint32_t* row = image.words + static_cast<std::size_t>(height - 1 - y) * wordsPerRow;
-        for (int k = 0; k < wordsPerRow; ++k)
-            row[k] = imagecore::reverseBitsOfEachByte(__builtin_bswap32(pixRow[k]));
-        if (wordsPerRow > 0)
-            row[wordsPerRow - 1] &= lastWordMask;
-    }
+    for (int top = 0; top < height; ++top, pixRow += pixWords)
+        imagecore::fromBigEndianWords(std::span(pixRow, pixWords), image.rowFromTop(top));
+    image.clearPadding();
     return image;
 }
 

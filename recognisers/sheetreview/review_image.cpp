@@ -34,7 +34,7 @@ void paintSheet(const TestImg& sheet, cairo_surface_t* surface) {
     const Space2d& grid = sheet.space();
     const int width = grid.width;
     const int rows = grid.rows();
-    const int wordsPerRow = grid.paddedBitWidth[0] / 32;
+    const int wordsPerRow = grid.wordsPerRow();
     const uint32_t* words = sheet.words;
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);

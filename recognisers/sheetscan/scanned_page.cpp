@@ -1,11 +1,12 @@
 #include "recognisers/sheetscan/scanned_page.h"
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "converters/picture_rows.h"
+#include "imagecore/row_bit_order.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace scanning {
@@ -54,12 +55,13 @@ PackedDib sheetDib(const SANE_Parameters& frame, std::span<const unsigned char> 
     lineArt.depth = 1;
     lineArt.pixels_per_line = sheet.space().width;
     lineArt.lines = sheet.space().rows();
-    lineArt.bytes_per_line = static_cast<SANE_Int>(converters::packedRowBytes(sheet));
-    std::vector<unsigned char> rows(static_cast<std::size_t>(lineArt.bytes_per_line) *
-                                    static_cast<std::size_t>(lineArt.lines));
+    const std::size_t rowBytes = imagecore::msbFirstRowBytes(sheet.space());
+    lineArt.bytes_per_line = static_cast<SANE_Int>(rowBytes);
+    std::vector<unsigned char> rows(rowBytes * static_cast<std::size_t>(lineArt.lines));
     for (int top = 0; top < lineArt.lines; ++top)
-        converters::pointsToPackedRow(
-            sheet, top, rows.data() + static_cast<std::size_t>(top) * lineArt.bytes_per_line, true);
+        imagecore::toMsbFirstBytes(
+            sheet.rowFromTop(top),
+            std::span(rows).subspan(static_cast<std::size_t>(top) * rowBytes, rowBytes), false);
     return buildPackedDib(lineArt, rows, sheetDpi);
 }
 

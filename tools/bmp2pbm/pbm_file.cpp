@@ -5,6 +5,7 @@
 #include <string>
 
 #include "imagecore/euclidean_space.h"
+#include "imagecore/row_bit_order.h"
 
 namespace bmp2pbm {
 
@@ -12,15 +13,14 @@ void convertBmpToPbm(const std::filesystem::path& bmp, const std::filesystem::pa
     Space2d::Set image;
     image.readBmp(bmp.c_str());
     const Space2d& grid = image.space();
-    const int width = grid.width;
     std::ofstream file(pbm, std::ios::binary);
-    file << "P4\n" << width << ' ' << grid.rows() << '\n';
-    std::string line(static_cast<std::size_t>(width + 7) / 8, '\0');
-    for (int y = grid.rows() - 1; y >= 0; --y) {
-        std::fill(line.begin(), line.end(), '\0');
-        for (int x = 0; x < width; ++x)
-            if (image.contains(grid.pointAt(x, y)))
-                line[x / 8] = static_cast<char>(line[x / 8] | (0x80 >> (x % 8)));
+    file << "P4\n" << grid.width << ' ' << grid.rows() << '\n';
+    // The bits past the width in a row's last byte are 0.
+    image.clearPadding();
+    std::string line(imagecore::msbFirstRowBytes(grid), '\0');
+    const std::span bytes(reinterpret_cast<unsigned char*>(line.data()), line.size());
+    for (int top = 0; top < grid.rows(); ++top) {
+        imagecore::toMsbFirstBytes(image.rowFromTop(top), bytes, false);
         file << line;
     }
     if (!file)
