@@ -9,7 +9,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/png_failure.h"
 #include "platform/png_file.h"
 #include "platform/regular_file.h"
+#include "platform/stdio_file.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace converters {
@@ -27,10 +27,7 @@ namespace {
 
 using platform::PngFailure, platform::PngReadStructs;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = platform::StdioFile;
 
 // The input, never anything but a regular file: a FIFO would block the reader for good.
 File openInput(const std::string& path) {

@@ -8,12 +8,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
 #include "imagecore/row_bit_order.h"
 #include "platform/regular_file.h"
+#include "platform/tiff_handle.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace converters {
@@ -26,10 +26,6 @@ char lastTiffError[512];
 void keepTiffError(const char*, const char* format, va_list arguments) {
     std::vsnprintf(lastTiffError, sizeof lastTiffError, format, arguments);
 }
-
-struct TiffCloser {
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
 
 // True when the page states no resolution, or 300 dpi both ways.
 bool atSheetResolution(TIFF* tiff) {
@@ -70,7 +66,7 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     lastTiffError[0] = '\0';
     // Never anything but a regular file: a FIFO would block the reader for good.
     const int fd = platform::openForReading(path);
-    const std::unique_ptr<TIFF, TiffCloser> tiff(TIFFFdOpen(fd, path.c_str(), "r"));
+    const platform::TiffHandle tiff(TIFFFdOpen(fd, path.c_str(), "r"));
     if (!tiff) {
         close(fd);
         throw platform::UnreadableFile(path, lastTiffError);

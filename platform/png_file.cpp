@@ -7,8 +7,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
+
+#include "platform/stdio_file.h"
 
 namespace platform {
 namespace {
@@ -100,14 +101,10 @@ bool encode(png_structp png, png_infop info, std::FILE* file, const PngFormat& f
     return true;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 void writePngFile(const std::string& path, const PngFormat& format, const PngRows& rows) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    StdioFile file(std::fopen(path.c_str(), "wb"));
     if (!file)
         throw PngError(std::strerror(errno));
     std::vector<png_color> palette;
@@ -119,7 +116,7 @@ void writePngFile(const std::string& path, const PngFormat& format, const PngRow
         if (!encode(writer.png(), writer.info(), file.get(), format, palette.data(), rows))
             throw PngError(failure.message);
     }
-    if (std::fclose(file.release()) != 0)
+    if (!closeStdioFile(file))
         throw PngError(std::strerror(errno));
 }
 

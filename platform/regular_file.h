@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/stdio_file.h"
+
 namespace platform {
 
 enum class FileKind {
@@ -49,11 +51,6 @@ class UnreadableFile : public std::runtime_error {
     int error_ = 0;
     bool notRegular_ = false;
 };
-
-struct StdioCloser {
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-using StdioFile = std::unique_ptr<std::FILE, StdioCloser>;
 
 // A regular file opened for reading, and the owner of its descriptor. Opened with O_NONBLOCK, so
 // that a FIFO at the name cannot block the open, and checked on that very descriptor (fstat);

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
 #include "platform/regular_file.h"
+#include "platform/stdio_file.h"
 #include "sheetnormalise/png_pix.h"
 #include "sheetnormalise/raster_pix.h"
 #include "sheetnormalise/sheet_picture.h"
@@ -45,10 +45,6 @@ void requireWithinLargestSheet(int width, int height, const std::string& name) {
         throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(w, h));
 }
 
-struct StreamCloser {
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-
 PixHandle picture(const Source& source, const std::string& name, int page) {
     int format = IFF_UNKNOWN;
     if (!source.format(&format) || !takenFormat(format))
@@ -56,7 +52,7 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
     if (page != 0 && !isTiff(format))
         throw std::runtime_error(name + " has only one page");
     if (format == IFF_PNG) {
-        const std::unique_ptr<std::FILE, StreamCloser> stream(source.stream());
+        const platform::StdioFile stream(source.stream());
         if (!stream)
             throw platform::UnreadableFile(name, std::strerror(errno));
         return pixOfPng(stream.get(), name);
@@ -181,12 +177,11 @@ int pageCount(const std::string& path) {
     int format = IFF_UNKNOWN;
     if (findFileFormat(file.name(), &format) != 0 || !isTiff(format))
         return 1;
-    FILE* stream = std::fopen(file.name(), "rb");
-    if (stream == nullptr)
+    const platform::StdioFile stream(std::fopen(file.name(), "rb"));
+    if (!stream)
         throw platform::UnreadableFile(path, std::strerror(errno));
     int count = 0;
-    const bool counted = tiffGetCount(stream, &count) == 0;
-    std::fclose(stream);
+    const bool counted = tiffGetCount(stream.get(), &count) == 0;
     if (!counted)
         throw std::runtime_error(path + " is not a readable TIFF file");
     return count;

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 #include "platform/file_replacement.h"
+#include "platform/stdio_file.h"
 #include "recognisers/common/record_files.h"
 
 namespace sheetreview {
@@ -25,13 +25,12 @@ void writeReviewFile(const std::string& name,
 
 void writeText(const std::string& path, const std::string& text) {
     const auto failure = [] { return std::runtime_error(std::strerror(errno)); };
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"),
-                                                            &std::fclose);
+    platform::StdioFile file(std::fopen(path.c_str(), "wb"));
     if (!file)
         throw failure();
     if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size())
         throw failure();
-    if (std::fclose(file.release()) != 0)
+    if (!platform::closeStdioFile(file))
         throw failure();
 }
 

@@ -5,19 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "imagecore/string_append.h"
+#include "platform/cairo_handles.h"
 #include "recognisers/sheetreview/indexed_png.h"
 
 namespace sheetreview {
 
 namespace {
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 void setColour(cairo_t* cr, unsigned rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
@@ -200,11 +197,11 @@ void writeReviewImage(const TestImg& sheet, const recognition::SheetReading& rea
     const int rows = sheet.space().rows();
     const int width = sheet.space().width / 2;
     const int height = headerHeight + rows / 2;
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
-                    &cairo_surface_destroy);
+    const platform::CairoSurface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("Cannot make the review image of " + row.file);
-    Context white(cairo_create(surface.get()), &cairo_destroy);
+    platform::CairoContext white = platform::drawingOn(surface.get());
     cairo_set_source_rgb(white.get(), 1, 1, 1);
     cairo_paint(white.get());
     white.reset();
@@ -212,11 +209,10 @@ void writeReviewImage(const TestImg& sheet, const recognition::SheetReading& rea
     paintSheet(sheet, surface.get());
     cairo_surface_mark_dirty(surface.get());
 
-    Context cr(cairo_create(surface.get()), &cairo_destroy);
+    const platform::CairoContext cr = platform::drawingOn(surface.get());
     // Shapes and text in their exact colours keep the picture to a small palette.
     cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
-    std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> fontOptions(
-        cairo_font_options_create(), &cairo_font_options_destroy);
+    const platform::CairoFontOptions fontOptions(cairo_font_options_create());
     cairo_font_options_set_antialias(fontOptions.get(), CAIRO_ANTIALIAS_NONE);
     cairo_set_font_options(cr.get(), fontOptions.get());
     cairo_select_font_face(cr.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,

@@ -1,17 +1,13 @@
 #include <tiffio.h>
 
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/tiff_handle.h"
 #include "tools/sheetgen/image_writers.h"
 
 namespace sheetgen {
 namespace {
-
-struct TiffCloser {
-    void operator()(TIFF* tif) const { TIFFClose(tif); }
-};
 
 bool encode(TIFF* tif, const BitRaster& raster) {
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(raster.width()));
@@ -39,7 +35,7 @@ bool encode(TIFF* tif, const BitRaster& raster) {
 }  // namespace
 
 void writeTiff(const BitRaster& raster, const std::string& path) {
-    std::unique_ptr<TIFF, TiffCloser> tif(TIFFOpen(path.c_str(), "w"));
+    platform::TiffHandle tif(TIFFOpen(path.c_str(), "w"));
     if (!tif || !encode(tif.get(), raster) || !TIFFFlush(tif.get())) {
         throw std::runtime_error("cannot write " + path);
     }
