@@ -10,6 +10,7 @@
 
 #include "imagecore/string_append.h"
 #include "platform/cairo_handles.h"
+#include "recognisers/sheetreview/doubt_text.h"
 #include "recognisers/sheetreview/indexed_png.h"
 
 namespace sheetreview {
@@ -119,7 +120,7 @@ void drawFields(cairo_t* cr, const recognition::SheetReading& reading, int rows)
     }
 }
 
-void drawRefusal(cairo_t* cr, const recognition::Refusal& refusal, int rows) {
+void drawRefusal(cairo_t* cr, const recognition::Refusal& refusal, int rows, Language language) {
     if (refusal.blot) {
         const recognition::ComponentStats& s = refusal.blot->stats;
         const double left = imageX(s.minX) - 6;
@@ -130,55 +131,65 @@ void drawRefusal(cairo_t* cr, const recognition::Refusal& refusal, int rows) {
         cairo_set_line_width(cr, 4);
         cairo_rectangle(cr, left, top, right - left, bottom - top);
         cairo_stroke(cr);
-        text(cr, left, top - 8, 20, "blot: the sheet was refused here");
+        text(cr, left, top - 8, 20,
+             in(language,
+                {"plama: tu karta została odrzucona", "blot: the sheet was refused here"}));
     }
 }
 
+// What the survey found: a blot stops it before the markers are all counted, so its count is
+// not told then.
+std::string refusalFindings(const recognition::Refusal& refusal, Language language) {
+    std::string found;
+    if (refusal.blot) {
+        const recognition::ComponentStats& s = refusal.blot->stats;
+        found << in(language, {"plama: ", "blot of "}) << s.n
+              << in(language, {" pikseli, ramka [", " pixels, box ["}) << s.minX << "," << s.maxX
+              << "]x[" << s.minY << "," << s.maxY << "]";
+    } else if (refusal.kind == recognition::RefusalKind::markerCount) {
+        found << in(language, {"znaczniki znalezione: ", "markers found: "}) << refusal.markersFound
+              << in(language, {" z 4", " of 4"});
+    }
+    return found;
+}
+
 void drawHeader(cairo_t* cr, const SheetRow& row, const recognition::SheetReading& reading,
-                int width) {
+                int width, Language language) {
     const bool refused = reading.refused();
     setColour(cr, refused ? refusedColour : 0xf2f2f2);
     cairo_rectangle(cr, 0, 0, width, headerHeight);
     cairo_fill(cr);
     setColour(cr, refused ? 0xffffff : 0x000000);
     std::string first;
-    first << row.file << "   record " << row.number << "   " << statusName(row.status);
+    first << row.file << in(language, {"   karta ", "   record "}) << row.number << "   "
+          << statusText(row.status, language);
     text(cr, 12, 30, 24, first);
-    std::string second;
     if (refused) {
-        const recognition::Refusal& refusal = *reading.survey.refusal;
-        const std::size_t lastLine = refusal.text.rfind('\n');
-        const std::string cause =
-            lastLine == std::string::npos ? refusal.text : refusal.text.substr(lastLine + 1);
-        const std::size_t start = cause.find_first_not_of(' ');
-        second << (start == std::string::npos ? std::string() : cause.substr(start));
-        fittedText(cr, 12, 60, 18, width - 24, second);
-        std::string third;
-        third << "markers found: " << refusal.markersFound;
-        if (refusal.blot) {
-            const recognition::ComponentStats& s = refusal.blot->stats;
-            third << "   blot of " << s.n << " pixels, box [" << s.minX << "," << s.maxX << "]x["
-                  << s.minY << "," << s.maxY << "]";
-        }
-        text(cr, 12, 86, 18, third);
+        fittedText(cr, 12, 60, 18, width - 24, refusalReason(row, language));
+        text(cr, 12, 86, 18, refusalFindings(*reading.survey.refusal, language));
         return;
     }
-    second << "numbers " << row.numbers[0] << "; " << row.numbers[1] << "; " << row.numbers[2]
-           << "; " << row.numbers[3] << "   marked answers " << row.marked << "   ambiguous marks "
-           << row.ambiguous;
+    std::string second;
+    second << in(language, {"numery ", "numbers "}) << row.numbers[0] << "; " << row.numbers[1]
+           << "; " << row.numbers[2] << "; " << row.numbers[3]
+           << in(language, {"   zaznaczone odpowiedzi ", "   marked answers "}) << row.marked
+           << in(language, {"   niejednoznaczne ", "   ambiguous marks "}) << row.ambiguous;
     text(cr, 12, 60, 20, second);
     double x = 12;
     for (const auto& [colour, label] :
-         {std::pair{markedColour, "marked"}, std::pair{emptyColour, "empty"},
-          std::pair{ambiguousColour, "ambiguous"}}) {
+         {std::pair{markedColour, Phrase{"zaznaczone", "marked"}},
+          std::pair{emptyColour, Phrase{"puste", "empty"}},
+          std::pair{ambiguousColour, Phrase{"niejednoznaczne", "ambiguous"}}}) {
         setColour(cr, colour);
         cairo_rectangle(cr, x, 72, 16, 16);
         cairo_fill(cr);
         setColour(cr, 0x000000);
-        text(cr, x + 22, 86, 16, label);
-        x += 130;
+        text(cr, x + 22, 86, 16, in(language, label));
+        x += 170;
     }
-    text(cr, x, 86, 16, "squares: answers, circles: number digits");
+    text(cr, x, 86, 16,
+         in(language, {"kwadraty: odpowiedzi, kółka: cyfry numerów",
+                       "squares: answers, circles: number digits"}));
 }
 
 }  // namespace
@@ -193,7 +204,7 @@ FieldStyle fieldStyle(int verdict) {
 }
 
 void writeReviewImage(const TestImg& sheet, const recognition::SheetReading& reading,
-                      const SheetRow& row, const std::string& path) {
+                      const SheetRow& row, const std::string& path, Language language) {
     const int rows = sheet.space().rows();
     const int width = sheet.space().width / 2;
     const int height = headerHeight + rows / 2;
@@ -220,8 +231,8 @@ void writeReviewImage(const TestImg& sheet, const recognition::SheetReading& rea
     drawFields(cr.get(), reading, rows);
     drawMarkers(cr.get(), reading, rows);
     if (reading.refused())
-        drawRefusal(cr.get(), *reading.survey.refusal, rows);
-    drawHeader(cr.get(), row, reading, width);
+        drawRefusal(cr.get(), *reading.survey.refusal, rows, language);
+    drawHeader(cr.get(), row, reading, width, language);
 
     cairo_surface_flush(surface.get());
     writePalettePng(cairo_image_surface_get_data(surface.get()), width, height,

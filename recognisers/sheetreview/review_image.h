@@ -37,9 +37,10 @@ struct FieldStyle {
 };
 FieldStyle fieldStyle(int verdict);
 
-// Writes the review image to path; reading is what the sheet reads (markers, fields or
-// the refusal). Throws std::runtime_error when the image cannot be made or written.
+// Writes the review image to path, its texts in the language; reading is what the sheet reads
+// (markers, fields or the refusal). Throws std::runtime_error when the image cannot be made or
+// written.
 void writeReviewImage(const TestImg& sheet, const recognition::SheetReading& reading,
-                      const SheetRow& row, const std::string& path);
+                      const SheetRow& row, const std::string& path, Language language);
 
 }  // namespace sheetreview

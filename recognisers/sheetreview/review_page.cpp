@@ -1,39 +1,16 @@
 #include "recognisers/sheetreview/review_page.h"
 
 #include <cstdio>
+#include <set>
 
 #include "imagecore/string_append.h"
+#include "recognisers/sheetreview/html_text.h"
 #include "recognisers/sheetreview/review_image.h"
+#include "recognisers/sheetreview/sheet_identity.h"
 
 namespace sheetreview {
 
 namespace {
-
-std::string escaped(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                result += "&amp;";
-                break;
-            case '<':
-                result += "&lt;";
-                break;
-            case '>':
-                result += "&gt;";
-                break;
-            case '"':
-                result += "&quot;";
-                break;
-            case '\'':
-                result += "&#39;";
-                break;
-            default:
-                result += c;
-        }
-    }
-    return result;
-}
 
 std::string cssColour(unsigned rgb) {
     char text[8];
@@ -42,41 +19,43 @@ std::string cssColour(unsigned rgb) {
 }
 
 // Which filters show the row: "refused" for sheets that could not be read or aligned,
-// "ambiguous" for sheets with ambiguous marks.
+// "ambiguous" for sheets with ambiguous marks, "doubtful" for every sheet that needs a decision.
 std::string filterClasses(const SheetRow& row) {
     std::string classes;
     if (row.status == SheetStatus::refused || row.status == SheetStatus::unreadable)
         classes += " refused";
     if (row.ambiguous > 0)
         classes += " ambiguous";
+    if (!row.doubts.empty())
+        classes += " doubtful";
     return classes;
 }
 
 const char* styleSheet() {
     return R"(body{font-family:"DejaVu Sans",sans-serif;margin:1em;color:#111}
-table{border-collapse:collapse}td,th{border:1px solid #bbb;padding:3px 6px;vertical-align:middle}
+table{border-collapse:collapse}td,th{border:1px solid #bbb;padding:3px 6px;vertical-align:top}
 th{background:#eee}td.n{text-align:right}tr.refused td.status{background:#f6c7c7;font-weight:bold}
 tr.missing td{color:#888}tr.ambiguous td.amb{background:#f9c6e3;font-weight:bold}
 td.note{color:#a00000}img.thumb{width:90px;border:1px solid #999}
+td.doubts ul{margin:0;padding-left:1.2em}td.doubts li{color:#8a0050}p.step{margin:.3em 0;color:#333}
+span.student{font-weight:bold}span.raw{color:#666;font-size:80%}p.reason{font-weight:normal}
 .filters a{margin-right:1em;padding:2px 8px;border:1px solid #888;border-radius:3px;
 text-decoration:none;color:#000}.filters a.on{background:#333;color:#fff}
-pre{margin:0;font-size:75%;white-space:pre-wrap}
+pre{margin:0;font-size:75%;white-space:pre-wrap;font-weight:normal}
 )";
 }
 
-// Rows outside the filter are hidden. The filter follows the address's fragment (#refused,
-// #ambiguous, #problems, #all), so a filtered view can be bookmarked and the back button undoes a
-// click.
+// Rows outside the filter are hidden. The filter follows the address's fragment (#doubtful,
+// #refused, #ambiguous, #all; #problems is the older name of #doubtful), so a filtered view can
+// be bookmarked and the back button undoes a click.
 const char* filterScript() {
     return R"(function applyFilter(){
   var f=location.hash.slice(1)||'all';
+  if(f==='problems')f='doubtful';
+  if(['all','doubtful','refused','ambiguous'].indexOf(f)<0)f='all';
   var rows=document.querySelectorAll('tr.row');
-  for(var i=0;i<rows.length;i++){
-    var c=rows[i].classList;
-    var shown=f==='refused'?c.contains('refused'):f==='ambiguous'?c.contains('ambiguous'):
-      f==='problems'?c.contains('refused')||c.contains('ambiguous'):true;
-    rows[i].hidden=!shown;
-  }
+  for(var i=0;i<rows.length;i++)
+    rows[i].hidden=f!=='all'&&!rows[i].classList.contains(f);
   var links=document.querySelectorAll('.filters a');
   for(var j=0;j<links.length;j++)
     links[j].className=links[j].getAttribute('href')==='#'+f?'on':'';
@@ -86,44 +65,121 @@ applyFilter();
 )";
 }
 
-void appendRow(std::string& page, const SheetRow& row) {
+void appendStatus(std::string& page, const SheetRow& row, Language language) {
+    page << "<td class=\"status\">" << statusText(row.status, language);
+    if (row.status == SheetStatus::refused || row.status == SheetStatus::unreadable)
+        page << "<p class=\"reason\">" << escaped(refusalReason(row, language)) << "</p>";
+    if (!row.error.empty())
+        page << "<pre>" << escaped(row.error) << "</pre>";
+    if (row.count() > 1)
+        page << "<pre>" << runText(row, language) << "</pre>";
+    page << "</td>";
+}
+
+void appendIdentity(std::string& page, const SheetRow& row, const PageSettings& settings) {
+    page << "<td class=\"numbers\">";
+    if (row.status == SheetStatus::recognised) {
+        static const scoring::SheetMap noMap;
+        const SheetIdentity identity =
+            sheetIdentity(row, settings.map ? *settings.map : noMap, settings.language);
+        if (!identity.code.empty())
+            page << escaped(identity.code) << "<br>";
+        if (!identity.student.empty())
+            page << "<span class=\"student\">" << escaped(identity.student) << "</span><br>";
+        page << "<span class=\"raw\">" << escaped(identity.numbers) << "</span>";
+    }
+    page << "</td>";
+}
+
+void appendDoubts(std::string& page, const SheetRow& row, const PageSettings& settings) {
+    page << "<td class=\"doubts\">";
+    if (!row.doubts.empty()) {
+        page << "<ul>";
+        for (const Doubt& doubt : row.doubts)
+            page << "<li>" << escaped(doubtText(doubt, settings.language)) << "</li>";
+        page << "</ul>";
+    }
+    std::set<DoubtKind> told;
+    for (const Doubt& doubt : row.doubts)
+        if (told.insert(doubt.kind).second)
+            page << "<p class=\"step\">"
+                 << escaped(nextStep(doubt.kind, row, settings.language, settings.where)) << "</p>";
+    page << "</td>";
+}
+
+void appendRow(std::string& page, const SheetRow& row, const PageSettings& settings) {
+    const Language language = settings.language;
     const bool read = row.status == SheetStatus::recognised || row.status == SheetStatus::refused;
     page << "<tr class=\"row " << statusName(row.status) << filterClasses(row) << "\" id=\"n"
-         << row.number << "\" data-status=\"" << statusName(row.status) << "\">";
-    page << "<td>";
+         << row.number << "\" data-status=\"" << statusName(row.status) << "\"><td>";
     if (!row.image.empty())
         page << "<a href=\"" << escaped(row.image)
              << "\"><img class=\"thumb\" loading=\"lazy\" src=\"" << escaped(row.image)
-             << "\" alt=\"sheet " << row.number << "\"></a>";
+             << "\" alt=\"" << in(language, {"karta ", "sheet "}) << row.number << "\"></a>";
     page << "</td><td class=\"n\">" << row.number;
     if (row.count() > 1)
         page << "\u2013" << row.lastNumber;
     page << "</td><td>" << escaped(row.file) << "</td>";
-    page << "<td class=\"status\">" << statusName(row.status);
-    if (!row.error.empty())
-        page << "<pre>" << escaped(row.error) << "</pre>";
-    if (row.count() > 1)
-        page << "<pre>" << runText(row) << "</pre>";
-    page << "</td>";
-    for (const int number : row.numbers) {
-        page << "<td class=\"n num\">";
-        if (row.status == SheetStatus::recognised)
-            page << number;
-        page << "</td>";
-    }
+    appendStatus(page, row, language);
+    appendIdentity(page, row, settings);
     page << "<td class=\"n marked\">";
     if (row.status == SheetStatus::recognised)
         page << row.marked;
     page << "</td><td class=\"n amb\">";
     if (row.status == SheetStatus::recognised)
         page << row.ambiguous;
-    page << "</td><td class=\"note\">";
+    page << "</td>";
+    appendDoubts(page, row, settings);
+    page << "<td class=\"note\">";
     if (row.differsFromRecords())
-        page << "differs from records.txt: <pre>" << escaped(row.recordedLine) << "</pre>";
+        page << in(language, {"różni się od records.txt: ", "differs from records.txt: "})
+             << "<pre>" << escaped(row.recordedLine) << "</pre>";
     page << "</td><td>";
     if (read)
-        page << "<a href=\"" << escaped(row.image) << "\">full image</a>";
-    page << "</td></tr>\n";
+        page << "<a href=\"" << escaped(row.image) << "\">"
+             << in(language, {"cały obraz", "full image"}) << "</a>";
+    page << "</td>";
+    if (settings.decisions)
+        page << "<td class=\"decisions\">" << settings.decisions(row) << "</td>";
+    page << "</tr>\n";
+}
+
+void appendHeading(std::string& page, const std::vector<SheetRow>& rows,
+                   const PageSettings& settings) {
+    const Language language = settings.language;
+    page << "<h1>" << in(language, {"Przegląd kart", "Sheet review"}) << "</h1><p>"
+         << escaped(settings.title) << "</p>\n";
+    page << "<p id=\"summary\">" << escaped(summaryText(summarise(rows), language)) << "</p>\n";
+    page << "<p class=\"filters\"><a href=\"#all\">" << in(language, {"Wszystkie", "All sheets"})
+         << "</a><a href=\"#doubtful\">" << in(language, {"Do decyzji", "Needing a decision"})
+         << "</a><a href=\"#refused\">" << in(language, {"Odrzucone", "Refused only"})
+         << "</a><a href=\"#ambiguous\">" << in(language, {"Niejednoznaczne", "Ambiguous only"})
+         << "</a></p>\n";
+    page << "<p>"
+         << in(language, {"Na obrazach: <span class=\"key-marked\">niebieskie</span> zaznaczone, "
+                          "zielone puste, <span class=\"key-ambiguous\">purpurowe</span> "
+                          "niejednoznaczne (obwódka z dodatkowym tuszem, odczyt -1); kwadraty to "
+                          "odpowiedzi, kółka cyfry numerów; znaczniki ponumerowane na "
+                          "pomarańczowo.",
+                          "In the images: <span class=\"key-marked\">blue</span> marked, green "
+                          "empty, <span class=\"key-ambiguous\">magenta</span> ambiguous (an "
+                          "outline with extra ink, read -1); squares are answers, circles "
+                          "number digits; markers numbered in orange."})
+         << "</p>\n";
+}
+
+void appendTableHead(std::string& page, const PageSettings& settings) {
+    const Language language = settings.language;
+    page << "<table id=\"sheets\"><thead><tr><th></th>";
+    for (const Phrase& column :
+         {Phrase{"karta", "record"}, Phrase{"plik", "file"}, Phrase{"stan", "status"},
+          Phrase{"numery", "numbers"}, Phrase{"zaznaczone", "marked"},
+          Phrase{"niejedno&shy;znaczne", "ambiguous"}, Phrase{"do decyzji", "to decide"},
+          Phrase{"uwaga", "note"}, Phrase{"obraz", "image"}})
+        page << "<th>" << in(language, column) << "</th>";
+    if (settings.decisions)
+        page << "<th>" << in(language, {"decyzje", "decisions"}) << "</th>";
+    page << "</tr></thead>\n<tbody>\n";
 }
 
 }  // namespace
@@ -137,39 +193,42 @@ ReviewSummary summarise(const std::vector<SheetRow>& rows) {
         s.unreadable += row.status == SheetStatus::unreadable;
         s.missing += row.status == SheetStatus::missing ? row.count() : 0;
         s.withAmbiguous += row.ambiguous > 0;
+        s.doubtful += !row.doubts.empty();
         s.differing += row.differsFromRecords();
     }
     return s;
 }
 
-std::string summaryText(const ReviewSummary& s) {
+std::string summaryText(const ReviewSummary& s, Language language) {
     std::string text;
+    if (language == Language::polish) {
+        text << "kart: " << s.sheets << ", odczytanych: " << s.recognised
+             << ", odrzuconych: " << s.refused << ", nieczytelnych: " << s.unreadable
+             << ", bez obrazu: " << s.missing
+             << ", z niejednoznacznymi zaznaczeniami: " << s.withAmbiguous
+             << ", do decyzji: " << s.doubtful << ", różnych od records.txt: " << s.differing;
+        return text;
+    }
     text << s.sheets << " sheets: " << s.recognised << " recognised, " << s.refused << " refused, "
          << s.unreadable << " unreadable, " << s.missing << " missing, " << s.withAmbiguous
-         << " with ambiguous marks, " << s.differing << " differ from records.txt";
+         << " with ambiguous marks, " << s.doubtful << " needing a decision, " << s.differing
+         << " differ from records.txt";
     return text;
 }
 
-std::string reviewPage(const std::string& title, const std::vector<SheetRow>& rows) {
+std::string reviewPage(const std::vector<SheetRow>& rows, const PageSettings& settings) {
     std::string page;
-    page << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-         << "<title>Sheet review: " << escaped(title) << "</title><style>" << styleSheet()
-         << ".key-marked{color:" << cssColour(markedColour)
-         << "}.key-ambiguous{color:" << cssColour(ambiguousColour) << "}</style></head>\n<body>\n";
-    page << "<h1>Sheet review</h1><p>" << escaped(title) << "</p>\n";
-    page << "<p id=\"summary\">" << escaped(summaryText(summarise(rows))) << "</p>\n";
-    page << "<p class=\"filters\"><a href=\"#all\">All sheets</a>"
-         << "<a href=\"#problems\">Refused or ambiguous</a><a href=\"#refused\">Refused only</a>"
-         << "<a href=\"#ambiguous\">Ambiguous only</a></p>\n";
-    page << "<p>In the images: <span class=\"key-marked\">blue</span> marked, green empty, "
-         << "<span class=\"key-ambiguous\">magenta</span> ambiguous (an outline with extra ink, "
-         << "read -1); squares are answers, circles number digits; markers numbered in "
-            "orange.</p>\n";
-    page << "<table id=\"sheets\"><thead><tr><th></th><th>record</th><th>file</th><th>status</th>"
-         << "<th>1st</th><th>2nd</th><th>3rd</th><th>4th</th><th>marked</th><th>ambiguous</th>"
-         << "<th>note</th><th>image</th></tr></thead>\n<tbody>\n";
+    page << "<!DOCTYPE html>\n<html lang=\"" << languageCode(settings.language)
+         << "\"><head><meta charset=\"utf-8\"><title>"
+         << in(settings.language, {"Przegląd kart: ", "Sheet review: "}) << escaped(settings.title)
+         << "</title><style>" << styleSheet() << ".key-marked{color:" << cssColour(markedColour)
+         << "}.key-ambiguous{color:" << cssColour(ambiguousColour) << "}" << settings.extraStyle
+         << "</style></head>\n<body>\n";
+    appendHeading(page, rows, settings);
+    page << settings.beforeTable;
+    appendTableHead(page, settings);
     for (const SheetRow& row : rows)
-        appendRow(page, row);
+        appendRow(page, row, settings);
     page << "</tbody></table>\n<script>\n" << filterScript() << "</script>\n</body></html>\n";
     return page;
 }

@@ -1,10 +1,14 @@
-// The review page: a summary line and one row per record number, with a filter for the
-// sheets that need a look. One self-contained HTML file: no network, no outside scripts.
+// The review page: a summary line and one row per record number, with filters for the sheets
+// that need a decision. One self-contained HTML file: no network, no outside scripts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "recognisers/scoring/sheet_map.h"
+#include "recognisers/sheetreview/doubt_text.h"
+#include "recognisers/sheetreview/review_language.h"
 #include "recognisers/sheetreview/sheet_row.h"
 
 namespace sheetreview {
@@ -16,15 +20,26 @@ struct ReviewSummary {
     int unreadable = 0;
     int missing = 0;
     int withAmbiguous = 0;
+    int doubtful = 0;
     int differing = 0;
 };
 
 ReviewSummary summarise(const std::vector<SheetRow>& rows);
 
 // The summary as one line of text.
-std::string summaryText(const ReviewSummary& summary);
+std::string summaryText(const ReviewSummary& summary, Language language);
 
-// title: what the page is about (the working directory).
-std::string reviewPage(const std::string& title, const std::vector<SheetRow>& rows);
+struct PageSettings {
+    std::string title;  // what the page is about (the working directory)
+    Language language = Language::polish;
+    const scoring::SheetMap* map = nullptr;  // the sheet maps beside the records; may be null
+    Where where = Where::staticPage;
+    std::string extraStyle;  // more style rules
+    // HTML of the row's decisions cell (the served page's controls); none when empty.
+    std::function<std::string(const SheetRow&)> decisions;
+    std::string beforeTable;  // HTML between the filters and the table
+};
+
+std::string reviewPage(const std::vector<SheetRow>& rows, const PageSettings& settings);
 
 }  // namespace sheetreview

@@ -59,6 +59,8 @@ void fillFromReading(SheetRow& row, const recognition::SheetReading& reading) {
     if (reading.refused()) {
         row.status = SheetStatus::refused;
         row.error = reading.survey.refusal->text;
+        row.refusal = reading.survey.refusal->kind;
+        row.markersFound = reading.survey.refusal->markersFound;
         return;
     }
     row.status = SheetStatus::recognised;
@@ -71,6 +73,8 @@ void fillFromReading(SheetRow& row, const recognition::SheetReading& reading) {
             i >= firstAnswerEntry && i < firstAnswerEntry + recognition::answerPositions;
         row.marked += answer && verdict == 1;
         row.ambiguous += verdict == -1;
+        if (answer)
+            row.answers.push_back(verdict);
     }
 }
 
@@ -111,8 +115,9 @@ SheetRow reviewSheet(int n, const WalkSettings& settings, const std::string& scr
     const recognition::SheetReading reading = sheet.readSheet();
     fillFromReading(row, reading);
     row.image = recognisers::baseName(n) + ".png";
-    writeReviewFile(settings.reviewDir + "/" + row.image,
-                    [&](const std::string& path) { writeReviewImage(sheet, reading, row, path); });
+    writeReviewFile(settings.reviewDir + "/" + row.image, [&](const std::string& path) {
+        writeReviewImage(sheet, reading, row, path, settings.language);
+    });
     return row;
 }
 

@@ -15,6 +15,7 @@ struct WalkSettings {
     std::string reviewDir;                // where the images go
     std::map<int, std::string> recorded;  // records.txt's lines by record number
     std::function<void(int n, int total, const SheetRow& row)> progress;
+    Language language = Language::polish;  // of the images' texts
 };
 
 // Rows for the record numbers from 1 to the number in lastRecordNumber.txt: one per number, but

@@ -16,6 +16,20 @@ const char* statusName(SheetStatus status) {
     return "";
 }
 
+const char* statusText(SheetStatus status, Language language) {
+    switch (status) {
+        case SheetStatus::recognised:
+            return in(language, {"odczytana", "recognised"});
+        case SheetStatus::refused:
+            return in(language, {"odrzucona", "refused"});
+        case SheetStatus::missing:
+            return in(language, {"brak obrazu", "missing"});
+        case SheetStatus::unreadable:
+            return in(language, {"nieczytelna", "unreadable"});
+    }
+    return "";
+}
+
 SheetRow missingRun(int first, int last) {
     SheetRow row;
     row.number = first;
@@ -23,11 +37,11 @@ SheetRow missingRun(int first, int last) {
     return row;
 }
 
-std::string runText(const SheetRow& row) {
+std::string runText(const SheetRow& row, Language language) {
     if (row.count() < 2)
         return "";
-    return "records " + std::to_string(row.number) + "–" + std::to_string(row.lastNumber) +
-           ": no image";
+    return in(language, {"karty ", "records "}) + std::to_string(row.number) + "–" +
+           std::to_string(row.lastNumber) + in(language, {": brak obrazów", ": no image"});
 }
 
 }  // namespace sheetreview

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "recognisers/sheetreview/test_support/headless_chromium.h"
 #include "recognisers/sheetreview/test_support/review_fixture.h"
 #include "testsupport/program_run.h"
 #include "testsupport/temporary_directory.h"
@@ -17,25 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using sheetreview_testing::reviewedDirectory;
-
-// Chromium with a profile of its own, no network and no sandbox (tests run as root).
-testsupport::ProgramResult chromium(const std::vector<std::string>& arguments) {
-    const testsupport::TemporaryDirectory profile;
-    std::vector<std::string> args = {"120",
-                                     CHROMIUM,
-                                     "--headless",
-                                     "--no-sandbox",
-                                     "--disable-gpu",
-                                     "--disable-quic",
-                                     "--no-first-run",
-                                     "--disable-background-networking",
-                                     "--disable-component-update",
-                                     "--disable-sync",
-                                     "--user-data-dir=" + profile.path().string()};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    return testsupport::runProgram("/usr/bin/timeout", args, profile.path(),
-                                   {{"HOME", profile.path().string()}});
-}
 
 std::string pageUrl(const std::string& fragment) {
     return "file://" + fs::absolute(reviewedDirectory().review("index.html")).string() + fragment;
@@ -71,7 +53,8 @@ std::map<int, Row> rowsOf(const std::string& dom) {
 }
 
 std::map<int, Row> dumpedRows(const std::string& fragment) {
-    const testsupport::ProgramResult run = chromium({"--dump-dom", pageUrl(fragment)});
+    const testsupport::ProgramResult run =
+        sheetreview_testing::runChromium({"--dump-dom", pageUrl(fragment)});
     EXPECT_EQ(run.status, 0) << run.err;
     return rowsOf(run.out);
 }
@@ -84,8 +67,8 @@ std::set<int> shownNumbers(const std::map<int, Row>& rows) {
     return shown;
 }
 
-// Cells: thumbnail, record, file, status, four numbers, marked, ambiguous, note, image.
-enum Cell { record = 1, file, status, firstNumber, marked = firstNumber + 4, ambiguous, note };
+// Cells: thumbnail, record, file, status, numbers, marked, ambiguous, doubts, note, image.
+enum Cell { record = 1, file, status, numbers, marked, ambiguous, doubts, note };
 
 bool startsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
@@ -97,11 +80,11 @@ TEST(SheetreviewPage, OneRowPerRecordNumberWithItsStatusAndNumbers) {
     ASSERT_EQ(reviewedDirectory().status, 0);
     const std::map<int, Row> rows = dumpedRows("");
     ASSERT_EQ(rows.size(), 6u);
-    const std::map<int, std::string> statuses = {{1, "recognised"}, {2, "recognised"},
-                                                 {3, "refused"},    {4, "missing"},
-                                                 {5, "refused"},    {6, "unreadable"}};
+    const std::map<int, std::string> statuses = {{1, "odczytana"}, {2, "odczytana"},
+                                                 {3, "odrzucona"}, {4, "brak obrazu"},
+                                                 {5, "odrzucona"}, {6, "nieczytelna"}};
     for (const auto& [number, row] : rows) {
-        ASSERT_EQ(row.cells.size(), 12u) << "row " << number;
+        ASSERT_EQ(row.cells.size(), 10u) << "row " << number;
         EXPECT_EQ(row.cells[record], std::to_string(number));
         EXPECT_TRUE(startsWith(row.cells[status], statuses.at(number)))
             << "row " << number << ": " << row.cells[status];
@@ -110,9 +93,11 @@ TEST(SheetreviewPage, OneRowPerRecordNumberWithItsStatusAndNumbers) {
     const sheetgen::SheetContent& first = reviewedDirectory().first;
     EXPECT_EQ(rows.at(1).cells[file], "skaner0001.bmp");
     EXPECT_EQ(rows.at(2).cells[file], "skaner0002.png");
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(rows.at(1).cells[firstNumber + k], std::to_string(first.numbers[k]))
-            << "number " << k;
+    const std::string numbersRead =
+        std::to_string(first.numbers[0]) + "; " + std::to_string(first.numbers[1]) + "; " +
+        std::to_string(first.numbers[2]) + "; " + std::to_string(first.numbers[3]);
+    EXPECT_NE(rows.at(1).cells[numbers].find(numbersRead), std::string::npos)
+        << rows.at(1).cells[numbers];
     int heavy = 0;
     int filled = 0;
     for (int i = 0; i < sheetgen::answerCount; ++i) {
@@ -124,11 +109,16 @@ TEST(SheetreviewPage, OneRowPerRecordNumberWithItsStatusAndNumbers) {
     EXPECT_NE(rows.at(3).cells[status].find("Wrong image"), std::string::npos);
     EXPECT_NE(rows.at(5).cells[status].find("found 3"), std::string::npos);
     EXPECT_EQ(rows.at(1).cells[note], "") << "its last line in records.txt is what it reads";
-    EXPECT_TRUE(startsWith(rows.at(2).cells[note], "differs from records.txt"));
+    EXPECT_TRUE(startsWith(rows.at(2).cells[note], "różni się od records.txt"));
+    EXPECT_NE(rows.at(3).cells[doubts].find("Zasłoń plamę"), std::string::npos)
+        << rows.at(3).cells[doubts];
 }
 
 TEST(SheetreviewPage, FiltersLeaveOnlyTheSheetsThatNeedALook) {
-    EXPECT_EQ(shownNumbers(dumpedRows("#problems")), (std::set<int>{1, 3, 5, 6}));
+    // Sheets 1 and 2 carry double marks.
+    EXPECT_EQ(shownNumbers(dumpedRows("#doubtful")), (std::set<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(shownNumbers(dumpedRows("#problems")), (std::set<int>{1, 2, 3, 5, 6}))
+        << "the older name of the filter";
     EXPECT_EQ(shownNumbers(dumpedRows("#refused")), (std::set<int>{3, 5, 6}));
     EXPECT_EQ(shownNumbers(dumpedRows("#ambiguous")), (std::set<int>{1}));
 }
@@ -136,8 +126,8 @@ TEST(SheetreviewPage, FiltersLeaveOnlyTheSheetsThatNeedALook) {
 TEST(SheetreviewPage, ScreenshotIsNotBlank) {
     const testsupport::TemporaryDirectory dir;
     const fs::path shot = dir.file("page.png");
-    const testsupport::ProgramResult run =
-        chromium({"--window-size=1200,900", "--screenshot=" + shot.string(), pageUrl("")});
+    const testsupport::ProgramResult run = sheetreview_testing::runChromium(
+        {"--window-size=1200,900", "--screenshot=" + shot.string(), pageUrl("")});
     ASSERT_EQ(run.status, 0) << run.err;
     const sheetreview_testing::RgbImage image = sheetreview_testing::readPng(shot);
     ASSERT_EQ(image.width, 1200);

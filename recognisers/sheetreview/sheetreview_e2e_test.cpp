@@ -43,11 +43,13 @@ TEST(SheetreviewRun, PrintsThePagePathAndTheSummary) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, (fs::absolute(r.dir) / "review" / "index.html").string() + "\n");
     EXPECT_TRUE(fs::is_regular_file(r.review("index.html")));
-    EXPECT_NE(r.err.find("1/6 skaner0001.bmp recognised\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("4/6 - missing\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("6/6 skaner0006.bmp unreadable\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("6 sheets: 2 recognised, 2 refused, 1 unreadable, 1 missing, 1 with "
-                         "ambiguous marks, 1 differ from records.txt\n"),
+    EXPECT_NE(r.err.find("1/6 skaner0001.bmp odczytana\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("4/6 - brak obrazu\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("6/6 skaner0006.bmp nieczytelna\n"), std::string::npos) << r.err;
+    // Sheets 1 and 2 carry random marks, double ones among them; 3, 5 and 6 were not read.
+    EXPECT_NE(r.err.find("kart: 6, odczytanych: 2, odrzuconych: 2, nieczytelnych: 1, bez obrazu: "
+                         "1, z niejednoznacznymi zaznaczeniami: 1, do decyzji: 5, różnych od "
+                         "records.txt: 1\n"),
               std::string::npos)
         << r.err;
 }

@@ -11,36 +11,45 @@
 #include "program_info/program_info.h"
 #include "recognisers/common/directory_lock.h"
 #include "recognisers/common/record_files.h"
+#include "recognisers/scoring/sheet_map.h"
 #include "recognisers/sheetreview/recorded_lines.h"
 #include "recognisers/sheetreview/review_files.h"
+#include "recognisers/sheetreview/review_inputs.h"
+#include "recognisers/sheetreview/review_options.h"
 #include "recognisers/sheetreview/review_page.h"
 #include "recognisers/sheetreview/review_walk.h"
+#include "recognisers/sheetreview/sheet_doubts.h"
 #include "recognition/test_img.h"
 
 namespace {
 
 constexpr program_info::Program info{
     "sheetreview",
-    "Usage: sheetreview TOOL_DIR\n"
+    "Usage: sheetreview [--english] [--map FILE]... TOOL_DIR\n"
     "Shows what the recognisers read from the answer sheets skaner0001.bmp|png|tif up to the\n"
     "number in lastRecordNumber.txt, in the current directory: writes review/skanerNNNN.png,\n"
     "one annotated image per sheet, and the page review/index.html, whose path it prints.\n"
+    "Every sheet that needs a decision is named with its questions and what to do.\n"
     "records.txt is compared with, never written; no log is kept.\n"
     "TOOL_DIR is the directory of the converters tiff2png and png2bmp.\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"};
+    "  --english   the page and the images in English (Polish by default)\n"
+    "  --map FILE  a sheet map of per-student forms (again for more); without it, every\n"
+    "              *.csv of the directory that starts with the sheet map's header\n"
+    "  --help      show this text and exit\n"
+    "  --version   show the version and exit\n"};
 
 constexpr const char* reviewDir = "review";
 
-void showProgress(int n, int total, const sheetreview::SheetRow& row) {
+void showProgress(int n, int total, const sheetreview::SheetRow& row,
+                  sheetreview::Language language) {
     if (isatty(STDERR_FILENO)) {
         std::cerr << "\r" << n << "/" << total << std::flush;
         if (n == total)
             std::cerr << "\n";
     } else {
         std::cerr << n << "/" << total << " " << (row.file.empty() ? "-" : row.file) << " "
-                  << (row.count() > 1 ? sheetreview::runText(row)
-                                      : sheetreview::statusName(row.status))
+                  << (row.count() > 1 ? sheetreview::runText(row, language)
+                                      : sheetreview::statusText(row.status, language))
                   << "\n";
     }
 }
@@ -50,17 +59,31 @@ std::map<int, std::string> recordsOfTheDirectory() {
     return sheetreview::recordedLines(*records);
 }
 
-void run(const std::string& toolDir) {
+void run(const sheetreview::ReviewOptions& options) {
     const recognisers::DirectoryLock lock;
+    std::vector<std::string> mapFiles;
+    const scoring::SheetMap map = sheetreview::loadSheetMaps(options.maps, mapFiles);
     TestImg::setup(300);
-    sheetreview::WalkSettings settings{toolDir, reviewDir, recordsOfTheDirectory(), showProgress};
-    const std::vector<sheetreview::SheetRow> rows = sheetreview::walkSheets(settings);
+    const sheetreview::Language language = options.language;
+    sheetreview::WalkSettings settings{
+        options.toolDir, reviewDir, recordsOfTheDirectory(),
+        [language](int n, int total, const sheetreview::SheetRow& row) {
+            showProgress(n, total, row, language);
+        },
+        language};
+    std::vector<sheetreview::SheetRow> rows = sheetreview::walkSheets(settings);
+    sheetreview::ExamQuestions exam;
+    exam.codedSheets = !map.empty() || sheetreview::anyCodedSheet(rows);
+    sheetreview::findDoubts(rows, exam);
     const std::string page = std::string(reviewDir) + "/index.html";
-    const std::string text =
-        sheetreview::reviewPage(std::filesystem::current_path().string(), rows);
+    sheetreview::PageSettings pageSettings;
+    pageSettings.title = std::filesystem::current_path().string();
+    pageSettings.language = language;
+    pageSettings.map = &map;
+    const std::string text = sheetreview::reviewPage(rows, pageSettings);
     sheetreview::writeReviewFile(
         page, [&](const std::string& path) { sheetreview::writeText(path, text); });
-    std::cerr << sheetreview::summaryText(sheetreview::summarise(rows)) << "\n";
+    std::cerr << sheetreview::summaryText(sheetreview::summarise(rows), language) << "\n";
     std::cout << std::filesystem::absolute(page).string() << "\n";
 }
 
@@ -76,12 +99,15 @@ int main(int argc, char** argv) {
     if (program_info::answerInfoRequest(argc, argv, info))
         return 0;
     platform::keepPageMemoryInHeap();
-    if (argc != 2) {
-        std::cerr << info.usage;
+    std::string problem;
+    const auto options =
+        sheetreview::parseReviewOptions(std::vector<std::string>(argv + 1, argv + argc), problem);
+    if (!options) {
+        std::cerr << "sheetreview: " << problem << "\n" << info.usage;
         return 1;
     }
     try {
-        run(argv[1]);
+        run(*options);
         return 0;
     } catch (const std::exception& e) {
         return fail(e.what());

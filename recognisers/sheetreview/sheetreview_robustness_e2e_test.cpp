@@ -117,7 +117,7 @@ TEST_P(ASecondRunInTheDirectory, IsRefusedAndTheFirstGoesOn) {
 
     const auto first = run(tools.string());
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_NE(first.err.find("1/1 skaner0001.png recognised\n"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("1/1 skaner0001.png odczytana\n"), std::string::npos) << first.err;
     EXPECT_EQ(readFile(second.string() + ".status"), "1\n");
     EXPECT_EQ(readFile(second.string() + ".out"), c.refusal);
     EXPECT_FALSE(fs::exists(work / "records.txt"));
@@ -150,7 +150,7 @@ TEST_F(SheetreviewUnderRealUse, ConvertsAPngSheetInADirectoryOfItsOwn) {
 
     const auto result = run(tools.string());
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.err.find("1/1 skaner0001.png recognised\n"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("1/1 skaner0001.png odczytana\n"), std::string::npos) << result.err;
     const std::string noted = readFile(scratch);
     ASSERT_EQ(std::count(noted.begin(), noted.end(), '\n'), 2) << noted;
     EXPECT_EQ(noted.substr(0, 4), "700\n") << "the directory is the user's alone";
@@ -309,10 +309,11 @@ TEST_P(AHugeLastRecordNumber, IsOneRowForTheNumbersWithoutImages) {
     ASSERT_EQ(result.status, 0) << lastLine(result.err);
     const std::string page = file("review/index.html");
     EXPECT_EQ(rowCount(page), 4u);
-    EXPECT_NE(pageRow(page, 4).find("records 4\u2013" + c.last + ": no image"), std::string::npos)
+    EXPECT_NE(pageRow(page, 4).find("karty 4\u2013" + c.last + ": brak obrazów"), std::string::npos)
         << pageRow(page, 4);
-    EXPECT_NE(result.err.find(c.last + " sheets: 3 recognised, 0 refused, 0 unreadable, " +
-                              std::to_string(std::stoll(c.last) - 3) + " missing"),
+    EXPECT_NE(result.err.find("kart: " + c.last +
+                              ", odczytanych: 3, odrzuconych: 0, nieczytelnych: 0, bez obrazu: " +
+                              std::to_string(std::stoll(c.last) - 3)),
               std::string::npos)
         << lastLine(result.err);
     EXPECT_LE(cpuMilliseconds, 2000.0);

@@ -3,11 +3,14 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <stdexcept>
 
+#include "recognisers/scoring/sheet_code.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
 #include "tools/sheetgen/image_writers.h"
@@ -67,7 +70,77 @@ std::unique_ptr<ReviewedDirectory>& reviewed() {
     return instance;
 }
 
+// The content of a coded sheet of the serial with question 1 answered A and the marks given
+// as question (from 1) and option (0 for A).
+SheetContent codedContent(int serial, std::vector<std::pair<int, int>> marks = {{1, 0}}) {
+    SheetContent content;
+    const scoring::SheetNumbers numbers = scoring::encodeSheetCode({serial, 0});
+    std::copy(numbers.begin(), numbers.end(), content.numbers.begin());
+    for (const auto& [question, option] : marks)
+        content.answers[static_cast<std::size_t>((question - 1) * optionsPerQuestion + option)] =
+            true;
+    return content;
+}
+
+Distortion turnedTooFar() {
+    Distortion distortion;
+    distortion.angleDegrees = 8;
+    distortion.scale = 0.925;
+    return distortion;
+}
+
 }  // namespace
+
+GeneratedExam writeDoubtfulExam(const std::filesystem::path& dir) {
+    const auto at = [&](int n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "skaner%04d.bmp", n);
+        return (dir / name).string();
+    };
+    const auto write = [&](int n, const SheetContent& content, const Distortion& distortion,
+                           Defect defect) {
+        writeImage(drawSheet(content, distortion, defect), at(n));
+    };
+    writeBmp(drawTemplate(), (dir / "wzorzec.bmp").string());
+    GeneratedExam exam;
+    SheetContent ambiguous = codedContent(1);
+    ambiguous.heavyOutlines[11 * optionsPerQuestion + 2] = true;
+    write(1, ambiguous, Distortion::none(), Defect::None);
+    write(2, codedContent(2, {{3, 1}, {3, 3}, {7, 0}, {7, 4}}), Distortion::none(), Defect::None);
+    write(3, codedContent(3, {}), Distortion::none(), Defect::None);
+    write(4, codedContent(4), Distortion::none(), Defect::None);
+    write(5, codedContent(4, {{2, 1}}), Distortion::none(), Defect::None);
+    SheetContent misread = codedContent(6);
+    misread.numbers[1] ^= 1;
+    write(6, misread, Distortion::none(), Defect::None);
+    write(7, {}, Distortion::none(), Defect::Blot);
+    write(8, {}, Distortion::none(), Defect::MissingMarker);
+    write(9, codedContent(5), turnedTooFar(), Defect::None);
+    testsupport::writeFile(at(10), "BM not really a bitmap");
+    write(11, codedContent(7), Distortion::none(), Defect::None);
+    testsupport::writeFile(dir / "lastRecordNumber.txt", "11\n");
+    exam.sheets = {
+        {"AnAmbiguousAnswerIsNamedWithItsQuestion", 1, {"pytanie 12: C niejednoznaczne"}},
+        {"DoubleMarksAreNamedWithTheirOptions",
+         2,
+         {"pytanie 3: podwójne zaznaczenie B, D", "pytanie 7: podwójne zaznaczenie A, E"}},
+        {"AnEmptySheetIsNamed", 3, {"żadna odpowiedź nie jest zaznaczona"}},
+        {"ASheetWithTheNumbersOfAnotherNamesIt", 4, {"te same cztery numery co karta 5"}},
+        {"TheOtherSheetWithTheSameNumbersNamesTheFirst", 5, {"te same cztery numery co karta 4"}},
+        {"NumbersFailingTheCheckAreNamed", 6, {"numery karty nie przechodzą sprawdzenia"}},
+        {"ABlotSaysToCoverIt", 7, {"Na karcie jest duża czarna plama", "Zasłoń plamę"}},
+        {"AMissingMarkerIsCounted", 8, {"Znaleziono 3 z czterech znaczników", "Zeskanuj kartę"}},
+        {"ATurnTooFarSaysToRescan", 9, {"Cztery znaczniki nie leżą w narożnikach", "prosto"}},
+        {"AFileThatIsNoImageSaysToRescan", 10, {"Pliku obrazu nie da się odczytać"}},
+        {"ACleanSheetNeedsNoDecision", 11, {}},
+    };
+    for (int serial = 1; serial <= 7; ++serial)
+        exam.map.push_back({{serial, 0},
+                            {std::to_string(100000 + serial), "Nazwisko" + std::to_string(serial),
+                             "Imię" + std::to_string(serial)}});
+    scoring::writeSheetMap((dir / "karty.csv").string(), exam.map);
+    return exam;
+}
 
 const ReviewedDirectory& reviewedDirectory() {
     if (!reviewed()) {

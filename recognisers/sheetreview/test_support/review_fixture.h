@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "recognisers/scoring/sheet_map.h"
 #include "tools/sheetgen/distortion.h"
 #include "tools/sheetgen/sheet_content.h"
 
@@ -29,6 +30,25 @@ struct ReviewedDirectory {
 
 // Made and reviewed on the first call; removed at exit.
 const ReviewedDirectory& reviewedDirectory();
+
+// One sheet of a generated exam and what its row of the review must say.
+struct ExamSheet {
+    std::string name;                // the case, as a behaviour
+    int number = 0;                  // its record number
+    std::vector<std::string> texts;  // texts its row must show; none for a clean sheet
+};
+
+// An exam on per-student sheets: the template, the sheets, lastRecordNumber.txt and the sheet
+// map karty.csv (serials 1 to 7, variant 0, one student each).
+struct GeneratedExam {
+    std::vector<ExamSheet> sheets;
+    std::vector<scoring::StudentSheet> map;
+};
+
+// Writes into `dir` a sheet of every doubtful kind (ambiguous answer, double marks, no mark,
+// the same numbers twice, numbers that fail the check, a blot, a missing marker, a turn too
+// far, a file that is no image) and a clean one.
+GeneratedExam writeDoubtfulExam(const std::filesystem::path& dir);
 
 struct RgbImage {
     int width = 0;

@@ -1,0 +1,37 @@
+#include "recognisers/sheetreview/test_support/headless_chromium.h"
+
+#include <unistd.h>
+
+#include "testsupport/temporary_directory.h"
+
+namespace sheetreview_testing {
+
+std::vector<std::string> chromiumFlags(const std::string& profile) {
+    std::vector<std::string> flags = {"--headless",
+                                      "--disable-gpu",
+                                      "--disable-quic",
+                                      "--no-first-run",
+                                      "--disable-background-networking",
+                                      "--disable-component-update",
+                                      "--disable-sync",
+                                      "--user-data-dir=" + profile};
+    if (::geteuid() == 0)
+        flags.push_back("--no-sandbox");
+    return flags;
+}
+
+testsupport::ProgramResult runChromium(const std::vector<std::string>& arguments) {
+    const testsupport::TemporaryDirectory profile;
+    std::vector<std::string> args = {"120", CHROMIUM};
+    for (const std::string& flag : chromiumFlags(profile.path().string()))
+        args.push_back(flag);
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    return testsupport::runProgram("/usr/bin/timeout", args, profile.path(),
+                                   {{"HOME", profile.path().string()}});
+}
+
+std::string dumpedDom(const std::string& url) {
+    return runChromium({"--dump-dom", url}).out;
+}
+
+}  // namespace sheetreview_testing
