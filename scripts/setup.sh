@@ -15,6 +15,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core chromium
   python3-pil python3-numpy
   libpoppler-private-dev img2pdf python3-pikepdf
+  libxlsxwriter-dev python3-openpyxl
 )
 
 sudo_cmd=()

@@ -282,8 +282,11 @@ ExamResults ExamScorer::run() {
     const std::vector<Sheet> sheets = sheetsTakingPart(results);
     std::vector<ResultRow> sheetRows;
     sheetRows.reserve(sheets.size());
-    for (const Sheet& sheet : sheets)
+    for (const Sheet& sheet : sheets) {
         sheetRows.push_back(sheetRow(sheet));
+        if (options_.progress)
+            options_.progress(static_cast<int>(sheetRows.size()), static_cast<int>(sheets.size()));
+    }
     results.rows = arranged(std::move(sheetRows));
     const int skipped = results.summary.skipped;
     const int unread = results.summary.unread;

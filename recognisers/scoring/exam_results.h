@@ -2,6 +2,7 @@
 // answer key, one row per student and per sheet that belongs to no student.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct ExamOptions {
     // The last record number scanned (lastRecordNumber.txt): numbers up to it with neither a
     // record nor keyed-in answers are reported as unread. 0 when unknown.
     int lastRecordNumber = 0;
+    // Called after each sheet is scored with the count so far and the count of all sheets.
+    std::function<void(int done, int total)> progress;
 };
 
 // One question of a sheet: what was read, what counts, and its points.

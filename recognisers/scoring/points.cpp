@@ -53,12 +53,19 @@ std::optional<Points> parsePoints(std::string_view text, long long largest) {
     return Points{*value * (Points::unitsPerPoint / decimalScale)};
 }
 
-std::string pointsText(Points points, char separator) {
+long long roundedTenThousandths(Points points) {
     constexpr long long unitsPerPlace = Points::unitsPerPoint / decimalScale;
-    const long long half = unitsPerPlace / 2;
-    const long long rounded = points.units < 0 ? -((-points.units + half) / unitsPerPlace)
-                                               : (points.units + half) / unitsPerPlace;
-    return decimalText(rounded, decimalScale, 4, separator);
+    constexpr long long half = unitsPerPlace / 2;
+    return points.units < 0 ? -((-points.units + half) / unitsPerPlace)
+                            : (points.units + half) / unitsPerPlace;
+}
+
+std::string tenThousandthsText(long long tenThousandths, char separator) {
+    return decimalText(tenThousandths, decimalScale, 4, separator);
+}
+
+std::string pointsText(Points points, char separator) {
+    return tenThousandthsText(roundedTenThousandths(points), separator);
 }
 
 std::optional<Percent> parsePercent(std::string_view text) {
@@ -74,11 +81,14 @@ bool reaches(Points total, Points maximum, Percent threshold) {
            static_cast<__int128>(threshold.tenThousandths) * maximum.units;
 }
 
+long long percentHundredths(Points total, Points maximum) {
+    return static_cast<long long>(static_cast<__int128>(total.units) * 100 * 100 / maximum.units);
+}
+
 std::string percentText(Points total, Points maximum, char separator) {
     if (maximum.units <= 0)
         return {};
-    const __int128 hundredths = static_cast<__int128>(total.units) * 100 * 100 / maximum.units;
-    return decimalText(static_cast<long long>(hundredths), 100, 2, separator);
+    return decimalText(percentHundredths(total, maximum), 100, 2, separator);
 }
 
 }  // namespace scoring

@@ -32,6 +32,12 @@ struct Points {
 // not negative and at most `largest`; nullopt otherwise.
 std::optional<Points> parsePoints(std::string_view text, long long largest);
 
+// The value in ten-thousandths of a point, rounded half away from zero.
+long long roundedTenThousandths(Points points);
+
+// A number of ten-thousandths as a decimal, trailing zeros dropped: "1", "0,25", "-0,3333".
+std::string tenThousandthsText(long long tenThousandths, char separator);
+
 // The value rounded half away from zero to four decimal places, trailing zeros dropped, with
 // `separator` before the decimals: "1", "0,25", "-0,3333".
 std::string pointsText(Points points, char separator);
@@ -47,6 +53,9 @@ std::optional<Percent> parsePercent(std::string_view text);
 
 // Whether `total` is at least `threshold` percent of `maximum` (above 0), exactly.
 bool reaches(Points total, Points maximum, Percent threshold);
+
+// The percentage of the maximum (above 0) in hundredths of a percent, cut (not rounded).
+long long percentHundredths(Points total, Points maximum);
 
 // The percentage of the maximum cut (not rounded) to two decimal places: "73,33", "50".
 std::string percentText(Points total, Points maximum, char separator);

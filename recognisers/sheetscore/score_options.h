@@ -1,0 +1,37 @@
+// The command line of sheetscore.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sheetscore {
+
+inline constexpr const char* usage =
+    "Użycie: sheetscore --key klucz.txt [--map karty.csv ...] [--corrections poprawki.txt]\n"
+    "                  [--absent OCENA] [--variant-number N] [--out KATALOG]\n"
+    "Liczy punkty i oceny kart z records.txt (w katalogu roboczym) według klucza odpowiedzi\n"
+    "i zapisuje KATALOG/wyniki.csv, KATALOG/wyniki.xlsx i KATALOG/oceny.txt (domyślnie\n"
+    "KATALOG = wyniki); potem: tabulis2 protokol.txt wyniki/oceny.txt.\n"
+    "  --key F             klucz odpowiedzi, progi ocen i zasady punktacji\n"
+    "  --map F             mapa kart (sheetform forms ... --students); można podać kilka razy\n"
+    "  --corrections F     poprawki z przeglądu (domyślnie poprawki.txt, gdy istnieje)\n"
+    "  --absent OCENA      ocena studentów mapy bez karty, np. nieobecny (domyślnie brak)\n"
+    "  --variant-number N  bez mapy: która liczba karty (1-4) podaje wariant (domyślnie 0)\n"
+    "  --out KATALOG       katalog wyników (domyślnie wyniki)\n"
+    "Kody wyjścia: 0 gotowe, 1 nie da się użyć klucza, mapy, poprawek albo records.txt,\n"
+    "2 błędny wiersz polecenia, 3 nie udało się zapisać wyników (poprzednie zostają).\n";
+
+struct Options {
+    std::string key;
+    std::vector<std::string> maps;
+    std::optional<std::string> corrections;  // given on the command line
+    std::optional<std::string> absentGrade;
+    int variantNumber = 0;
+    std::string out = "wyniki";
+};
+
+// Throws std::invalid_argument with the Polish reason for a command line that cannot be used.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+}  // namespace sheetscore

@@ -1,0 +1,143 @@
+#include "recognisers/sheetscore/score_run.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/file_replacement.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/scoring/exam_results.h"
+#include "recognisers/sheetscore/results_files.h"
+#include "recognisers/sheetscore/results_table.h"
+#include "recognisers/sheetscore/summary_text.h"
+
+namespace sheetscore {
+namespace {
+
+struct Inputs {
+    scoring::AnswerKey key;
+    scoring::SheetMap map;
+    scoring::Corrections corrections;
+    scoring::Records records;
+    int lastRecordNumber = 0;
+};
+
+bool exists(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0;
+}
+
+// Everything is read and checked before anything is written.
+Inputs readInputs(const Options& options) {
+    Inputs in;
+    in.key = scoring::readAnswerKeyFile(options.key);
+    for (const std::string& map : options.maps)
+        in.map.add(scoring::readSheetMapFile(map));
+    const std::string corrections =
+        options.corrections.value_or(std::string(scoring::correctionsFileName));
+    if (options.corrections || exists(corrections))
+        in.corrections = scoring::readCorrectionsFile(corrections);
+    else
+        in.corrections.file = corrections;
+    in.records = scoring::readRecordsFile(recognisers::recordsFile);
+    try {
+        in.lastRecordNumber = recognisers::readLastRecordNumber();
+    } catch (const char* problem) {
+        throw scoring::InputError(recognisers::lastRecordNumberFile, 0, problem);
+    }
+    return in;
+}
+
+struct OutputFiles {
+    std::string csv, workbook, grades;
+};
+
+// A name where a directory, device or FIFO stands cannot be renamed over; it is refused before
+// any of the three files is renamed, so that none is.
+void refuseUnreplaceable(const std::string& name) {
+    struct stat status {};
+    if (lstat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        throw std::runtime_error("cannot write " + name + ": not a regular file");
+}
+
+// The three files are all written under temporary names first and renamed only then, so a
+// failed write leaves every earlier result as it was.
+void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
+                  const scoring::ExamResults& results) {
+    const ResultsTable table = resultsTable(key, results);
+    for (const std::string* name : {&files.csv, &files.workbook, &files.grades}) {
+        refuseUnreplaceable(*name);
+        platform::removeLeftoverTemporaries(*name);
+    }
+    using platform::FileReplacement;
+    using platform::LinkAtName;
+    FileReplacement csv(files.csv, LinkAtName::refuse);
+    csv.write(resultsCsv(table));
+    FileReplacement workbook(files.workbook, LinkAtName::refuse);
+    writeResultsWorkbook(workbook.temporaryName(), table);
+    FileReplacement grades(files.grades, LinkAtName::refuse);
+    grades.write(gradeList(results));
+    csv.commit();
+    workbook.commit();
+    grades.commit();
+}
+
+OutputFiles outputFiles(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error)
+        throw std::runtime_error("cannot create the directory " + directory + ": " +
+                                 error.message());
+    const std::filesystem::path dir(directory);
+    return {(dir / "wyniki.csv").string(), (dir / "wyniki.xlsx").string(),
+            (dir / "oceny.txt").string()};
+}
+
+scoring::ExamResults score(const Inputs& in, const Options& options, std::ostream& err,
+                           bool progress) {
+    scoring::ExamOptions examOptions;
+    examOptions.absentGrade = options.absentGrade;
+    examOptions.variantNumber = options.variantNumber;
+    examOptions.lastRecordNumber = in.lastRecordNumber;
+    if (progress) {
+        examOptions.progress = [&err](int done, int total) {
+            if (done % 1000 == 0 || done == total)
+                err << "\r" << progressText(done, total) << (done == total ? "\n" : "")
+                    << std::flush;
+        };
+    }
+    return scoring::scoreExam(in.key, in.records, in.map, in.corrections, examOptions);
+}
+
+}  // namespace
+
+int runScoring(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
+    Inputs in;
+    scoring::ExamResults results;
+    try {
+        in = readInputs(options);
+        results = score(in, options, err, progress);
+    } catch (const scoring::InputError& e) {
+        err << "sheetscore: " << e.what() << "\n";
+        return unusableInput;
+    } catch (const std::invalid_argument& e) {
+        err << "sheetscore: " << e.what() << "\n";
+        return badCommandLine;
+    }
+    for (const scoring::InputWarning& warning : results.warnings)
+        err << "sheetscore: ostrzeżenie: " << scoring::warningText(warning) << "\n";
+    try {
+        const OutputFiles files = outputFiles(options.out);
+        writeOutputs(files, in.key, results);
+        out << summaryText(results.summary) << "Wyniki: " << files.csv << ", " << files.workbook
+            << ", " << files.grades << "\n";
+    } catch (const std::runtime_error& e) {
+        err << "sheetscore: nie zapisano wyników (poprzednie zostają bez zmian): " << e.what()
+            << "\n";
+        return failedWrite;
+    }
+    return done;
+}
+
+}  // namespace sheetscore

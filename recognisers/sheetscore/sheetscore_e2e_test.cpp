@@ -1,0 +1,195 @@
+// sheetscore as a program: its files read back by independent readers, and every input it
+// cannot use refused with the file and line named and the earlier results left as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "recognisers/scoring/sheet_code.h"
+#include "recognisers/scoring/sheet_map.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+const fs::path sheetscore = fs::path(TOOL_DIR) / "sheetscore";
+const fs::path compareResults = fs::path(TEST_SOURCE_DIR) / "test_support/compare_results.py";
+
+std::string recordLine(int number, const scoring::SheetNumbers& n, const std::string& marked) {
+    std::string line = "skaner" + std::to_string(number) + ".png;" + std::to_string(number);
+    for (int value : n)
+        line += ";" + std::to_string(value);
+    line += ";";
+    for (int q = 0; q < 50; ++q) {
+        for (int o = 0; o < 5; ++o) {
+            if (q > 0 || o > 0)
+                line += o == 0 ? ":" : "-";
+            const bool mark = q < static_cast<int>(marked.size()) && marked[q] == 'A' + o;
+            line += mark ? "1" : "0";
+        }
+    }
+    return line + "\n";
+}
+
+class SheetscoreRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writeFile(dir.file("klucz.txt"),
+                  "pytania = 4\nujemne = 0,5\nprogi = 50 dst, 75 db\nwariant 0 = A B C D\n"
+                  "wariant 1 = D C B A\n");
+        scoring::writeSheetMap(dir.file("karty.csv").string(),
+                               {{{1, 0}, {"001", "Żak", "Ewa"}},
+                                {{2, 1}, {"002", "Lis", "Jan"}},
+                                {{3, 0}, {"003", "Nowak", "Anna"}}});
+        writeFile(dir.file("records.txt"),
+                  recordLine(1, scoring::encodeSheetCode({1, 0}), "ABCA") +
+                      recordLine(2, scoring::encodeSheetCode({2, 1}), "DCBA") +
+                      recordLine(3, {9, 9, 9, 9}, "ABCD"));
+    }
+
+    testsupport::ProgramResult run(const std::vector<std::string>& args) {
+        return testsupport::runProgram(sheetscore, args, dir.path());
+    }
+
+    testsupport::TemporaryDirectory dir;
+    const std::vector<std::string> scoreArgs = {"--key", "klucz.txt", "--map", "karty.csv"};
+};
+
+TEST_F(SheetscoreRun, WritesAWorkbookThatHoldsTheSameTableAsTheCsv) {
+    const auto result = run(scoreArgs);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto compared = testsupport::runProgram(
+        "/usr/bin/python3", {compareResults.string(), dir.file("wyniki/wyniki.csv").string(),
+                             dir.file("wyniki/wyniki.xlsx").string()});
+    ASSERT_EQ(compared.status, 0) << compared.err;
+    // Ewa: 3 right, one wrong: 3 - 0.5 of 4 is 62.5%; Jan: 4 of 4; Anna absent; sheet 3 nobody's.
+    EXPECT_NE(compared.out.find("[\"001\", \"Żak\", \"Ewa\", \"1\", \"A\", \"2,5\", \"4\", "
+                                "\"62,5\", \"dst\", \"3\", \"1\""),
+              std::string::npos)
+        << compared.out;
+    EXPECT_NE(compared.out.find("[\"002\", \"Lis\", \"Jan\", \"2\", \"B\", \"4\", \"4\", \"100\", "
+                                "\"db\""),
+              std::string::npos)
+        << compared.out;
+    EXPECT_NE(compared.out.find("brak karty (nieobecny)"), std::string::npos);
+    EXPECT_NE(compared.out.find("karta nieprzypisana: liczby 9;9;9;9"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("wyniki/oceny.txt")),
+              "[Naglowek]\r\nDaneRekordu=numerAlbumu;nazwisko;imie;ocena\r\n[ListaStudentow]\r\n"
+              "001;\xAF"
+              "ak;Ewa;dst\r\n002;Lis;Jan;db\r\n");
+    EXPECT_NE(result.out.find("kart nieprzypisanych: 1"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("oceny: dst: 1, db: 1"), std::string::npos) << result.out;
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* file;  // written before the run with `content`, when not empty
+    const char* content;
+    int status;
+    const char* message;  // what standard error holds
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Refusal : public SheetscoreRun, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, NamesWhatIsWrongAndLeavesTheEarlierResults) {
+    const RefusalCase& c = GetParam();
+    fs::create_directory(dir.file("wyniki"));
+    for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"})
+        writeFile(dir.file("wyniki") / name, "earlier");
+    if (std::string(c.file) != "")
+        writeFile(dir.file(c.file), c.content);
+    const auto result = run(c.args);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"})
+        EXPECT_EQ(readFile(dir.file("wyniki") / name), "earlier") << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 3);
+}
+
+const std::vector<std::string> mapped = {"--key", "klucz.txt", "--map", "karty.csv"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Refusal,
+    ::testing::Values(
+        RefusalCase{"keyWithAnUnknownLetter", mapped, "klucz.txt", "pytania = 2\nwariant 0 = A F\n",
+                    1,
+                    "sheetscore: klucz.txt, wiersz 2: nieznana litera „F” (litery A–E) w grupie 2"},
+        RefusalCase{"keyWithoutQuestionCount", mapped, "klucz.txt", "wariant 0 = A\n", 1,
+                    "klucz.txt: brak ustawienia „pytania”"},
+        RefusalCase{"mapLineWithWrongNumbers", mapped, "karty.csv",
+                    "A;B;C;D;wariant;numerAlbumu;nazwisko;imie\n1;2;0;0;0;001;Żak;Ewa\n", 1,
+                    "karty.csv, wiersz 2: liczby 1;2;0;0 nie są kodem żadnej karty"},
+        RefusalCase{"correctionOfAnUnknownStudent", mapped, "poprawki.txt",
+                    "karta 3 student = 999\n", 1,
+                    "poprawki.txt, wiersz 1: numeru albumu 999 nie ma w mapie kart"},
+        RefusalCase{"missingCorrectionsFileNamed",
+                    {"--key", "klucz.txt", "--corrections", "brak.txt"},
+                    "",
+                    "",
+                    1,
+                    "brak.txt: nie można odczytać pliku"},
+        RefusalCase{"unknownAbsentGrade",
+                    {"--key", "klucz.txt", "--map", "karty.csv", "--absent", "brak"},
+                    "",
+                    "",
+                    2,
+                    "ocena „brak” nie występuje w tabeli ocen protokołu"},
+        RefusalCase{"unknownOption",
+                    {"--key", "klucz.txt", "--mapa", "karty.csv"},
+                    "",
+                    "",
+                    2,
+                    "nieznana opcja „--mapa”"}),
+    testsupport::CaseName());
+
+TEST_F(SheetscoreRun, RecordsThatCannotBeReadAreAnInputError) {
+    fs::remove(dir.file("records.txt"));
+    const auto result = run(scoreArgs);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("records.txt: nie można odczytać pliku"), std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(dir.file("wyniki")));
+}
+
+TEST_F(SheetscoreRun, AFailedWriteLeavesTheEarlierResults) {
+    fs::create_directory(dir.file("wyniki"));
+    writeFile(dir.file("wyniki/wyniki.csv"), "earlier");
+    fs::create_directory(dir.file("wyniki/oceny.txt"));  // cannot be replaced
+    const auto result = run(scoreArgs);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("nie zapisano wyników (poprzednie zostają bez zmian)"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(readFile(dir.file("wyniki/wyniki.csv")), "earlier");
+    EXPECT_FALSE(fs::exists(dir.file("wyniki/wyniki.xlsx")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 2);
+}
+
+TEST_F(SheetscoreRun, MalformedRecordsAreNamedAndTheRestIsScored) {
+    writeFile(dir.file("records.txt"), readFile(dir.file("records.txt")) + "zepsuty wiersz\n" +
+                                           recordLine(1, scoring::encodeSheetCode({1, 0}), "ABCD"));
+    const auto result = run(scoreArgs);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("sheetscore: ostrzeżenie: records.txt, wiersz 4: wiersz nie jest "
+                              "rekordem karty"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("records.txt, wiersz 5: karta 1 odczytana ponownie"),
+              std::string::npos);
+    EXPECT_NE(readFile(dir.file("wyniki/oceny.txt"))
+                  .find("001;\xAF"
+                        "ak;Ewa;db\r\n"),
+              std::string::npos);
+}
+
+}  // namespace

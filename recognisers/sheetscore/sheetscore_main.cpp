@@ -1,0 +1,25 @@
+// sheetscore: scores the recognisers' records against the answer key and writes the results and
+// the grades for tabulis2.
+#include <unistd.h>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/write_failures.h"
+#include "program_info/program_info.h"
+#include "recognisers/sheetscore/score_options.h"
+#include "recognisers/sheetscore/score_run.h"
+
+int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
+    if (program_info::answerInfoRequest(argc, argv, {"sheetscore", sheetscore::usage}))
+        return sheetscore::done;
+    sheetscore::Options options;
+    try {
+        options = sheetscore::parseOptions({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "sheetscore: " << e.what() << "\n";
+        return sheetscore::badCommandLine;
+    }
+    return sheetscore::runScoring(options, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+}
