@@ -1,12 +1,9 @@
 #include "recognisers/scoring/input_text.h"
 
 #include <unicode/utf8.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/regular_file.h"
 
@@ -33,29 +30,24 @@ std::string warningText(const InputWarning& warning) {
 }
 
 std::string readInputFile(const std::string& path) {
-    int fd = -1;
     try {
-        fd = platform::openForReading(path);
+        platform::InputFile file(path);
+        // Read to the end, whatever the size was when the file was opened.
+        std::string content(static_cast<std::size_t>(file.size()) + 1, '\0');
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == content.size())
+                content.resize(content.size() * 2);
+            const std::size_t got = file.readSome(content.data() + filled, content.size() - filled);
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        content.resize(filled);
+        return content;
     } catch (const platform::UnreadableFile& e) {
         throw InputError(path, 0, std::string("nie można odczytać pliku (") + e.what() + ")");
     }
-    std::string content;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            close(fd);
-            throw InputError(path, 0, std::string("błąd odczytu: ") + std::strerror(error));
-        }
-        if (got == 0)
-            break;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(fd);
-    return content;
 }
 
 std::vector<TextLine> splitLines(std::string_view text) {
