@@ -42,6 +42,11 @@ class Deskryptor {
     int numer_;
 };
 
+// The text up to the end-of-file mark, code 26.
+std::string_view DoZnakuKoncaPliku(std::string_view tekst) {
+    return tekst.substr(0, tekst.find('\x1A'));
+}
+
 }  // namespace
 
 std::string CzytajPlik(const std::string& nazwa) {
@@ -71,7 +76,7 @@ std::string CzytajPlik(const std::string& nazwa) {
 }
 
 std::vector<std::string> PodzielNaLinie(std::string_view calyTekst) {
-    const std::string_view tekst = calyTekst.substr(0, calyTekst.find('\x1A'));
+    const std::string_view tekst = DoZnakuKoncaPliku(calyTekst);
     std::vector<std::string> linie;
     std::size_t poczatek = 0;
     while (poczatek < tekst.size()) {
@@ -82,6 +87,11 @@ std::vector<std::string> PodzielNaLinie(std::string_view calyTekst) {
             ++poczatek;
     }
     return linie;
+}
+
+bool MaKonceWierszyLF(std::string_view calyTekst) {
+    const std::string_view tekst = DoZnakuKoncaPliku(calyTekst);
+    return tekst.find('\n') != std::string_view::npos && tekst.find('\r') == std::string_view::npos;
 }
 
 }  // namespace protocols

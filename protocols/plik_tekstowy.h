@@ -20,4 +20,8 @@ std::string CzytajPlik(const std::string& nazwa);
 // with it, and code 26 ends the text.
 std::vector<std::string> PodzielNaLinie(std::string_view tekst);
 
+// Whether the text (up to code 26) ends its lines with code 10 alone, as Linux editors
+// write: it holds a code 10 and no code 13, so PodzielNaLinie gives it as one line.
+bool MaKonceWierszyLF(std::string_view tekst);
+
 }  // namespace protocols

@@ -12,12 +12,12 @@
 
 namespace {
 
-using protocols::CzytajPlik, protocols::CzytajTekstPrzecinkowy, protocols::MaZnacznikUtf8,
-    protocols::PelnaSciezka, protocols::PlikIstnieje, protocols::PodzielNaLinie,
-    protocols::PozycjaOceny, protocols::Przytnij, protocols::RowneBezWielkosci,
-    protocols::RowneBezWielkosciAscii, protocols::TListaNapisow, protocols::TOstrzezenie,
-    protocols::Utf8DoCp1250, protocols::WygladaNaUtf8, protocols::ZapiszTekstPrzecinkowy,
-    protocols::ZnacznikUtf8;
+using protocols::CzytajPlik, protocols::CzytajTekstPrzecinkowy, protocols::MaKonceWierszyLF,
+    protocols::MaZnacznikUtf8, protocols::PelnaSciezka, protocols::PlikIstnieje,
+    protocols::PodzielNaLinie, protocols::PozycjaOceny, protocols::Przytnij,
+    protocols::RowneBezWielkosci, protocols::RowneBezWielkosciAscii, protocols::TListaNapisow,
+    protocols::TOstrzezenie, protocols::Utf8DoCp1250, protocols::WygladaNaUtf8,
+    protocols::ZapiszTekstPrzecinkowy, protocols::ZnacznikUtf8;
 
 constexpr std::string_view SekcjaNaglowka = "[Naglowek]";
 constexpr std::string_view SekcjaListy = "[ListaStudentow]";
@@ -35,6 +35,11 @@ constexpr std::string_view Niezamkniety =
 constexpr std::string_view JakUtf8 =
     "plik wygl\xB9"
     "da na zapisany w UTF-8 bez znacznika BOM, a jest czytany jako Windows-1250";
+constexpr std::string_view KonceLF =
+    "plik ma ko\xF1"
+    "ce wierszy LF bez CR, wi\xEA"
+    "c jest czytany jako jeden wiersz; zapisz go z ko\xF1"
+    "cami wierszy CR LF (np. poleceniem unix2dos z pakietu dos2unix)";
 constexpr std::string_view Zastapione = "znaki spoza Windows-1250 zast\xB9piono znakiem ?";
 
 std::string LiczbaPol(std::string_view ile, int pola, int kolumny) {
@@ -63,6 +68,59 @@ int PolaDoOstatniegoNiepustego(const TListaNapisow& pola) {
 bool MaBajtySpozaAscii(std::string_view tekst) {
     return std::any_of(tekst.begin(), tekst.end(),
                        [](char znak) { return static_cast<unsigned char>(znak) >= 0x80; });
+}
+
+// The warnings about the text of a file's lines, as the lines are read.
+class TOstrzezeniaTekstu {
+  public:
+    TOstrzezeniaTekstu(std::string_view zawartosc, bool utf8,
+                       std::vector<TOstrzezenie>& ostrzezenia)
+        : ostrzezenia_(ostrzezenia),
+          jakUtf8_(!utf8 && WygladaNaUtf8(zawartosc)),
+          konceLF_(MaKonceWierszyLF(zawartosc)) {
+        if (konceLF_)
+            Dodaj(1, KonceLF);
+    }
+
+    // The trimmed text of line `numer`; `zastapione` when its conversion replaced characters.
+    void Linia(int numer, const std::string& linia, bool zastapione) {
+        if (zastapione)
+            Dodaj(numer, Zastapione);
+        if (jakUtf8_ && MaBajtySpozaAscii(linia)) {
+            Dodaj(numer, JakUtf8);
+            jakUtf8_ = false;
+        }
+        if (!konceLF_ && linia.find('\n') != std::string::npos)
+            Dodaj(numer, ZnakLF);
+        if (linia.find('\0') != std::string::npos)
+            Dodaj(numer, BajtZero);
+    }
+
+  private:
+    void Dodaj(int linia, std::string_view opis) {
+        ostrzezenia_.push_back({linia, std::string(opis)});
+    }
+
+    std::vector<TOstrzezenie>& ostrzezenia_;
+    bool jakUtf8_;  // until the first line with a byte beyond ASCII
+    bool konceLF_;  // the whole file is one line, said once
+};
+
+// Rows with fewer fields than the layout, with text beyond it, or with a grade outside the table.
+void OstrzezOWierszach(const std::vector<TWierszListy>& wiersze, const TListaNapisow& kolumny,
+                       std::vector<TOstrzezenie>& ostrzezenia) {
+    const int kolumnaOceny = kolumny.IndexOf("ocena");
+    for (const TWierszListy& wiersz : wiersze) {
+        const int pola = wiersz.Pola.Count();
+        if (pola < kolumny.Count())
+            ostrzezenia.push_back({wiersz.Linia, LiczbaPol("ma\xB3o", pola, kolumny.Count())});
+        else if (const int niepuste = PolaDoOstatniegoNiepustego(wiersz.Pola);
+                 niepuste > kolumny.Count())
+            ostrzezenia.push_back({wiersz.Linia, LiczbaPol("du\xBFo", niepuste, kolumny.Count())});
+        if (kolumnaOceny >= 0 && kolumnaOceny < pola &&
+            !PozycjaOceny(wiersz.Pola.Strings(kolumnaOceny)))
+            ostrzezenia.push_back({wiersz.Linia, NieznanaOcena(wiersz.Pola.Strings(kolumnaOceny))});
+    }
 }
 
 std::string PoleWiersza(const std::string& linia, int kolumna) {
@@ -95,13 +153,10 @@ std::string TProtokol::KomaTekstPol(const std::string& linia) {
 
 void TProtokol::WczytajTekst(std::string_view zawartosc) {
     Ostrzezenia.clear();
-    const auto ostrzez = [&](int linia, std::string opis) {
-        Ostrzezenia.push_back({linia, std::move(opis)});
-    };
     const bool utf8 = MaZnacznikUtf8(zawartosc);
     if (utf8)
         zawartosc.remove_prefix(ZnacznikUtf8.size());
-    bool ostrzecJakUtf8 = !utf8 && WygladaNaUtf8(zawartosc);
+    TOstrzezeniaTekstu ostrzezeniaTekstu(zawartosc, utf8, Ostrzezenia);
     std::vector<TWierszListy> wiersze;
     bool wNaglowku = false;
     bool wLiscie = false;
@@ -112,22 +167,13 @@ void TProtokol::WczytajTekst(std::string_view zawartosc) {
         std::string linia = Przytnij(utf8 ? Utf8DoCp1250(surowa, zastapione) : surowa);
         if (linia.empty())
             continue;
-        if (zastapione)
-            ostrzez(numer, std::string(Zastapione));
-        if (ostrzecJakUtf8 && MaBajtySpozaAscii(linia)) {
-            ostrzez(numer, std::string(JakUtf8));
-            ostrzecJakUtf8 = false;
-        }
-        if (linia.find('\n') != std::string::npos)
-            ostrzez(numer, std::string(ZnakLF));
-        if (linia.find('\0') != std::string::npos)
-            ostrzez(numer, std::string(BajtZero));
+        ostrzezeniaTekstu.Linia(numer, linia, zastapione);
         if (RowneBezWielkosci(linia, SekcjaNaglowka))
             wNaglowku = true;
         if (wLiscie) {
             linia = KomaTekstPol(linia);
             if (Dzielnik.UnclosedQuote())
-                ostrzez(numer, std::string(Niezamkniety));
+                Ostrzezenia.push_back({numer, std::string(Niezamkniety)});
             wiersze.push_back({numer, Dzielnik.FieldsValues()});
         }
         if (wNaglowku)
@@ -142,18 +188,7 @@ void TProtokol::WczytajTekst(std::string_view zawartosc) {
     Dzielnik.SetText(WartoscNaglowka("DaneRekordu"));
     Kolumny.Assign(Dzielnik.FieldsValues());
     UstawNumeryKolumn();
-    const int kolumnaOceny = Kolumny.IndexOf("ocena");
-    for (const TWierszListy& wiersz : wiersze) {
-        const int pola = wiersz.Pola.Count();
-        if (pola < Kolumny.Count())
-            ostrzez(wiersz.Linia, LiczbaPol("ma\xB3o", pola, Kolumny.Count()));
-        else if (const int niepuste = PolaDoOstatniegoNiepustego(wiersz.Pola);
-                 niepuste > Kolumny.Count())
-            ostrzez(wiersz.Linia, LiczbaPol("du\xBFo", niepuste, Kolumny.Count()));
-        if (kolumnaOceny >= 0 && kolumnaOceny < pola &&
-            !PozycjaOceny(wiersz.Pola.Strings(kolumnaOceny)))
-            ostrzez(wiersz.Linia, NieznanaOcena(wiersz.Pola.Strings(kolumnaOceny)));
-    }
+    OstrzezOWierszach(wiersze, Kolumny, Ostrzezenia);
     std::stable_sort(
         Ostrzezenia.begin(), Ostrzezenia.end(),
         [](const TOstrzezenie& a, const TOstrzezenie& b) { return a.Linia < b.Linia; });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -223,6 +224,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Nieczytelny{"ADeviceThatIsNoRegularFile", "/dev/zero",
                                 "Nie mo\xC5\xBCna odczyta\xC4\x87 pliku \"/dev/zero\": "
                                 "to nie jest zwyk\xC5\x82y plik"}),
+    testsupport::CaseName());
+
+struct TKonceWierszy {
+    const char* name;
+    std::string tekst;
+    bool konceLF;  // the warning that the file has LF line ends, on line 1
+    bool znakLF;   // the warning of an LF inside line 1
+};
+
+void PrintTo(const TKonceWierszy& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LineEndsOfAFile : public testing::TestWithParam<TKonceWierszy> {};
+
+// A file with no CR before its end-of-file mark is read as one line and said to have LF line ends;
+// a lone LF in a file that has CRs is an LF inside a line.
+TEST_P(LineEndsOfAFile, WarnOfLineFeedsOnlyWhenNoCarriageReturnEndsALine) {
+    TProtokol protokol("");
+    protokol.WczytajTekst(GetParam().tekst);
+    const auto ma = [&](std::string_view poczatek) {
+        return std::any_of(
+            protokol.Ostrzezenia.begin(), protokol.Ostrzezenia.end(),
+            [&](const TOstrzezenie& o) { return o.Linia == 1 && o.Opis.starts_with(poczatek); });
+    };
+    EXPECT_EQ(ma("plik ma ko\xF1"
+                 "ce wierszy LF bez CR"),
+              GetParam().konceLF);
+    EXPECT_EQ(ma("znak LF wewn\xB9trz wiersza"), GetParam().znakLF);
+    EXPECT_EQ(protokol.Ostrzezenia.size(),
+              static_cast<std::size_t>(GetParam().konceLF + GetParam().znakLF));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineEndsOfAFile,
+    testing::Values(
+        TKonceWierszy{"LineFeedsOnly", "[Naglowek]\nDaneRekordu=a\n", true, false},
+        TKonceWierszy{"ByteOrderMarkAndLineFeeds", "\xEF\xBB\xBF[Naglowek]\na\n", true, false},
+        TKonceWierszy{"CarriageReturnOnlyAfterTheEndOfFileMark", "[Naglowek]\na\x1A\r\n", true,
+                      false},
+        TKonceWierszy{"OneLineFeedInACarriageReturnFile", "[Naglowek]\na\r\nb\r\n", false, true},
+        TKonceWierszy{"CarriageReturnsOnly", "[Naglowek]\ra\r", false, false},
+        TKonceWierszy{"NoLineEndAtAll", "[Naglowek]", false, false}),
     testsupport::CaseName());
 
 TEST(TProtokol, UstawKolumnySumFollowsTheAttemptColumn) {

@@ -1,12 +1,14 @@
 // Protocol text that is read as specified but probably not as meant (among it
-// grades outside the grade table and rows longer than the layout): a warning on
-// standard error names the file and line; a UTF-8 file with a byte-order mark
-// is read as UTF-8.
+// grades outside the grade table, rows longer than the layout and a file with
+// LF line ends): a warning on standard error names the file and line; a UTF-8
+// file with a byte-order mark is read as UTF-8.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
 #include "testsupport/temporary_directory.h"
@@ -110,18 +112,30 @@ const DoubtfulText Cases[] = {
      "Wiśniewska€?"},
 };
 
-class DoubtfulProtocolText : public testing::TestWithParam<DoubtfulText> {
+// The case's file as egz.txt in a directory of its own, and tabulis2 run on it.
+template <class Case>
+class ProtocolFileTest : public testing::TestWithParam<Case> {
   protected:
+    std::string Written() const {
+        const std::string file = dir_.file("egz.txt").string();
+        testsupport::writeFile(file, this->GetParam().file);
+        return file;
+    }
+    static testsupport::ProgramResult Tabulis2(const std::string& file) {
+        return testsupport::runProgram(std::string(TOOL_DIR) + "/tabulis2", {file}, {},
+                                       {{"LC_ALL", "C.UTF-8"}});
+    }
+
     const testsupport::TemporaryDirectory dir_;
 };
 
+class DoubtfulProtocolText : public ProtocolFileTest<DoubtfulText> {};
+
 TEST_P(DoubtfulProtocolText, IsReadAsBeforeWithAWarningPerLine) {
-    const std::string file = dir_.file("egz.txt").string();
-    testsupport::writeFile(file, GetParam().file);
+    const std::string file = Written();
     testsupport::OfficeEnvironment::engine();
 
-    const auto run = testsupport::runProgram(std::string(TOOL_DIR) + "/tabulis2", {file}, {},
-                                             {{"LC_ALL", "C.UTF-8"}});
+    const auto run = Tabulis2(file);
 
     std::string expected;
     for (const auto& [offset, text] : GetParam().warnings)
@@ -135,8 +149,50 @@ TEST_P(DoubtfulProtocolText, IsReadAsBeforeWithAWarningPerLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DoubtfulProtocolText, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<DoubtfulText>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::CaseName());
+
+// The file's CR LF line ends as Linux editors save them: LF alone.
+std::string WithLineFeedsOnly(std::string text) {
+    for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr))
+        text.erase(cr, 1);
+    return text;
+}
+
+struct LineFeedFile {
+    const char* name;
+    std::string file;
+};
+
+void PrintTo(const LineFeedFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const LineFeedFile LineFeedFiles[] = {
+    {"Windows1250", WithLineFeedsOnly(File({Row("1", "B\xB9k"), Row("2", "Nowak")}))},
+    {"Utf8WithByteOrderMark",
+     "\xEF\xBB\xBF" + WithLineFeedsOnly(File({Row("1", "B\xC4\x85k"), Row("2", "Nowak")}))},
+};
+
+class ProtocolWithLineFeedsOnly : public ProtocolFileTest<LineFeedFile> {};
+
+// Read as one line, so no protocol is found; the warning says why and how to convert the file.
+TEST_P(ProtocolWithLineFeedsOnly, IsRefusedWithAWarningOnHowToConvertIt) {
+    const std::string file = Written();
+
+    const auto run = Tabulis2(file);
+
+    EXPECT_EQ(run.err, file +
+                           ":1: ostrzeżenie: plik ma końce wierszy LF bez CR, więc jest czytany "
+                           "jako jeden wiersz; zapisz go z końcami wierszy CR LF (np. poleceniem "
+                           "unix2dos z pakietu dos2unix)\n");
+    EXPECT_EQ(run.out,
+              "Błąd wykonania programu. Niewłaściwe parametry\n"
+              "W plikach wykryto 0 protokoły(ów). Powinno być 1.\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("egz_3.xls")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProtocolWithLineFeedsOnly, testing::ValuesIn(LineFeedFiles),
+                         testsupport::CaseName());
 
 }  // namespace
