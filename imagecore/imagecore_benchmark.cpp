@@ -8,6 +8,7 @@
 #include "imagecore/bmp.h"
 #include "imagecore/euclidean_space.h"
 #include "imagecore/nbset.h"
+#include "imagecore/test_support/neighbourhood_operations.h"
 #include "testsupport/temporary_directory.h"
 
 namespace {
@@ -93,7 +94,7 @@ NbSet2d field() {
 void BM_NumberOfComponentsOfField(benchmark::State& state) {
     const NbSet2d image = field();
     for (auto _ : state)
-        benchmark::DoNotOptimize(image.numberOfComponents(1));
+        benchmark::DoNotOptimize(imagecore::numberOfComponents(image, 1));
 }
 BENCHMARK(BM_NumberOfComponentsOfField)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "imagecore/test_support/neighbourhood_operations.h"
 #include "imagecore/test_support/test_images.h"
 #include "testsupport/case_name.h"
 
@@ -66,8 +67,8 @@ class NbSetCountTest : public testing::TestWithParam<CountCase> {};
 TEST_P(NbSetCountTest, CountsComponentsOfTheSetAndItsComplementWithoutChangingIt) {
     const CountCase& c = GetParam();
     const NbSet2d image = makeImage<NbSet2d>(c.width, c.rows, c.pixels);
-    EXPECT_EQ(image.numberOfComponents(c.minSize), c.components);
-    EXPECT_EQ(image.numberOfInvComponents(c.minSize), c.invComponents);
+    EXPECT_EQ(imagecore::numberOfComponents(image, c.minSize), c.components);
+    EXPECT_EQ(imagecore::numberOfInvComponents(image, c.minSize), c.invComponents);
     EXPECT_EQ(asSet(pixelsOf(image)), asSet(c.pixels));
 }
 
@@ -112,8 +113,9 @@ class NbSetMorphologyTest : public testing::TestWithParam<MorphologyCase> {};
 TEST_P(NbSetMorphologyTest, GivesTheExpectedPoints) {
     const MorphologyCase& c = GetParam();
     NbSet2d image = makeImage<NbSet2d>(c.width, c.rows, c.pixels);
-    NbSet2d& result = c.operation == Operation::erode ? image.erode(c.iterations, c.threshold)
-                                                      : image.dilate(c.iterations, c.threshold);
+    const Space2d::Set& result = c.operation == Operation::erode
+                                     ? imagecore::erode(image, c.iterations, c.threshold)
+                                     : imagecore::dilate(image, c.iterations, c.threshold);
     EXPECT_EQ(&result, &image);
     EXPECT_EQ(asSet(pixelsOf(image)), asSet(c.expected));
 }
@@ -197,19 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NbSetExtractTest, MovesComponentsInTheOrderOfTheirLowestPoints) {
     NbSet2d image = makeImage<NbSet2d>(10, 5, {{0, 3}, {5, 0}, {6, 0}, {6, 1}, {6, 2}});
     Set target(image.space, true);
-    EXPECT_EQ(image.extractComponentTo(target), 4);
+    EXPECT_EQ(imagecore::extractComponentTo(image, target), 4);
     EXPECT_EQ(asSet(pixelsOf(target)), asSet({{5, 0}, {6, 0}, {6, 1}, {6, 2}}));
     EXPECT_EQ(pixelsOf(image), (Pixels{{0, 3}}));
-    EXPECT_EQ(image.extractComponentTo(target), 1);
+    EXPECT_EQ(imagecore::extractComponentTo(image, target), 1);
     EXPECT_EQ(target.cardinality(), 5);
-    EXPECT_EQ(image.extractComponentTo(target), 0);
+    EXPECT_EQ(imagecore::extractComponentTo(image, target), 0);
     EXPECT_EQ(target.cardinality(), 5);
 }
 
 TEST(NbSetExtractTest, PointsAlreadyInTheTargetStopTheFill) {
     NbSet2d image = makeImage<NbSet2d>(10, 1, block(0, 0, 4, 0));
     Set target = makeImage(10, 1, {{2, 0}});
-    EXPECT_EQ(image.extractComponentTo(target), 2);
+    EXPECT_EQ(imagecore::extractComponentTo(image, target), 2);
     EXPECT_EQ(pixelsOf(image), block(2, 0, 4, 0));
     EXPECT_EQ(pixelsOf(target), block(0, 0, 2, 0));
 }
@@ -218,18 +220,18 @@ TEST(NbSetExtractTest, LargeComponentNeedsNoRecursion) {
     NbSet2d image = makeImage<NbSet2d>(1000, 1000, {});
     image.invert();
     Set target(image.space, true);
-    EXPECT_EQ(image.extractComponentTo(target), 1000 * 1000);
+    EXPECT_EQ(imagecore::extractComponentTo(image, target), 1000 * 1000);
 }
 
 TEST(NbSetTest, SetWithoutGrid) {
     NbSet2d noGrid;
     Set target;
-    EXPECT_EQ(noGrid.extractComponentTo(target), 0);
-    EXPECT_THROW(noGrid.numberOfComponents(1), std::domain_error);
-    EXPECT_THROW(noGrid.numberOfInvComponents(1), std::domain_error);
-    EXPECT_THROW(noGrid.erode(1, 1), std::domain_error);
-    EXPECT_THROW(noGrid.dilate(1, 1), std::domain_error);
-    EXPECT_NO_THROW(noGrid.erode(0, 1).dilate(0, 1));
+    EXPECT_EQ(imagecore::extractComponentTo(noGrid, target), 0);
+    EXPECT_THROW(imagecore::numberOfComponents(noGrid, 1), std::domain_error);
+    EXPECT_THROW(imagecore::numberOfInvComponents(noGrid, 1), std::domain_error);
+    EXPECT_THROW(imagecore::erode(noGrid, 1, 1), std::domain_error);
+    EXPECT_THROW(imagecore::dilate(noGrid, 1, 1), std::domain_error);
+    EXPECT_NO_THROW(imagecore::dilate(imagecore::erode(noGrid, 0, 1), 0, 1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <random>
 
+#include "imagecore/test_support/neighbourhood_operations.h"
 #include "recognition/mark_decision.h"
 #include "recognition/row_morphology.h"
 #include "recognition/run_components.h"
@@ -88,14 +89,16 @@ TEST_P(FieldOperatorsDifferentialTest, GiveThePixelByPixelImages) {
             "erodeSX8", [&](TestImg& f) { f.erodeSX8(n % 3); },
             [&](TestImg& f) { pointwise::erodeSX8(f, n % 3); });
         expectSame(
-            "erode", [&](TestImg& f) { erodeRows(f, n); }, [&](TestImg& f) { f.erode(n, 1); });
+            "erode", [&](TestImg& f) { erodeRows(f, n); },
+            [&](TestImg& f) { imagecore::erode(f, n, 1); });
         expectSame(
-            "dilate", [&](TestImg& f) { dilateRows(f, n); }, [&](TestImg& f) { f.dilate(n, 1); });
+            "dilate", [&](TestImg& f) { dilateRows(f, n); },
+            [&](TestImg& f) { imagecore::dilate(f, n, 1); });
         for (int minSize : {1, TestImg::minimalComponentLimit, TestImg::smallComponentLimit}) {
             EXPECT_EQ(RunComponents(field, RunComponents::Pixels::set).count(minSize),
-                      field.numberOfComponents(minSize));
+                      imagecore::numberOfComponents(field, minSize));
             EXPECT_EQ(RunComponents(field, RunComponents::Pixels::clear).count(minSize),
-                      field.numberOfInvComponents(minSize));
+                      imagecore::numberOfInvComponents(field, minSize));
         }
         if (HasFailure())
             return;

@@ -1,5 +1,6 @@
 // Four-neighbourhood erosion and dilation (threshold 1) a whole row of words at a time.
-// Same results as NbSet::erode(n, 1) and NbSet::dilate(n, 1) on images whose padding is clear.
+// Same results as imagecore::erode(image, n, 1) and imagecore::dilate(image, n, 1) (the tests'
+// point-by-point versions) on images whose padding is clear.
 #pragma once
 
 #include "imagecore/euclidean_space.h"

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "imagecore/nbset.h"
+#include "imagecore/test_support/neighbourhood_operations.h"
 #include "imagecore/test_support/test_images.h"
 #include "recognition/run_components.h"
 
@@ -62,13 +63,13 @@ TEST_P(RowMorphologyTest, ErosionAndDilationMatchTheNeighbourhoodOperations) {
     for (int n : {1, 2, 5}) {
         NbSet2d pointwise = randomImage(GetParam());
         Space2d::Set rowwise(pointwise);
-        pointwise.erode(n, 1);
+        imagecore::erode(pointwise, n, 1);
         erodeRows(rowwise, n);
         EXPECT_EQ(pixelsOf(rowwise), pixelsOf(pointwise)) << "erode " << n;
 
         pointwise = randomImage(GetParam());
         rowwise = pointwise;
-        pointwise.dilate(n, 1);
+        imagecore::dilate(pointwise, n, 1);
         dilateRows(rowwise, n);
         EXPECT_EQ(pixelsOf(rowwise), pixelsOf(pointwise)) << "dilate " << n;
     }
@@ -78,15 +79,15 @@ TEST_P(RowMorphologyTest, RunComponentsCountLikeTheNeighbourhoodOperations) {
     const NbSet2d image = randomImage(GetParam());
     for (int minSize : {1, 3, 10}) {
         EXPECT_EQ(RunComponents(image, RunComponents::Pixels::set).count(minSize),
-                  image.numberOfComponents(minSize))
+                  imagecore::numberOfComponents(image, minSize))
             << minSize;
         if (GetParam().width % 32 == 0) {  // the complement of whole words has no padding points
             EXPECT_EQ(RunComponents(image, RunComponents::Pixels::clear).count(minSize),
-                      image.numberOfInvComponents(minSize))
+                      imagecore::numberOfInvComponents(image, minSize))
                 << minSize;
         }
         EXPECT_EQ(RunComponents(image, RunComponents::Pixels::clearOrOnTheBorder).count(minSize),
-                  clearOrOnTheBorder(image).numberOfComponents(minSize))
+                  imagecore::numberOfComponents(clearOrOnTheBorder(image), minSize))
             << "with the border, " << minSize;
     }
 }
@@ -115,7 +116,7 @@ TEST(RunComponentsWithTheBorder, CountEqualRowsNextToTheBorderRowsWithTheirOwnPi
         for (int minSize = 1; minSize <= width * 6; ++minSize)
             ASSERT_EQ(
                 RunComponents(image, RunComponents::Pixels::clearOrOnTheBorder).count(minSize),
-                reference.numberOfComponents(minSize))
+                imagecore::numberOfComponents(reference, minSize))
                 << width << " wide, at least " << minSize << " pixels";
     }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "imagecore/test_support/neighbourhood_operations.h"
 #include "recognition/mark_decision.h"
 #include "recognition/row_morphology.h"
 #include "recognition/test_img.h"
@@ -58,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         pointwise::erodeSX8(pointwise::dilateX8(pointwise::clearMargins(b, n), n % 3), 1 + n % 2));
     a = field, b = field;
     recognition::erodeRows(a, n);
-    expectSame(a, b.erode(n, 1));
+    expectSame(a, imagecore::erode(b, n, 1));
     a = field, b = field;
     recognition::dilateRows(a, n);
-    expectSame(a, b.dilate(n, 1));
+    expectSame(a, imagecore::dilate(b, n, 1));
     a = field, b = field;
     if (recognition::markVerdict(a) != pointwise::markVerdict(b))
         std::abort();

@@ -1,5 +1,6 @@
 #include "recognition/test_support/pointwise_field.h"
 
+#include "imagecore/test_support/neighbourhood_operations.h"
 #include "recognition/acyclic_configs.h"
 #include "recognition/window.h"
 
@@ -74,7 +75,7 @@ TestImg& fillWholes(TestImg& image) {
     background.invert();
     setMargins(background);
     image.clearAll();
-    background.extractComponentTo(image);
+    imagecore::extractComponentTo(background, image);
     image.invert();
     return image;
 }
@@ -82,8 +83,8 @@ TestImg& fillWholes(TestImg& image) {
 TestImg& removeSmallComponents(TestImg& image) {
     TestImg work(image);
     TestImg component(TestImg::fldSpaceCR, true);
-    for (int size = work.extractComponentTo(component); size != 0;
-         size = work.extractComponentTo(component)) {
+    for (int size = imagecore::extractComponentTo(work, component); size != 0;
+         size = imagecore::extractComponentTo(work, component)) {
         if (size < TestImg::smallComponentLimit)
             image -= component;
         component.clearAll();
@@ -139,7 +140,7 @@ TestImg cutOut(const Space2d::Set& sheet, int x, int y) {
 int markVerdict(TestImg& field) {
     TestImg mask(field);
     fillWholes(mask);
-    mask.erode(5, 1).dilate(5, 1);
+    imagecore::dilate(imagecore::erode(mask, 5, 1), 5, 1);
     removeSmallComponents(mask);
     if (mask.cardinality() < TestImg::smallComponentLimit)
         return 0;
@@ -147,17 +148,17 @@ int markVerdict(TestImg& field) {
     const int ink = field.cardinality();
     if (ink >= TestImg::filledLimit)
         return 1;
-    mask.erode(TestImg::maskErosionCount, 1);
+    imagecore::erode(mask, TestImg::maskErosionCount, 1);
     mask *= field;
     if (mask.cardinality() >= TestImg::filledInteriorLimit)
         return 1;
-    field.dilate(2, 1).erode(2, 1);
+    imagecore::erode(imagecore::dilate(field, 2, 1), 2, 1);
     const int minSize = TestImg::minimalComponentLimit;
-    const int components = field.numberOfComponents(minSize);
-    const int holes = field.numberOfInvComponents(minSize);
+    const int components = imagecore::numberOfComponents(field, minSize);
+    const int holes = imagecore::numberOfInvComponents(field, minSize);
     TestImg crossed(field);
     insertMiddleLine(crossed);
-    const int quarters = crossed.numberOfInvComponents(minSize);
+    const int quarters = imagecore::numberOfInvComponents(crossed, minSize);
     if (components != 1 || holes != 2 || quarters != 8)
         return 1;
     return ink <= TestImg::unfilledLimit ? 0 : -1;
