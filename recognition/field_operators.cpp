@@ -52,6 +52,90 @@ unsigned threeBits(const uint32_t* row, int x) {
     return static_cast<unsigned>(pair >> (from % 32)) & 7u;
 }
 
+// One pass of erodeSX8: the border points found first, then removed in ascending order where
+// their window is acyclic; each erasure is seen by the points after it.
+class SimplePointRemoval {
+  public:
+    explicit SimplePointRemoval(const Rows& g)
+        : g(g),
+          lastMask(g.image.space().lastWordMask()),
+          seen((g.rows + 2) * static_cast<std::size_t>(g.words), ~0u),
+          border(static_cast<std::size_t>(g.rows) * g.words),
+          shifted(g.words),
+          all(g.words) {}
+
+    void pass() {
+        // Rows as the window sees them: columns beyond the width, and rows beyond the border, are
+        // no window cells, so they never make a point a border point.
+        for (int y = 0; y < g.rows; ++y) {
+            uint32_t* to = seenRow(y);
+            std::copy(g.row(y), g.row(y) + g.words, to);
+            to[g.words - 1] |= ~lastMask;
+        }
+        for (int y = 0; y < g.rows; ++y)
+            findBorder(y);
+        for (int y = 0; y < g.rows; ++y)
+            removeBorder(y);
+    }
+
+  private:
+    uint32_t* seenRow(int y) { return seen.data() + static_cast<std::size_t>(y + 1) * g.words; }
+    uint32_t* borderRow(int y) { return border.data() + static_cast<std::size_t>(y) * g.words; }
+
+    // Border points: points with a window cell that is not set.
+    void findBorder(int y) {
+        std::fill(all.begin(), all.end(), ~0u);
+        for (int dy = -1; dy <= 1; ++dy) {
+            const uint32_t* cells = seenRow(y + dy);
+            if (dy != 0)
+                for (int k = 0; k < g.words; ++k)
+                    all[k] &= cells[k];
+            for (bool toHigher : {true, false}) {
+                shiftRow(cells, shifted.data(), g.words, toHigher, 1);
+                for (int k = 0; k < g.words; ++k)
+                    all[k] &= shifted[k];
+            }
+        }
+        const uint32_t* row = g.row(y);
+        uint32_t* to = borderRow(y);
+        for (int k = 0; k < g.words; ++k)
+            to[k] = row[k] & ~all[k];
+        to[g.words - 1] &= lastMask;
+        // Set padding bits are points too; their windows hold only cells of the last columns.
+        const int bits = g.words * 32;
+        for (int x = nextPixel(row, g.width, bits, true); x < bits;
+             x = nextPixel(row, x + 1, bits, true)) {
+            bool isBorder = false;
+            forEachWindowCell(g.image.space(), x, y,
+                              [&](Space2d::Point cell) { isBorder |= !g.image.contains(cell); });
+            if (isBorder)
+                fillPixels(to, x, x + 1, true);
+        }
+    }
+
+    void removeBorder(int y) {
+        const uint32_t* candidates = borderRow(y);
+        const int bits = g.words * 32;
+        for (int x = nextPixel(candidates, 0, bits, true); x < bits;
+             x = nextPixel(candidates, x + 1, bits, true)) {
+            const bool inner = x >= 1 && x + 2 <= g.width && y >= 1 && y + 2 <= g.rows;
+            const unsigned pattern =
+                inner ? threeBits(g.row(y - 1), x) | (threeBits(g.row(y), x) & 1u) << 3 |
+                            (threeBits(g.row(y), x) & 4u) << 2 | threeBits(g.row(y + 1), x) << 5
+                      : windowPattern(g.image, x, y);
+            if (acyclicConfigsD2[pattern])
+                fillPixels(g.row(y), x, x + 1, false);
+        }
+    }
+
+    const Rows& g;
+    uint32_t lastMask;
+    std::vector<uint32_t> seen;
+    std::vector<uint32_t> border;
+    std::vector<uint32_t> shifted;
+    std::vector<uint32_t> all;
+};
+
 }  // namespace
 
 TestImg& TestImg::setMargins() {
@@ -169,63 +253,8 @@ TestImg& TestImg::erodeSX8(int n) {
     const Rows g(*this);
     if (g.width == 0 || g.rows == 0)
         return *this;
-    const Space2d& grid = space();
-    const uint32_t lastMask = grid.lastWordMask();
-    // Rows as the window sees them: columns beyond the width, and rows beyond the border, are
-    // no window cells, so they never make a point a border point.
-    std::vector<uint32_t> seen((g.rows + 2) * static_cast<std::size_t>(g.words), ~0u);
-    std::vector<uint32_t> border(static_cast<std::size_t>(g.rows) * g.words);
-    std::vector<uint32_t> shifted(g.words);
-    std::vector<uint32_t> all(g.words);
-    for (int iteration = 0; iteration < n; ++iteration) {
-        for (int y = 0; y < g.rows; ++y) {
-            uint32_t* to = seen.data() + static_cast<std::size_t>(y + 1) * g.words;
-            std::copy(g.row(y), g.row(y) + g.words, to);
-            to[g.words - 1] |= ~lastMask;
-        }
-        // Border points: points with a window cell that is not set.
-        for (int y = 0; y < g.rows; ++y) {
-            std::fill(all.begin(), all.end(), ~0u);
-            for (int dy = -1; dy <= 1; ++dy) {
-                const uint32_t* cells =
-                    seen.data() + static_cast<std::size_t>(y + 1 + dy) * g.words;
-                if (dy != 0)
-                    for (int k = 0; k < g.words; ++k)
-                        all[k] &= cells[k];
-                for (bool toHigher : {true, false}) {
-                    shiftRow(cells, shifted.data(), g.words, toHigher, 1);
-                    for (int k = 0; k < g.words; ++k)
-                        all[k] &= shifted[k];
-                }
-            }
-            const uint32_t* row = g.row(y);
-            uint32_t* borderRow = border.data() + static_cast<std::size_t>(y) * g.words;
-            for (int k = 0; k < g.words; ++k)
-                borderRow[k] = row[k] & ~all[k];
-            borderRow[g.words - 1] &= lastMask;
-            // Set padding bits are points too; their windows hold only cells of the last columns.
-            for (int x = nextPixel(row, g.width, g.words * 32, true); x < g.words * 32;
-                 x = nextPixel(row, x + 1, g.words * 32, true)) {
-                bool isBorder = false;
-                forEachWindowCell(grid, x, y, [&](Point cell) { isBorder |= !contains(cell); });
-                if (isBorder)
-                    fillPixels(borderRow, x, x + 1, true);
-            }
-        }
-        // Removal in ascending order; each erasure is seen by the points after it.
-        for (int y = 0; y < g.rows; ++y) {
-            const uint32_t* candidates = border.data() + static_cast<std::size_t>(y) * g.words;
-            for (int x = nextPixel(candidates, 0, g.words * 32, true); x < g.words * 32;
-                 x = nextPixel(candidates, x + 1, g.words * 32, true)) {
-                const bool inner = x >= 1 && x + 2 <= g.width && y >= 1 && y + 2 <= g.rows;
-                const unsigned pattern =
-                    inner ? threeBits(g.row(y - 1), x) | (threeBits(g.row(y), x) & 1u) << 3 |
-                                (threeBits(g.row(y), x) & 4u) << 2 | threeBits(g.row(y + 1), x) << 5
-                          : windowPattern(*this, x, y);
-                if (acyclicConfigsD2[pattern])
-                    fillPixels(g.row(y), x, x + 1, false);
-            }
-        }
-    }
+    SimplePointRemoval removal(g);
+    for (int iteration = 0; iteration < n; ++iteration)
+        removal.pass();
     return *this;
 }
