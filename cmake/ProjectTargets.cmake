@@ -88,6 +88,15 @@ function(add_test_report_check)
   set_tests_properties(test_report_test PROPERTIES LABELS unit)
 endfunction()
 
+# The test `long_functions_test`: scripts/long_functions.py, the list of production functions
+# over 60 lines, on a small repository of its own.
+function(add_long_function_check)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME long_functions_test
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/long_functions_test.py)
+  set_tests_properties(long_functions_test PROPERTIES LABELS unit)
+endfunction()
+
 # add_unit_test(name SOURCES ... [LIBS ...] [DEPENDS programs...] [TIME_LIMIT seconds])
 # A GoogleTest program; its cases run in the release and the sanitizer build.
 function(add_unit_test name)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format git ccache
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev python3-clang-14
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libtiff-dev libtiff-tools libicu-dev libleptonica-dev
   libsane-dev libsane1 sane-utils
