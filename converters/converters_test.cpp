@@ -21,6 +21,7 @@
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/system_calls.h"
 #include "testsupport/temporary_directory.h"
 
 namespace converters {
@@ -487,6 +488,71 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-X", "in.bmp"},
                     2,
                     "usage: bmp2png [-Q] [-O output.png] input"}),
+    testsupport::CaseName());
+
+struct SyncCase {
+    const char* name;
+    const char* program;
+    std::function<void(const std::string&)> writeInput;
+    std::vector<std::string> args;  // the input last
+    testsupport::Environment env;
+    int fsyncs;
+};
+
+void PrintTo(const SyncCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConverterOutputSync : public testing::TestWithParam<SyncCase> {};
+
+// A kept output is forced to the disk before it takes its name; a scratch output, which the
+// caller deletes once read (sheetread's scanned.bmp), is not: that costs a PNG sheet a third of
+// its time.
+TEST_P(ConverterOutputSync, IsForcedToTheDiskUnlessItIsScratch) {
+    const SyncCase& c = GetParam();
+    const TempDir dir;
+    c.writeInput(dir.file(c.args.back()));
+    const testsupport::TracedRun run = testsupport::traceSystemCall(
+        "fsync", fs::path(TOOL_DIR) / c.program, c.args, dir.path(), c.env);
+    EXPECT_EQ(run.result.status, 0) << run.result.err;
+    EXPECT_EQ(run.calls.at(c.program), c.fsyncs);
+    EXPECT_TRUE(fs::is_regular_file(dir.file(c.args[2])));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ConverterOutputSync,
+    testing::Values(
+        SyncCase{"Png2bmpKept",
+                 "png2bmp",
+                 [](const std::string& p) { writePng1Bit(p, picture); },
+                 {"-Q", "-O", "out.bmp", "in.png"},
+                 {},
+                 1},
+        SyncCase{"Png2bmpScratch",
+                 "png2bmp",
+                 [](const std::string& p) { writePng1Bit(p, picture); },
+                 {"-Q", "-O", "scanned.bmp", "in.png"},
+                 {{"CONVERTER_SCRATCH_OUTPUT", "1"}},
+                 0},
+        SyncCase{"Png2bmpScratchOfAGreyBmp",
+                 "png2bmp",
+                 [](const std::string& p) { writeCard(p, "L", 300); },
+                 {"-Q", "-O", "scanned.bmp", "in.bmp"},
+                 {{"CONVERTER_SCRATCH_OUTPUT", "1"}},
+                 0},
+        SyncCase{"Png2bmpWithTheVariableAtZero",
+                 "png2bmp",
+                 [](const std::string& p) { writePng1Bit(p, picture); },
+                 {"-Q", "-O", "out.bmp", "in.png"},
+                 {{"CONVERTER_SCRATCH_OUTPUT", "0"}},
+                 1},
+        SyncCase{"Bmp2pngCopy",
+                 "bmp2png",
+                 [](const std::string& p) { writeEmptyBmp(p, 400, 300); },
+                 {"-Q", "-O", "out.png", "in.bmp"},
+                 {},
+                 1},
+        SyncCase{"Tiff2pngCopy", "tiff2png", tiffGroup4, {"-Q", "-O", "out.png", "in.tif"}, {}, 1}),
     testsupport::CaseName());
 
 // png2bmp takes BMP files too, whose default output name is their own: an output that is the

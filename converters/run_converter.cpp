@@ -1,8 +1,10 @@
 #include "converters/run_converter.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "converters/converter_options.h"
 #include "platform/file_replacement.h"
@@ -15,6 +17,12 @@ namespace {
 
 // Tells a caller that the input was read but the output could not be written.
 constexpr int outputFailureStatus = 3;
+
+platform::Durability outputDurability() {
+    const char* scratch = std::getenv(scratchOutputVariable);
+    return scratch != nullptr && std::string_view(scratch) == "1" ? platform::Durability::scratch
+                                                                  : platform::Durability::onDisk;
+}
 
 std::string oneLine(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
@@ -45,7 +53,8 @@ int runConverter(int argc, const char* const* argv, const Conversion& conversion
         const Space2d::Set image = conversion.read(options.input);
         try {
             platform::replaceOutputFile(
-                options.output, [&](const std::string& path) { conversion.write(image, path); });
+                options.output, [&](const std::string& path) { conversion.write(image, path); },
+                platform::LinkAtName::replace, outputDurability());
         } catch (const std::exception& e) {
             return report(program, e.what(), outputFailureStatus);
         }

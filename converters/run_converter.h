@@ -7,6 +7,10 @@
 
 namespace converters {
 
+// Set to 1 in a converter's environment: its output is a scratch file, deleted as soon as it has
+// been read, so it is written and renamed as always but not forced to the disk.
+inline constexpr const char* scratchOutputVariable = "CONVERTER_SCRATCH_OUTPUT";
+
 struct Conversion {
     program_info::Program program;  // name and --help text
     const char* outputExtension;

@@ -132,8 +132,9 @@ void FileReplacement::sync() const {
         fail(ReplacementError::Step::write, syncError);
 }
 
-void FileReplacement::commit() {
-    sync();
+void FileReplacement::commit(Durability durability) {
+    if (durability == Durability::onDisk)
+        sync();
     // Checked again at the last moment: the writing may have taken long.
     checkOutputName(final_, link_);
     if (std::rename(temporary_.c_str(), final_.c_str()) != 0)
@@ -172,11 +173,11 @@ bool FileReplacement::isTemporaryNameOf(const std::string& name, const std::stri
 
 void replaceFile(const std::string& finalName,
                  const std::function<void(const std::string& temporaryName)>& write,
-                 LinkAtName link) {
+                 LinkAtName link, Durability durability) {
     checkOutputName(finalName, link);
     FileReplacement file(finalName, link);
     write(file.temporaryName());
-    file.commit();
+    file.commit(durability);
 }
 
 void removeLeftoverTemporaries(const std::string& finalName) {
@@ -198,10 +199,10 @@ void removeLeftoverTemporaries(const std::string& finalName) {
 
 void replaceOutputFile(const std::string& finalName,
                        const std::function<void(const std::string& temporaryName)>& write,
-                       LinkAtName link) {
+                       LinkAtName link, Durability durability) {
     removeLeftoverTemporaries(finalName);
     try {
-        replaceFile(finalName, write, link);
+        replaceFile(finalName, write, link, durability);
     } catch (const ReplacementError& e) {
         if (e.step() == ReplacementError::Step::refused)
             throw std::runtime_error(e.what());

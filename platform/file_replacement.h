@@ -11,6 +11,12 @@
 
 namespace platform {
 
+// Whether a replacement's content is forced to the disk before it takes the final name.
+enum class Durability {
+    onDisk,   // fsync first: a file that is kept survives a crash once it has its name
+    scratch,  // no fsync: a file deleted as soon as it has been read, which no crash must keep
+};
+
 // Where a FileReplacement failed, and the system's reason (errno).
 class ReplacementError : public std::runtime_error {
   public:
@@ -57,10 +63,10 @@ class FileReplacement {
     const std::string& temporaryName() const { return temporary_; }
     // Writes all of the text to the temporary file. Throws ReplacementError (step write).
     void write(std::string_view text);
-    // Puts the temporary file's content on the disk and renames it to the final name, unless
-    // something stands there that may not be replaced; whoever wrote it by its name has closed
-    // it. Throws ReplacementError (step refused, write or rename).
-    void commit();
+    // Puts the temporary file's content on the disk (unless it is scratch) and renames it to the
+    // final name, unless something stands there that may not be replaced; whoever wrote it by
+    // its name has closed it. Throws ReplacementError (step refused, write or rename).
+    void commit(Durability durability = Durability::onDisk);
     // Puts the content on the disk and gives it the new name `name` (beside the final name)
     // instead, never replacing anything: false, with nothing changed, when anything stands at
     // `name` already, so that the caller can try another name. Nothing can take the name between
@@ -89,7 +95,7 @@ class FileReplacement {
 // was. Exceptions of `write` pass through.
 void replaceFile(const std::string& finalName,
                  const std::function<void(const std::string& temporaryName)>& write,
-                 LinkAtName link = LinkAtName::replace);
+                 LinkAtName link = LinkAtName::replace, Durability durability = Durability::onDisk);
 
 // Removes the temporary files that replacements of `finalName` left when their runs were killed.
 // A live replacement holds a lock on its temporary file, so its file is never taken.
@@ -101,6 +107,7 @@ void removeLeftoverTemporaries(const std::string& finalName);
 // "cannot write NAME: reason" (step write or rename).
 void replaceOutputFile(const std::string& finalName,
                        const std::function<void(const std::string& temporaryName)>& write,
-                       LinkAtName link = LinkAtName::replace);
+                       LinkAtName link = LinkAtName::replace,
+                       Durability durability = Durability::onDisk);
 
 }  // namespace platform

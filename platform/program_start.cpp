@@ -39,6 +39,23 @@ class SpawnSettings {
     posix_spawn_file_actions_t actions_{};
 };
 
+// This process's environment with the variables of `settings` ("NAME=value") set.
+std::vector<std::string> environmentWith(const std::vector<std::string>& settings) {
+    const auto setHere = [&settings](const std::string& entry) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        for (const std::string& setting : settings)
+            if (setting.starts_with(name))
+                return true;
+        return false;
+    };
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (!setHere(*entry))
+            entries.emplace_back(*entry);
+    entries.insert(entries.end(), settings.begin(), settings.end());
+    return entries;
+}
+
 }  // namespace
 
 ArgumentVector::ArgumentVector(std::vector<std::string> words) : words_(std::move(words)) {
@@ -62,10 +79,11 @@ ProgramRun startProgram(const std::string& path, const std::vector<std::string>&
                         const StartOptions& options) {
     const ArgumentVector argv(path, arguments);
     const SpawnSettings settings(options);
+    const ArgumentVector environment(environmentWith(options.environment));
     std::cout.flush();
     ProgramRun run;
     const int error = posix_spawn(&run.pid, path.c_str(), settings.actions(), settings.attributes(),
-                                  argv.data(), environ);
+                                  argv.data(), environment.data());
     if (error != 0)
         throw StartFailure(path, error);
     if (options.wait)

@@ -10,7 +10,8 @@
 namespace platform {
 
 // The null-terminated array of C strings that exec and posix_spawn take: the program path,
-// then the arguments. Built before a fork, so that the child only reads it.
+// then the arguments (or an environment's "NAME=value" entries). Built before a fork, so that
+// the child only reads it.
 class ArgumentVector {
   public:
     explicit ArgumentVector(std::vector<std::string> words);
@@ -30,6 +31,7 @@ struct StartOptions {
     bool wait = true;         // wait until it has ended
     bool ownSession = false;  // in a session of its own (setsid), apart from our terminal
     int standardError = -1;   // when >= 0: the descriptor that becomes its standard error
+    std::vector<std::string> environment{};  // "NAME=value": set for it over this process's own
 };
 
 // What became of a started program.
@@ -44,8 +46,9 @@ class StartFailure : public std::runtime_error {
     StartFailure(const std::string& path, int error);
 };
 
-// Starts `path` (no PATH lookup) with the arguments and this process's environment, the
-// standard streams inherited; standard output is flushed first. Throws StartFailure.
+// Starts `path` (no PATH lookup) with the arguments and this process's environment (with the
+// options' variables set), the standard streams inherited; standard output is flushed first.
+// Throws StartFailure.
 ProgramRun startProgram(const std::string& path, const std::vector<std::string>& arguments,
                         const StartOptions& options = {});
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "testsupport/files.h"
@@ -51,6 +52,22 @@ TEST(StartProgram, InASessionOfItsOwnLeadsThatSession) {
     EXPECT_EQ(platform::startProgram(shell, {"-c", leadsItsSession}, {.ownSession = true}).status,
               0);
     EXPECT_NE(platform::startProgram(shell, {"-c", leadsItsSession}).status, 0);
+}
+
+TEST(StartProgram, SetsTheGivenVariablesOverThisProcesssEnvironment) {
+    const testsupport::TemporaryDirectory dir;
+    const std::string file = dir.file("variables").string();
+    setenv("PROGRAM_START_KEPT", "kept", 1);
+    setenv("PROGRAM_START_SET", "ours", 1);
+    platform::startProgram(shell,
+                           {"-c",
+                            "printf '%s %s %s' \"$PROGRAM_START_KEPT\" \"$PROGRAM_START_SET\" "
+                            "\"$PROGRAM_START_NEW\" > \"$0\"",
+                            file},
+                           {.environment = {"PROGRAM_START_SET=its own", "PROGRAM_START_NEW=new"}});
+    unsetenv("PROGRAM_START_KEPT");
+    unsetenv("PROGRAM_START_SET");
+    EXPECT_EQ(testsupport::readFile(file), "kept its own new");
 }
 
 TEST(StartProgram, PutsTheGivenDescriptorAtTheProgramsStandardError) {

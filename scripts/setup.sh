@@ -11,7 +11,7 @@ packages=(
   libsane-dev libsane1 sane-utils
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev poppler-utils
   python3 python3-uno python3-xlrd locales
-  lintian man-db file gdb
+  lintian man-db file gdb strace
   libcairo2-dev fonts-dejavu-core chromium
   python3-pil python3-numpy
   libpoppler-private-dev img2pdf python3-pikepdf

@@ -69,10 +69,12 @@ int runTool(const std::string& toolDir, const std::string& program,
 }
 
 ToolRun runToolCollectingErrors(const std::string& toolDir, const std::string& program,
-                                const std::vector<std::string>& arguments) {
+                                const std::vector<std::string>& arguments,
+                                const std::vector<std::string>& environment) {
     Pipe pipe;
     const platform::ProgramRun started = platform::startProgram(
-        toolPath(toolDir, program), arguments, {.wait = false, .standardError = pipe.writeEnd()});
+        toolPath(toolDir, program), arguments,
+        {.wait = false, .standardError = pipe.writeEnd(), .environment = environment});
     pipe.closeWriteEnd();
     ToolRun run;
     run.errors = readToEnd(pipe.readEnd());

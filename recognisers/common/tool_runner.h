@@ -20,7 +20,9 @@ struct ToolRun {
 
 // As runTool, but what the program writes to standard error is collected; it
 // is passed on to this process's standard error after the program has ended.
+// `environment` ("NAME=value") is set for the program over this process's own.
 ToolRun runToolCollectingErrors(const std::string& toolDir, const std::string& program,
-                                const std::vector<std::string>& arguments);
+                                const std::vector<std::string>& arguments,
+                                const std::vector<std::string>& environment = {});
 
 }  // namespace recognisers

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -13,6 +14,7 @@
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/system_calls.h"
 #include "testsupport/temporary_directory.h"
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
@@ -221,6 +223,21 @@ TEST_F(SheetreadRun, GreyColourAndHighResolutionScansGiveTheRecordsOfTheCleanShe
     const auto run = sheetread();
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(readFile(dir / "records.txt"), records) << run.out;
+}
+
+// scanned.bmp is deleted as soon as it is read, so png2bmp does not force it to the disk; the
+// records, which are kept, still are.
+TEST_F(SheetreadRun, OnlyWhatIsKeptIsForcedToTheDisk) {
+    writeTemplate(dir);
+    writeState(dir, "2\n");
+    const std::string r1 = writeSheet(dir / "skaner0001.png", 1, Distortion::none());
+    const std::string r2 = writeSheet(dir / "skaner0002.png", 2, Distortion::none());
+    const testsupport::TracedRun run =
+        testsupport::traceSystemCall("fsync", sheetreadProgram, {TOOL_DIR}, dir);
+    EXPECT_EQ(run.result.status, 0) << run.result.err;
+    EXPECT_EQ(readFile(dir / "records.txt"),
+              "skaner0001.png;1;" + r1 + "\nskaner0002.png;2;" + r2 + "\n");
+    EXPECT_EQ(run.calls, (std::map<std::string, int>{{"png2bmp", 0}, {"sheetread", 1}}));
 }
 
 // A tool directory whose converters note their command line in calls.txt

@@ -60,9 +60,10 @@ std::string failureMessage(const std::string& program, const recognisers::ToolRu
 // Runs the converter; tells onFailure when it fails or leaves no output.
 void convert(const std::string& toolDir, const std::string& program,
              const std::vector<std::string>& arguments, const std::string& image,
-             const std::string& output, const ConversionObserver& onFailure) {
+             const std::string& output, const ConversionObserver& onFailure,
+             const std::vector<std::string>& environment = {}) {
     const recognisers::ToolRun run =
-        recognisers::runToolCollectingErrors(toolDir, program, arguments);
+        recognisers::runToolCollectingErrors(toolDir, program, arguments, environment);
     if (onFailure && (run.status != 0 || !FileExists(output))) {
         onFailure({image, program, run.status, failureMessage(program, run, output)});
     }
@@ -97,7 +98,9 @@ void readConverted(const std::string& toolDir, const std::string& image,
                    const std::string& unconverted, const std::string& scratchName, TestImg& sheet,
                    const ConversionObserver& onFailure) {
     removeStaleScanned(scratchName);
-    convert(toolDir, "png2bmp", {"-Q", "-O", scratchName, image}, image, scratchName, onFailure);
+    // The bitmap is deleted once read: the converter need not force it to the disk.
+    convert(toolDir, "png2bmp", {"-Q", "-O", scratchName, image}, image, scratchName, onFailure,
+            {"CONVERTER_SCRATCH_OUTPUT=1"});
     readPicture(sheet, FileExists(scratchName) ? scratchName : unconverted, image);
     std::remove(scratchName.c_str());
 }
