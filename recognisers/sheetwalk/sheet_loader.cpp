@@ -1,8 +1,6 @@
 #include "recognisers/sheetwalk/sheet_loader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -69,15 +67,18 @@ void convert(const std::string& toolDir, const std::string& program,
     }
 }
 
-// The bits per pixel that a BMP file states; 0 for a file too short or not a BMP.
+// The bits per pixel that a BMP file states; 0 for a file too short, not a BMP or unreadable.
 int bitmapBitsPerPixel(const std::string& name) {
-    const platform::OpenedFile opened = platform::openRegularFile(name.c_str(), O_RDONLY);
     unsigned char header[30] = {};
-    const bool read = opened.fd >= 0 && pread(opened.fd, header, sizeof header, 0) == sizeof header;
-    if (opened.fd >= 0) {
-        close(opened.fd);
+    try {
+        platform::InputFile file(name);
+        if (file.readSome(header, sizeof header) != sizeof header) {
+            return 0;
+        }
+    } catch (const platform::UnreadableFile&) {
+        return 0;
     }
-    if (!read || header[0] != 'B' || header[1] != 'M') {
+    if (header[0] != 'B' || header[1] != 'M') {
         return 0;
     }
     return header[28] | header[29] << 8;
