@@ -1,14 +1,10 @@
 #include "converters/png_image.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -27,21 +23,13 @@ namespace {
 
 using platform::PngFailure, platform::PngReadStructs;
 
-using File = platform::StdioFile;
-
 // The input, never anything but a regular file: a FIFO would block the reader for good.
-File openInput(const std::string& path) {
-    const platform::OpenedFile opened = platform::openRegularFile(path.c_str(), O_RDONLY);
-    if (opened.kind == platform::FileKind::notRegular)
-        throw std::runtime_error("cannot open " + path + ": not a regular file");
-    File file(opened.fd >= 0 ? fdopen(opened.fd, "rb") : nullptr);
-    if (!file) {
-        const int error = errno;
-        if (opened.fd >= 0)
-            close(opened.fd);
-        throw std::runtime_error("cannot open " + path + ": " + std::strerror(error));
+platform::StdioFile openInput(const std::string& path) {
+    try {
+        return platform::InputFile(path).stdio();
+    } catch (const platform::UnreadableFile& e) {
+        throw std::runtime_error("cannot open " + path + ": " + e.reason());
     }
-    return file;
 }
 
 // The functions that arm the long jump create no objects with destructors.
@@ -79,7 +67,7 @@ bool atSheetResolution(png_structp png, png_infop info) {
 }  // namespace
 
 Space2d::Set readPng(const std::string& path, PictureNormaliser normalise) {
-    const File file = openInput(path);
+    const platform::StdioFile file = openInput(path);
     PngFailure failure;
     PngReadStructs reader(failure);
     if (!readPngHeader(reader.png, reader.info, file.get(), failure))

@@ -1,9 +1,7 @@
 #include "converters/tiff_image.h"
 
 #include <tiffio.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -65,12 +63,11 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     TIFFSetWarningHandler(nullptr);
     lastTiffError[0] = '\0';
     // Never anything but a regular file: a FIFO would block the reader for good.
-    const int fd = platform::openForReading(path);
-    const platform::TiffHandle tiff(TIFFFdOpen(fd, path.c_str(), "r"));
-    if (!tiff) {
-        close(fd);
+    platform::InputFile file(path);
+    const platform::TiffHandle tiff(TIFFFdOpen(file.descriptor(), path.c_str(), "r"));
+    if (!tiff)
         throw platform::UnreadableFile(path, lastTiffError);
-    }
+    file.release();  // TIFFClose closes it
 
     const tdir_t pages = TIFFNumberOfDirectories(tiff.get());
     if (pages > 1)

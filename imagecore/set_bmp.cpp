@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -55,14 +56,15 @@ using FileBuffer = __gnu_cxx::stdio_filebuf<char>;
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
-    const OpenedFile opened = openRegularFile(fileName, O_RDONLY);
-    if (opened.kind != FileKind::regular) {
+    std::unique_ptr<std::istream> stream;
+    try {
+        stream = platform::InputFile(fileName).stream();
+    } catch (const platform::UnreadableFile&) {
         std::string text;
         text << "File " << fileName << " does not exist or is corrupt\n";
         throw text;
     }
-    FileBuffer buffer(opened.fd, std::ios::in | std::ios::binary);
-    std::istream file(&buffer);
+    std::istream& file = *stream;
     BmpHeader<Word, D> header;
     header.read(file);
     const int size[2] = {header.width(), header.height()};

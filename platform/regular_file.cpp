@@ -36,7 +36,7 @@ UnreadableFile::UnreadableFile(const std::string& path, int error)
 }
 
 UnreadableFile::UnreadableFile(const std::string& path, const std::string& reason)
-    : std::runtime_error("cannot read " + path + ": " + reason), path_(path) {}
+    : std::runtime_error("cannot read " + path + ": " + reason), path_(path), reason_(reason) {}
 
 UnreadableFile UnreadableFile::notRegularFile(const std::string& path) {
     UnreadableFile failure(path, "not a regular file");
@@ -88,6 +88,14 @@ std::size_t InputFile::readSome(void* bytes, std::size_t size) {
     }
 }
 
+std::string InputFile::readAll() {
+    std::string content;
+    char buffer[1 << 16];
+    while (const std::size_t got = readSome(buffer, sizeof buffer))
+        content.append(buffer, got);
+    return content;
+}
+
 int InputFile::release() {
     return std::exchange(fd_, -1);
 }
@@ -137,10 +145,6 @@ std::unique_ptr<std::istream> InputFile::stream() const {
 
 std::string InputFile::nameForLibraries() const {
     return "/proc/self/fd/" + std::to_string(fd_);
-}
-
-int openForReading(const std::string& path) {
-    return InputFile(path).release();
 }
 
 }  // namespace platform

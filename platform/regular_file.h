@@ -41,6 +41,8 @@ class UnreadableFile : public std::runtime_error {
     static UnreadableFile notRegularFile(const std::string& path);
 
     const std::string& path() const { return path_; }
+    // What follows "cannot read PATH: ".
+    const std::string& reason() const { return reason_; }
     // True when the path holds a FIFO, device, directory or socket.
     bool notRegular() const { return notRegular_; }
     // The errno value of a failed system call; 0 for any other reason.
@@ -48,6 +50,7 @@ class UnreadableFile : public std::runtime_error {
 
   private:
     std::string path_;
+    std::string reason_;
     int error_ = 0;
     bool notRegular_ = false;
 };
@@ -72,6 +75,8 @@ class InputFile {
     // Reads up to `size` bytes at the current offset, retrying on signals: the count read, 0 at
     // the end. Throws UnreadableFile.
     std::size_t readSome(void* bytes, std::size_t size);
+    // Everything from the current offset to the end. Throws UnreadableFile.
+    std::string readAll();
 
     // Hands the descriptor over to a library that closes it itself (TIFFFdOpen); this object
     // then owns nothing.
@@ -89,9 +94,5 @@ class InputFile {
     std::string path_;
     int fd_ = -1;
 };
-
-// The descriptor of the regular file at `path`, opened for reading (the caller closes it); throws
-// UnreadableFile as InputFile does.
-int openForReading(const std::string& path);
 
 }  // namespace platform

@@ -56,6 +56,17 @@ TEST_F(AnInputFile, GivesStreamsFromTheStartWhateverWasReadBefore) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*stream), {}), "first line\nsecond\n");
 }
 
+TEST_F(AnInputFile, ReadsAllOfAFileLargerThanOneReadFromWhereItStands) {
+    std::string content;
+    for (int i = 0; content.size() < 300000; ++i)
+        content += std::to_string(i) + "\n";
+    testsupport::writeFile(path, content);
+    InputFile file(path);
+    char skipped[3];
+    ASSERT_EQ(file.readSome(skipped, sizeof skipped), sizeof skipped);
+    EXPECT_EQ(file.readAll(), content.substr(3));
+}
+
 // A library that opens by name gets this very file, even when the name changes meanwhile.
 TEST_F(AnInputFile, HasANameForLibrariesThatOpensTheSameFile) {
     testsupport::writeFile(path, "opened");

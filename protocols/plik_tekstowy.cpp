@@ -1,13 +1,11 @@
 #include "protocols/plik_tekstowy.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
+#include "platform/regular_file.h"
 #include "protocols/blad_odczytu.h"
 
 namespace protocols {
@@ -26,22 +24,6 @@ std::string PelnaSciezka(const std::string& nazwa) {
 
 namespace {
 
-// Closes the descriptor on every way out.
-class Deskryptor {
-  public:
-    explicit Deskryptor(int numer) : numer_(numer) {}
-    Deskryptor(const Deskryptor&) = delete;
-    Deskryptor& operator=(const Deskryptor&) = delete;
-    ~Deskryptor() {
-        if (numer_ >= 0)
-            close(numer_);
-    }
-    int Numer() const { return numer_; }
-
-  private:
-    int numer_;
-};
-
 // The text up to the end-of-file mark, code 26.
 std::string_view DoZnakuKoncaPliku(std::string_view tekst) {
     return tekst.substr(0, tekst.find('\x1A'));
@@ -50,28 +32,14 @@ std::string_view DoZnakuKoncaPliku(std::string_view tekst) {
 }  // namespace
 
 std::string CzytajPlik(const std::string& nazwa) {
-    // Without O_NONBLOCK a FIFO would block the open until a writer appears.
-    const Deskryptor plik(open(nazwa.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (plik.Numer() < 0)
-        throw TBladOdczytu(nazwa, errno);
-    struct stat stan {};
-    if (fstat(plik.Numer(), &stan) != 0)
-        throw TBladOdczytu(nazwa, errno);
-    // Devices and pipes are no protocol files (and /dev/zero would never end).
-    if (!S_ISREG(stan.st_mode))
-        throw TBladOdczytu(nazwa, "to nie jest zwyk\xB3y plik");
-    std::string zawartosc;
-    char bufor[65536];
-    for (;;) {
-        const ssize_t przeczytane = read(plik.Numer(), bufor, sizeof bufor);
-        if (przeczytane == 0)
-            return zawartosc;
-        if (przeczytane < 0) {
-            if (errno == EINTR)
-                continue;
-            throw TBladOdczytu(nazwa, errno);
-        }
-        zawartosc.append(bufor, static_cast<std::size_t>(przeczytane));
+    // A FIFO never blocks the open; devices and pipes are no protocol files (and /dev/zero
+    // would never end).
+    try {
+        return platform::InputFile(nazwa).readAll();
+    } catch (const platform::UnreadableFile& blad) {
+        if (blad.notRegular())
+            throw TBladOdczytu(nazwa, "to nie jest zwyk\xB3y plik");
+        throw TBladOdczytu(nazwa, blad.error());
     }
 }
 

@@ -1,10 +1,7 @@
 #include "sheetnormalise/sheet_normalise.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -34,7 +31,7 @@ struct Source {
     std::function<bool(int*)> format;
     std::function<bool(int page, int* width, int* height)> header;
     std::function<PIX*(int page)> read;
-    std::function<std::FILE*()> stream;
+    std::function<platform::StdioFile()> stream;
 };
 
 // Checked from the header, before the picture is decoded.
@@ -52,9 +49,9 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
     if (page != 0 && !isTiff(format))
         throw std::runtime_error(name + " has only one page");
     if (format == IFF_PNG) {
-        const platform::StdioFile stream(source.stream());
+        const platform::StdioFile stream = source.stream();
         if (!stream)
-            throw platform::UnreadableFile(name, std::strerror(errno));
+            throw platform::UnreadableFile(name, errno);
         return pixOfPng(stream.get(), name);
     }
     int width = 0;
@@ -76,30 +73,13 @@ Space2d::Set normalised(const Source& source, const std::string& name, int page)
     return sheetPicture(read.get(), pixGetXRes(read.get()), pixGetYRes(read.get()), name);
 }
 
-// The file's descriptor, never anything but a regular file's: a FIFO would block for good.
-class OpenPicture {
-  public:
-    explicit OpenPicture(const std::string& path) {
-        fd_ = platform::openForReading(path);
-        name_ = "/proc/self/fd/" + std::to_string(fd_);
-    }
-    ~OpenPicture() { close(fd_); }
-    OpenPicture(const OpenPicture&) = delete;
-    OpenPicture& operator=(const OpenPicture&) = delete;
-
-    // A name that opens this very file again, for Leptonica's readers.
-    const char* name() const { return name_.c_str(); }
-
-  private:
-    int fd_;
-    std::string name_;
-};
-
 }  // namespace
 
 Space2d::Set normaliseFile(const std::string& path, int page) {
-    const OpenPicture file(path);
-    const char* name = file.name();
+    // Never anything but a regular file: a FIFO would block Leptonica's readers for good.
+    const platform::InputFile file(path);
+    const std::string opened = file.nameForLibraries();
+    const char* name = opened.c_str();
     const Source source{[name](int* format) { return findFileFormat(name, format) == 0; },
                         [name](int n, int* width, int* height) {
                             int format = IFF_UNKNOWN;
@@ -112,7 +92,7 @@ Space2d::Set normaliseFile(const std::string& path, int page) {
                                                  nullptr) == 0;
                         },
                         [name](int n) { return n == 0 ? pixRead(name) : pixReadTiff(name, n); },
-                        [name] { return std::fopen(name, "rb"); }};
+                        [&file] { return file.stdio(); }};
     return normalised(source, path, page);
 }
 
@@ -136,7 +116,9 @@ Space2d::Set normaliseEncoded(const unsigned char* bytes, std::size_t size, cons
         [bytes, size](int n) {
             return n == 0 ? pixReadMem(bytes, size) : pixReadMemTiff(bytes, size, n);
         },
-        [bytes, size] { return fmemopen(const_cast<unsigned char*>(bytes), size, "rb"); }};
+        [bytes, size] {
+            return platform::StdioFile(fmemopen(const_cast<unsigned char*>(bytes), size, "rb"));
+        }};
     return normalised(source, name, page);
 }
 
@@ -173,15 +155,12 @@ Space2d::Set normaliseJpeg(const unsigned char* bytes, std::size_t size, double 
 
 int pageCount(const std::string& path) {
     silenceLeptonica();
-    const OpenPicture file(path);
+    const platform::InputFile file(path);
     int format = IFF_UNKNOWN;
-    if (findFileFormat(file.name(), &format) != 0 || !isTiff(format))
+    if (findFileFormat(file.nameForLibraries().c_str(), &format) != 0 || !isTiff(format))
         return 1;
-    const platform::StdioFile stream(std::fopen(file.name(), "rb"));
-    if (!stream)
-        throw platform::UnreadableFile(path, std::strerror(errno));
     int count = 0;
-    const bool counted = tiffGetCount(stream.get(), &count) == 0;
+    const bool counted = tiffGetCount(file.stdio().get(), &count) == 0;
     if (!counted)
         throw std::runtime_error(path + " is not a readable TIFF file");
     return count;

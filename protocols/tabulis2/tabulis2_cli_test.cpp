@@ -6,6 +6,7 @@
 
 #include "protocols/tabulis2/test_support/tabulis2_fixture.h"
 #include "testsupport/files.h"
+#include "testsupport/special_files.h"
 #include "testsupport/temporary_directory.h"
 #include "workbooks/office/test_support/saved_workbook.h"
 
@@ -115,6 +116,22 @@ TEST_F(Tabulis2Test, ConflictsAreReportedAndNoWorkbookIsWritten) {
                   "(lp: 1)\n");
     EXPECT_FALSE(Istnieje("egz_1.xls"));
     EXPECT_FALSE(Istnieje("egz_1_aneks.xls"));
+}
+
+// A FIFO named as the protocol or a list never blocks the run: it is refused at once.
+TEST_F(Tabulis2Test, AProtocolOrListThatIsAFifoIsRefusedAtOnce) {
+    const std::string protokol = fileWith(
+        "egz.txt", testsupport::Protokol(testsupport::Naglowek, {Wiersz("1", "1", "A", "db")}));
+    const std::string fifo = Sciezka("potok.txt");
+    ASSERT_TRUE(testsupport::makeSpecialFile(fifo, testsupport::SpecialFile::fifo));
+    for (const std::vector<std::string>& argumenty :
+         {std::vector<std::string>{fifo}, std::vector<std::string>{protokol, fifo}}) {
+        const auto wynik = Tabulis2(argumenty);
+        EXPECT_EQ(wynik.status, 1) << wynik.out;
+        EXPECT_EQ(wynik.out,
+                  "Nie można odczytać pliku \"" + fifo + "\": to nie jest zwykły plik\n");
+    }
+    EXPECT_FALSE(Istnieje("egz_1.xls"));
 }
 
 TEST_F(Tabulis2Test, AMissingOrFailingOfficeEngineIsACriticalError) {

@@ -1,6 +1,5 @@
 #include "recognisers/common/record_files.h"
 
-#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,27 +70,12 @@ int openOutput(const char* name, int flags) {
 }
 
 std::unique_ptr<std::istream> openInput(const char* name, const char* notRegular) {
-    const platform::OpenedFile opened = platform::openRegularFile(name, O_RDONLY);
-    if (opened.kind == platform::FileKind::notRegular)
-        throw notRegular;
-    if (opened.fd < 0)
+    try {
+        return platform::InputFile(name).stream();
+    } catch (const platform::UnreadableFile& e) {
+        if (e.notRegular())
+            throw notRegular;
         return nullptr;
-    class FileInput : public std::istream {
-      public:
-        explicit FileInput(int fd) : std::istream(nullptr), buffer_(fd, std::ios::in) {
-            rdbuf(&buffer_);
-        }
-
-      private:
-        __gnu_cxx::stdio_filebuf<char> buffer_;  // owns and closes the descriptor
-    };
-    return std::make_unique<FileInput>(opened.fd);
-}
-
-void refuseLink(const std::string& name) {
-    struct stat status {};
-    if (lstat(name.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        throw std::runtime_error("Cannot write " + name + ": it is a symbolic link");
     }
 }
 
@@ -127,13 +111,17 @@ std::unique_ptr<std::istream> openRecordsForReading() {
 }
 
 void writeLastRecordNumber(int recordNumber) {
-    refuseLink(lastRecordNumberFile);
     platform::removeLeftoverTemporaries(lastRecordNumberFile);
     try {
         platform::FileReplacement file(lastRecordNumberFile, platform::LinkAtName::refuse);
         file.write(std::to_string(recordNumber) + "\n");
         file.commit();
-    } catch (const platform::ReplacementError&) {
+    } catch (const platform::ReplacementError& e) {
+        // "Cannot write NAME: it is a symbolic link"; whatever else stands there, "Cannot write
+        // NAME" as for any other failure.
+        if (e.step() == platform::ReplacementError::Step::refused &&
+            e.refused() == platform::EntryKind::symbolicLink)
+            throw std::runtime_error(e.what());
         throw cannotWrite(lastRecordNumberFile);
     }
 }

@@ -13,10 +13,6 @@ inline constexpr const char* recordsFile = "records.txt";
 inline constexpr const char* logFile = "log.txt";
 inline constexpr const char* scannedFile = "scanned.bmp";
 
-// Throws std::runtime_error "Cannot write NAME: it is a symbolic link" when a
-// symbolic link stands at the output name: outputs are never written through one.
-void refuseLink(const std::string& name);
-
 // Opens an output with open(2) `flags` (O_NOFOLLOW and O_NONBLOCK added): the descriptor, or -1
 // when it cannot be opened. Throws std::runtime_error "Cannot write NAME: it is a symbolic link"
 // or "...: it is not a regular file" (a FIFO never blocks the run).
@@ -43,8 +39,9 @@ std::unique_ptr<std::istream> openRecordsForReading();
 
 // Replaces the state file with the number and a line end, written
 // under a hidden temporary name beside it and renamed, so the file is never found half
-// written. Throws std::runtime_error when it cannot be written (the old file
-// then stays) and when a symbolic link stands at its name.
+// written. Throws std::runtime_error "Cannot write lastRecordNumber.txt" when it
+// cannot be written or something else than a regular file stands at its name (what
+// was there then stays), and "...: it is a symbolic link" for a link there.
 void writeLastRecordNumber(int recordNumber);
 
 // Appends a run's record lines to the results file (created when missing),

@@ -31,20 +31,7 @@ std::string warningText(const InputWarning& warning) {
 
 std::string readInputFile(const std::string& path) {
     try {
-        platform::InputFile file(path);
-        // Read to the end, whatever the size was when the file was opened.
-        std::string content(static_cast<std::size_t>(file.size()) + 1, '\0');
-        std::size_t filled = 0;
-        for (;;) {
-            if (filled == content.size())
-                content.resize(content.size() * 2);
-            const std::size_t got = file.readSome(content.data() + filled, content.size() - filled);
-            if (got == 0)
-                break;
-            filled += got;
-        }
-        content.resize(filled);
-        return content;
+        return platform::InputFile(path).readAll();
     } catch (const platform::UnreadableFile& e) {
         throw InputError(path, 0, std::string("nie można odczytać pliku (") + e.what() + ")");
     }

@@ -1,8 +1,10 @@
 #include "recognisers/sheetform/form_options.h"
 
 #include <charconv>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
+
+#include "platform/regular_file.h"
 
 namespace sheetform {
 
@@ -110,10 +112,17 @@ Options parseOptions(const std::vector<std::string>& args) {
 std::vector<SheetNumbers> pageNumbers(const Options& options) {
     if (!options.numbersFile)
         return countedPages(options.numbers, options.serial, options.pageCount);
-    std::ifstream list(*options.numbersFile);
-    if (!list)
-        throw std::runtime_error("cannot read " + *options.numbersFile);
-    return readNumbersList(list, *options.numbersFile);
+    const std::string& file = *options.numbersFile;
+    std::unique_ptr<std::istream> list;
+    try {
+        list = platform::InputFile(file).stream();
+    } catch (const platform::UnreadableFile& e) {
+        // A FIFO or device is named as such; a list that is not there keeps its short text.
+        if (e.notRegular())
+            throw;
+        throw std::runtime_error("cannot read " + file);
+    }
+    return readNumbersList(*list, file);
 }
 
 }  // namespace sheetform

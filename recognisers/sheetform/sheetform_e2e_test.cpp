@@ -2,6 +2,7 @@
 // and the command lines it refuses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/special_files.h"
 #include "testsupport/temporary_directory.h"
 #include "tools/sheetgen/image_writers.h"
 
@@ -243,6 +245,30 @@ TEST_F(SheetformRun, RefusesASymbolicLinkAtTheOutputName) {
     EXPECT_TRUE(fs::is_symlink(dir / "egzamin.pdf"));
     EXPECT_EQ(readFile(dir / "cel.pdf"), "kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// A FIFO named as the numbers file is refused at once; nothing waits for a writer.
+TEST_F(SheetformRun, RefusesANumbersFileThatIsAFifoAtOnce) {
+    ASSERT_TRUE(testsupport::makeSpecialFile(dir / "lista.txt", testsupport::SpecialFile::fifo));
+    const auto run =
+        runProgram("/usr/bin/timeout",
+                   {"10", sheetform, "forms", "a.pdf", "--numbers-file", "lista.txt"}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "sheetform: cannot read lista.txt: not a regular file\n");
+    EXPECT_EQ(testsupport::namesIn(dir), std::vector<std::string>{"lista.txt"});
+}
+
+// A file-size limit set in a plain shell: the write fails with a message instead of SIGXFSZ
+// ending the program halfway through its temporary file.
+TEST_F(SheetformRun, PastTheFileSizeLimitFailsWithAMessageAndLeavesNoFile) {
+    const auto run =
+        runProgram("/usr/bin/prlimit",
+                   {"--fsize=2000", "--", sheetform, "forms", "a.pdf", "--pages", "3"}, dir);
+    EXPECT_EQ(run.signal, 0) << "ended by SIG" << sigabbrev_np(run.signal);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("sheetform: cannot write ")) << run.err;
+    EXPECT_NE(run.err.find("a.pdf"), std::string::npos) << run.err;
+    EXPECT_EQ(testsupport::namesIn(dir), std::vector<std::string>{});
 }
 
 TEST_F(SheetformRun, ReplacesAnEarlierFileWhole) {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "platform/file_replacement.h"
+#include "platform/write_failures.h"
 #include "program_info/program_info.h"
-#include "recognisers/common/record_files.h"
 #include "recognisers/sheetform/form_artwork.h"
 #include "recognisers/sheetform/form_options.h"
 #include "recognisers/sheetform/form_pdf.h"
@@ -28,19 +28,22 @@ void run(const sheetform::Options& options) {
     const std::vector<sheetform::SheetNumbers> pages =
         forms ? sheetform::pageNumbers(options) : std::vector<sheetform::SheetNumbers>{};
     const sheetform::FormArtwork artwork(options.title, options.language);
-    recognisers::refuseLink(options.file);
-    platform::replaceOutputFile(options.file, [&](const std::string& path) {
-        if (forms)
-            sheetform::writeFormsPdf(path, artwork, pages, options.title);
-        else
-            sheetform::writeTemplateBmp(path, artwork);
-    });
+    platform::replaceOutputFile(
+        options.file,
+        [&](const std::string& path) {
+            if (forms)
+                sheetform::writeFormsPdf(path, artwork, pages, options.title);
+            else
+                sheetform::writeTemplateBmp(path, artwork);
+        },
+        platform::LinkAtName::refuse);
     std::cout << std::filesystem::absolute(options.file).string() << "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::reportWriteFailuresAsErrors();
     if (program_info::answerInfoRequest(argc, argv, {"sheetform", sheetform::usage}))
         return 0;
     try {

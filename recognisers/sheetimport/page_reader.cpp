@@ -1,9 +1,5 @@
 #include "recognisers/sheetimport/page_reader.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -21,14 +17,9 @@ bool startsWith(std::string_view head, std::string_view signature) {
 
 // A PDF file has "%PDF-" within its first kilobyte; a picture file starts with its signature.
 bool isPdf(const std::string& path) {
-    const int fd = platform::openForReading(path);
     char head[1024];
-    const ssize_t got = read(fd, head, sizeof head);
-    const int error = errno;
-    close(fd);
-    if (got < 0)
-        throw platform::UnreadableFile(path, std::strerror(error));
-    const std::string_view start(head, static_cast<std::size_t>(got));
+    const std::size_t got = platform::InputFile(path).readSome(head, sizeof head);
+    const std::string_view start(head, got);
     using namespace std::string_view_literals;
     for (const std::string_view picture :
          {"II*\0"sv, "MM\0*"sv, "\x89PNG"sv, "\xFF\xD8\xFF"sv, "BM"sv})

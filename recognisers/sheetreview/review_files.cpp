@@ -7,20 +7,21 @@
 
 #include "platform/file_replacement.h"
 #include "platform/stdio_file.h"
-#include "recognisers/common/record_files.h"
 
 namespace sheetreview {
 
 void writeReviewFile(const std::string& name,
                      const std::function<void(const std::string& path)>& write) {
-    recognisers::refuseLink(name);
-    platform::replaceOutputFile(name, [&](const std::string& path) {
-        try {
-            write(path);
-        } catch (const std::exception& e) {
-            throw std::runtime_error("Cannot write " + name + ": " + e.what());
-        }
-    });
+    platform::replaceOutputFile(
+        name,
+        [&](const std::string& path) {
+            try {
+                write(path);
+            } catch (const std::exception& e) {
+                throw std::runtime_error("Cannot write " + name + ": " + e.what());
+            }
+        },
+        platform::LinkAtName::refuse);
 }
 
 void writeText(const std::string& path, const std::string& text) {

@@ -10,6 +10,7 @@
 #include "imagecore/bmp.h"
 #include "imagecore/file_exists.h"
 #include "imagecore/string_append.h"
+#include "platform/file_replacement.h"
 #include "recognisers/common/log_file.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/common/record_numbering.h"
@@ -50,7 +51,7 @@ bool openScanner(HWND w, unsigned pixelTypes) {
 // made, or nothing when it was.
 std::optional<std::string> copyFailure(const std::string& toolDir, const std::string& pngName) {
     try {
-        recognisers::refuseLink(pngName);
+        platform::checkOutputName(pngName, platform::LinkAtName::refuse);
         const int status = recognisers::runTool(toolDir, "bmp2png",
                                                 {"-Q", "-O", pngName, recognisers::scannedFile});
         if (status < 0)

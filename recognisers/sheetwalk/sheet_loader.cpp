@@ -1,12 +1,13 @@
 #include "recognisers/sheetwalk/sheet_loader.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
 
 #include "imagecore/file_exists.h"
 #include "imagecore/string_append.h"
+#include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "recognisers/common/next_step.h"
 #include "recognisers/common/record_files.h"
@@ -25,11 +26,13 @@ void removeStaleScanned(const std::string& scratchName) {
     }
 }
 
-// A sheet image that is not a regular file (a FIFO would stop the run for
-// good) counts as a file that cannot be read.
-void requireRegularFile(const std::string& name) {
-    struct stat status {};
-    if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+// A sheet image, opened to look at it: one that is not a regular file (a FIFO would stop the
+// run for good) counts as a file that cannot be read. Whoever reads it then (readBmp, a
+// converter) opens it again the same way.
+platform::InputFile openSheetImage(const std::string& name) {
+    try {
+        return platform::InputFile(name);
+    } catch (const platform::UnreadableFile&) {
         std::string text;
         throw text << "File " << name << " does not exist or is corrupt\n";
     }
@@ -67,18 +70,11 @@ void convert(const std::string& toolDir, const std::string& program,
     }
 }
 
-// The bits per pixel that a BMP file states; 0 for a file too short, not a BMP or unreadable.
-int bitmapBitsPerPixel(const std::string& name) {
+// The bits per pixel that a BMP file states; 0 for a file too short or not a BMP.
+int bitmapBitsPerPixel(const platform::InputFile& file) {
     unsigned char header[30] = {};
-    try {
-        platform::InputFile file(name);
-        if (file.readSome(header, sizeof header) != sizeof header) {
-            return 0;
-        }
-    } catch (const platform::UnreadableFile&) {
-        return 0;
-    }
-    if (header[0] != 'B' || header[1] != 'M') {
+    const bool read = pread(file.descriptor(), header, sizeof header, 0) == sizeof header;
+    if (!read || header[0] != 'B' || header[1] != 'M') {
         return 0;
     }
     return header[28] | header[29] << 8;
@@ -116,8 +112,7 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
     const std::string pngName = base + ".png";
     const std::string tiffName = base + ".tif";
     if (FileExists(bitmapName)) {
-        requireRegularFile(bitmapName);
-        if (bitmapBitsPerPixel(bitmapName) > 1) {
+        if (bitmapBitsPerPixel(openSheetImage(bitmapName)) > 1) {
             // A grey or colour scan; should png2bmp fail, its own reading ends the run.
             readConverted(toolDir, bitmapName, bitmapName, scratchName, sheet, onFailure);
         } else {
@@ -126,14 +121,14 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
         return bitmapName;
     }
     if (!FileExists(pngName) && FileExists(tiffName)) {
-        requireRegularFile(tiffName);
-        recognisers::refuseLink(pngName);
+        openSheetImage(tiffName);  // only to refuse what tiff2png would refuse
+        platform::checkOutputName(pngName, platform::LinkAtName::refuse);
         convert(toolDir, "tiff2png", {tiffName}, tiffName, pngName, onFailure);
     }
     if (!FileExists(pngName)) {
         return std::nullopt;
     }
-    requireRegularFile(pngName);
+    openSheetImage(pngName);
     readConverted(toolDir, pngName, scratchName, scratchName, sheet, onFailure);
     return pngName;
 }

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "platform/regular_file.h"
 #include "workbooks/office/office.h"
 
 namespace office {
@@ -17,12 +17,13 @@ using css::uno::Reference;
 
 Reference<css::io::XInputStream> fileStream(const Reference<css::uno::XComponentContext>& context,
                                             const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw Error("cannot open " + path + ": " + std::strerror(errno));
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        throw Error("cannot read " + path + ": " + std::strerror(errno));
+    std::string bytes;
+    try {
+        // A FIFO or device in the tool directory never blocks the run.
+        bytes = platform::InputFile(path).readAll();
+    } catch (const platform::UnreadableFile& e) {
+        throw Error(e.what());
+    }
     const css::uno::Sequence<sal_Int8> content(reinterpret_cast<const sal_Int8*>(bytes.data()),
                                                static_cast<sal_Int32>(bytes.size()));
     return Reference<css::io::XInputStream>(
