@@ -21,6 +21,7 @@
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/special_files.h"
 #include "testsupport/system_calls.h"
 #include "testsupport/temporary_directory.h"
 
@@ -608,6 +609,86 @@ TEST(ConverterLeftoversTest, TheNextRunRemovesOnlyItsOwnDeadTemporaryFiles) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(filesIn(dir), expected);
 }
+
+// A device node or FIFO at the output name is refused with its kind and left as it was.
+struct SpecialOutputCase {
+    const char* name;
+    const char* program;
+    std::function<void(const TempDir&)> prepare;
+    std::vector<std::string> args;
+    const char* output;
+    testsupport::SpecialFile kind;
+    const char* described;
+};
+
+void PrintTo(const SpecialOutputCase& c, std::ostream* os) {
+    *os << c.program << " onto " << c.described;
+}
+
+class ConverterSpecialOutputTest : public testing::TestWithParam<SpecialOutputCase> {};
+
+TEST_P(ConverterSpecialOutputTest, IsRefusedWithItsKindAndLeftUntouched) {
+    const SpecialOutputCase& c = GetParam();
+    const TempDir dir;
+    c.prepare(dir);
+    const std::vector<std::string> before = filesIn(dir);
+    if (!testsupport::makeSpecialFile(dir.file(c.output), c.kind))
+        GTEST_SKIP() << "cannot make " << c.described << " here (device nodes need root)";
+    const testsupport::EntryIdentity node = testsupport::identityOf(dir.file(c.output));
+
+    const ProgramResult run = runWrapped(dir.path(), "/usr/bin/timeout", {"20"}, c.program, c.args);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, std::string(c.program) + ": Cannot write " + c.output + ": it is " +
+                           c.described + "\n");
+    EXPECT_EQ(testsupport::identityOf(dir.file(c.output)), node);
+    EXPECT_EQ(filesIn(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ConverterSpecialOutputTest,
+    testing::Values(SpecialOutputCase{"png2bmpOntoADevice",
+                                      "png2bmp",
+                                      withFile("in.png", png1Bit),
+                                      {"-Q", "-O", "out.bmp", "in.png"},
+                                      "out.bmp",
+                                      testsupport::SpecialFile::characterDevice,
+                                      "a character device"},
+                    SpecialOutputCase{"png2bmpOntoAFifo",
+                                      "png2bmp",
+                                      withFile("in.png", png1Bit),
+                                      {"-Q", "-O", "out.bmp", "in.png"},
+                                      "out.bmp",
+                                      testsupport::SpecialFile::fifo,
+                                      "a FIFO"},
+                    SpecialOutputCase{"bmp2pngOntoADevice",
+                                      "bmp2png",
+                                      withFile("in.bmp", bmp1Bit),
+                                      {"-Q", "-O", "out.png", "in.bmp"},
+                                      "out.png",
+                                      testsupport::SpecialFile::characterDevice,
+                                      "a character device"},
+                    SpecialOutputCase{"bmp2pngOntoABlockDevice",
+                                      "bmp2png",
+                                      withFile("in.bmp", bmp1Bit),
+                                      {"-Q", "-O", "out.png", "in.bmp"},
+                                      "out.png",
+                                      testsupport::SpecialFile::blockDevice,
+                                      "a block device"},
+                    SpecialOutputCase{"tiff2pngOntoAFifo",
+                                      "tiff2png",
+                                      withFile("in.tif", tiffGroup4),
+                                      {"in.tif"},
+                                      "in.png",
+                                      testsupport::SpecialFile::fifo,
+                                      "a FIFO"},
+                    SpecialOutputCase{"tiff2pngOntoASocket",
+                                      "tiff2png",
+                                      withFile("in.tif", tiffGroup4),
+                                      {"in.tif"},
+                                      "in.png",
+                                      testsupport::SpecialFile::socket,
+                                      "a socket"}),
+    testsupport::CaseName());
 
 class ConverterFileSizeLimitTest : public testing::TestWithParam<FailureCase> {};
 

@@ -22,6 +22,18 @@ inline void PrintTo(SpecialFile kind, std::ostream* os) {
 // by mistake harms nothing. False when the system does not allow it: device nodes need root.
 bool makeSpecialFile(const std::filesystem::path& path, SpecialFile kind);
 
+// A case of the tests of an output name taken by something that is no regular file.
+struct SpecialAtOutput {
+    const char* name;
+    const char* output;  // the output's name, relative to the working directory
+    SpecialFile kind;
+    const char* described;  // as a refusal names it: "a character device"
+};
+
+inline void PrintTo(const SpecialAtOutput& c, std::ostream* os) {
+    *os << c.described << " at " << c.output;
+}
+
 // What identifies an entry, as lstat sees it: equal before and after means left untouched.
 struct EntryIdentity {
     mode_t type = 0;  // S_IFMT bits; 0 when nothing stands there

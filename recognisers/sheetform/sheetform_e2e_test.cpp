@@ -247,6 +247,39 @@ TEST_F(SheetformRun, RefusesASymbolicLinkAtTheOutputName) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
+// A device node or FIFO at the output name is refused with its kind and left as it was.
+class SpecialFileAtTheOutput : public SheetformRun,
+                               public ::testing::WithParamInterface<testsupport::SpecialAtOutput> {
+};
+
+TEST_P(SpecialFileAtTheOutput, IsRefusedWithItsKindAndLeftUntouched) {
+    const testsupport::SpecialAtOutput& c = GetParam();
+    if (!testsupport::makeSpecialFile(dir / c.output, c.kind))
+        GTEST_SKIP() << "cannot make " << c.described << " here (device nodes need root)";
+    const testsupport::EntryIdentity before = testsupport::identityOf(dir / c.output);
+    const std::string command = fs::path(c.output).extension() == ".pdf" ? "forms" : "template";
+    const auto run = runProgram(sheetform, {command, c.output}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "sheetform: Cannot write " + std::string(c.output) + ": it is " + c.described + "\n");
+    EXPECT_EQ(testsupport::identityOf(dir / c.output), before);
+    EXPECT_EQ(testsupport::namesIn(dir), std::vector<std::string>{c.output});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, SpecialFileAtTheOutput,
+    ::testing::Values(testsupport::SpecialAtOutput{"deviceAtTheForms", "mynull.pdf",
+                                                   testsupport::SpecialFile::characterDevice,
+                                                   "a character device"},
+                      testsupport::SpecialAtOutput{"fifoAtTheForms", "egzamin.pdf",
+                                                   testsupport::SpecialFile::fifo, "a FIFO"},
+                      testsupport::SpecialAtOutput{"deviceAtTheTemplate", "wzorzec.bmp",
+                                                   testsupport::SpecialFile::characterDevice,
+                                                   "a character device"},
+                      testsupport::SpecialAtOutput{"fifoAtTheTemplate", "wzorzec.bmp",
+                                                   testsupport::SpecialFile::fifo, "a FIFO"}),
+    testsupport::CaseName());
+
 // A FIFO named as the numbers file is refused at once; nothing waits for a writer.
 TEST_F(SheetformRun, RefusesANumbersFileThatIsAFifoAtOnce) {
     ASSERT_TRUE(testsupport::makeSpecialFile(dir / "lista.txt", testsupport::SpecialFile::fifo));

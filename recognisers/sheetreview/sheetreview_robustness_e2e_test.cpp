@@ -14,9 +14,11 @@
 #include "recognisers/common/test_support/converter_stand_ins.h"
 #include "recognisers/common/test_support/full_disk.h"
 #include "recognisers/common/test_support/planted_link.h"
+#include "testsupport/case_name.h"
 #include "testsupport/child_usage.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/special_files.h"
 #include "testsupport/temporary_directory.h"
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
@@ -192,6 +194,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PlantedLink{"pageToAFile", "review/index.html", true},
                       PlantedLink{"pageToNothing", "review/index.html", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A device node, FIFO or directory at an output name is refused with its kind and left as it was.
+class ASpecialFileAtAReviewFile
+    : public SheetreviewUnderRealUse,
+      public ::testing::WithParamInterface<testsupport::SpecialAtOutput> {};
+
+TEST_P(ASpecialFileAtAReviewFile, IsRefusedWithItsKindAndLeftUntouched) {
+    const testsupport::SpecialAtOutput& c = GetParam();
+    writeSheet("skaner0001.bmp");
+    fs::create_directories(work / "review");
+    if (!testsupport::makeSpecialFile(work / c.output, c.kind))
+        GTEST_SKIP() << "cannot make " << c.described << " here (device nodes need root)";
+    const testsupport::EntryIdentity before = testsupport::identityOf(work / c.output);
+
+    const auto result = run();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(lastLine(result.err),
+              "sheetreview: Cannot write " + std::string(c.output) + ": it is " + c.described);
+    EXPECT_EQ(testsupport::identityOf(work / c.output), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ASpecialFileAtAReviewFile,
+    ::testing::Values(testsupport::SpecialAtOutput{"deviceAtTheImage", "review/skaner0001.png",
+                                                   testsupport::SpecialFile::characterDevice,
+                                                   "a character device"},
+                      testsupport::SpecialAtOutput{"fifoAtThePage", "review/index.html",
+                                                   testsupport::SpecialFile::fifo, "a FIFO"},
+                      testsupport::SpecialAtOutput{"directoryAtThePage", "review/index.html",
+                                                   testsupport::SpecialFile::directory,
+                                                   "a directory"}),
+    testsupport::CaseName());
 
 // A write that fails on a full disk ends the run naming the file; the earlier review stays whole.
 struct FullDisk {

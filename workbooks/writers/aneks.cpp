@@ -7,20 +7,20 @@
 
 namespace {
 
-using writers::DowiazanieZamiastPliku, writers::OpisBledu, writers::OtworzMakra,
+using writers::OpisBledu, writers::OtworzMakra, writers::PowodOdmowyZapisu,
     writers::PrzedmiotWiersza, writers::TOtwartyArkusz, writers::UkryjKolumnySum,
     writers::UtworzZSzablonu, writers::ZakonczArkusz, writers::ZapiszNaglowek,
     writers::ZapiszStopke, writers::ZapiszWierszLubZglos, writers::ZapiszWierszStudenta,
     writers::ZglosBladKrytyczny, writers::ZglosNiezapisanyArkusz;
 
-// Saves the annex, unless a symbolic link stands at its file name.
+// Saves the annex, unless a link, device, FIFO, directory or socket stands at its file name.
 void Zakoncz(TListaProtokolow& lista, office::Application& excel, TOtwartyArkusz& arkusz,
              const std::string& plik, int& pominiete) {
     TProtokol& protokol = *lista.Protokol(0);
-    if (const std::string dowiazanie = DowiazanieZamiastPliku(lista, plik); !dowiazanie.empty()) {
+    if (const std::string odmowa = PowodOdmowyZapisu(lista, plik); !odmowa.empty()) {
         ++pominiete;
         ZglosNiezapisanyArkusz(lista, protokol.PobierzPole(0, "numerProtokolu") + "/A",
-                               protokol.PobierzPole(0, "kodPrzedmiotu"), dowiazanie);
+                               protokol.PobierzPole(0, "kodPrzedmiotu"), odmowa);
         arkusz.Skoroszyt->close(false, plik);
         return;
     }

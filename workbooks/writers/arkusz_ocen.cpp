@@ -10,8 +10,8 @@
 
 namespace {
 
-using writers::DowiazanieZamiastPliku, writers::OpisBledu, writers::OtworzMakra,
-    writers::PlikZapisanyDlaInnego, writers::TNumerNieDoNazwy, writers::TOtwartyArkusz,
+using writers::OpisBledu, writers::OtworzMakra, writers::PlikZapisanyDlaInnego,
+    writers::PowodOdmowyZapisu, writers::TNumerNieDoNazwy, writers::TOtwartyArkusz,
     writers::UkryjKolumnySum, writers::UtworzZSzablonu, writers::ZakonczArkusz,
     writers::ZapiszNaglowek, writers::ZapiszStopke, writers::ZapiszWierszLubZglos,
     writers::ZapiszWierszStudenta, writers::ZglosBladKrytyczny, writers::ZglosNiezapisanyArkusz;
@@ -73,9 +73,8 @@ class TZapisArkuszy {
             Odrzuc(plik, blad.what());
             return;
         }
-        if (const std::string dowiazanie = DowiazanieZamiastPliku(lista_, plik);
-            !dowiazanie.empty()) {
-            Odrzuc(plik, dowiazanie);
+        if (const std::string odmowa = PowodOdmowyZapisu(lista_, plik); !odmowa.empty()) {
+            Odrzuc(plik, odmowa);
             return;
         }
         if (!zapisane_.insert(plik).second) {

@@ -1,7 +1,8 @@
 #include "workbooks/writers/raporty.h"
 
-#include <filesystem>
+#include <optional>
 
+#include "platform/output_name.h"
 #include "protocols/wyjscie.h"
 #include "workbooks/office/office.h"
 
@@ -45,14 +46,43 @@ std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::stri
         lista.Wyjscie.Przekoduj("plik \"%s\" zapisano ju\xBF dla innego protoko\xB3u"), {plik});
 }
 
-std::string DowiazanieZamiastPliku(const TListaProtokolow& lista, const std::string& plik) {
-    std::error_code blad;
-    if (!std::filesystem::is_symlink(plik, blad))
+namespace {
+
+// What stands at a name that a workbook may not replace, in Windows-1250 Polish.
+const char* NazwaRodzaju(platform::EntryKind rodzaj) {
+    switch (rodzaj) {
+        case platform::EntryKind::characterDevice:
+            return "urz\xB9"
+                   "dzenie znakowe";
+        case platform::EntryKind::blockDevice:
+            return "urz\xB9"
+                   "dzenie blokowe";
+        case platform::EntryKind::fifo:
+            return "potok nazwany (FIFO)";
+        case platform::EntryKind::directory:
+            return "katalog";
+        default:  // a socket, the last kind that is refused
+            return "gniazdo";
+    }
+}
+
+}  // namespace
+
+std::string PowodOdmowyZapisu(const TListaProtokolow& lista, const std::string& plik) {
+    using platform::EntryKind;
+    const std::optional<EntryKind> rodzaj =
+        platform::refusedOutputName(plik, platform::LinkAtName::refuse);
+    if (!rodzaj)
         return {};
+    if (*rodzaj == EntryKind::symbolicLink)
+        return protocols::Sformatuj(
+            lista.Wyjscie.Przekoduj(
+                "plik \"%s\" jest dowi\xB9zaniem symbolicznym; nie zapisano przez nie"),
+            {plik});
     return protocols::Sformatuj(
         lista.Wyjscie.Przekoduj(
-            "plik \"%s\" jest dowi\xB9zaniem symbolicznym; nie zapisano przez nie"),
-        {plik});
+            "pod nazw\xB9 \"%s\" jest %s, a nie zwyk\xB3y plik; nic tam nie zapisano"),
+        {plik, lista.Wyjscie.Przekoduj(NazwaRodzaju(*rodzaj))});
 }
 
 std::string OpisBledu(std::exception_ptr blad) {

@@ -29,9 +29,10 @@ bool ZapiszWierszLubZglos(TListaProtokolow& lista, const std::string& plik, int 
 // The reason for a workbook file already written for another protocol of the run.
 std::string PlikZapisanyDlaInnego(const TListaProtokolow& lista, const std::string& plik);
 
-// The reason for a workbook file name at which a symbolic link stands, or empty when none does:
-// a workbook is never written through a link.
-std::string DowiazanieZamiastPliku(const TListaProtokolow& lista, const std::string& plik);
+// The reason for refusing a workbook file name at which something else than a regular file
+// stands, or empty when nothing does: a workbook is never written through a symbolic link, and
+// never replaces a device, FIFO, directory or socket (platform::refusedOutputName).
+std::string PowodOdmowyZapisu(const TListaProtokolow& lista, const std::string& plik);
 
 // The message of an exception caught by a writer.
 std::string OpisBledu(std::exception_ptr blad);
