@@ -2,25 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "recognisers/scoring/test_support/record_lines.h"
 #include "testsupport/case_name.h"
 
 namespace scoring {
 namespace {
 
-// A record line as the recognisers write it: marks[i] is the value of answer i, others 0.
+// A record line with the numbers "A;B;C;D" and the answer values `marks` (answer, value), others 0.
 std::string recordLine(int number, const std::string& numbers,
                        const std::vector<std::pair<int, int>>& marks = {}) {
     std::vector<int> values(recordedAnswers, 0);
     for (const auto& [answer, value] : marks)
         values[answer] = value;
-    std::string line =
-        "skaner" + std::to_string(number) + ".png;" + std::to_string(number) + ";" + numbers + ";";
-    for (int i = 0; i < recordedAnswers; ++i) {
-        if (i > 0)
-            line += i % 5 == 0 ? ":" : "-";
-        line += std::to_string(values[i]);
-    }
-    return line;
+    SheetNumbers parsed{};
+    std::sscanf(numbers.c_str(), "%d;%d;%d;%d", &parsed[0], &parsed[1], &parsed[2], &parsed[3]);
+    return scoring::recordLine(number, parsed, values);
 }
 
 TEST(Records, ReadTheNumbersAndEveryAnswerValue) {

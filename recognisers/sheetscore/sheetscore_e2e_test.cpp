@@ -6,6 +6,7 @@
 
 #include "recognisers/scoring/sheet_code.h"
 #include "recognisers/scoring/sheet_map.h"
+#include "recognisers/scoring/test_support/record_lines.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
@@ -20,20 +21,12 @@ using testsupport::writeFile;
 const fs::path sheetscore = fs::path(TOOL_DIR) / "sheetscore";
 const fs::path compareResults = fs::path(TEST_SOURCE_DIR) / "test_support/compare_results.py";
 
+// A record line of a sheet whose question q has option marked[q] marked.
 std::string recordLine(int number, const scoring::SheetNumbers& n, const std::string& marked) {
-    std::string line = "skaner" + std::to_string(number) + ".png;" + std::to_string(number);
-    for (int value : n)
-        line += ";" + std::to_string(value);
-    line += ";";
-    for (int q = 0; q < 50; ++q) {
-        for (int o = 0; o < 5; ++o) {
-            if (q > 0 || o > 0)
-                line += o == 0 ? ":" : "-";
-            const bool mark = q < static_cast<int>(marked.size()) && marked[q] == 'A' + o;
-            line += mark ? "1" : "0";
-        }
-    }
-    return line + "\n";
+    std::vector<std::string> questions;
+    for (char option : marked)
+        questions.emplace_back(1, option);
+    return scoring::recordLine(number, n, scoring::markedValues(questions)) + "\n";
 }
 
 class SheetscoreRun : public ::testing::Test {
