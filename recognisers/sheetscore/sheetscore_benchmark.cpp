@@ -1,0 +1,142 @@
+// The speed of sheetscore on a large exam, side by side with its yardsticks: 100,000 records of
+// two variants under a 50-question key, read, scored and written as wyniki.csv and oceny.txt,
+// against `wc -l` on the same records.txt; and wyniki.xlsx against a bare C program that writes
+// the same cells with libxlsxwriter.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/file_replacement.h"
+#include "recognisers/scoring/exam_results.h"
+#include "recognisers/scoring/sheet_code.h"
+#include "recognisers/scoring/test_support/record_lines.h"
+#include "recognisers/sheetscore/bare_workbook.h"
+#include "recognisers/sheetscore/results_files.h"
+#include "recognisers/sheetscore/results_table.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int recordCount = 100000;
+constexpr int questions = 50;
+
+// The exam's files, made once: klucz.txt and records.txt with random answers (blanks and double
+// marks among them, now and then an ambiguous mark), the variant in the third number.
+class Exam {
+  public:
+    Exam() {
+        std::mt19937 random(20270120);
+        std::string key = "pytania = 50\nujemne = 0.25\nwielokrotne = czesciowo\nwariant 0 =";
+        std::string other = "\nwariant 1 =";
+        for (int q = 0; q < questions; ++q) {
+            key += q % 10 == 9 ? " BD" : std::string(" ") + static_cast<char>('A' + q % 5);
+            other += q % 10 == 9 ? " AC" : std::string(" ") + static_cast<char>('E' - q % 5);
+        }
+        testsupport::writeFile(dir.file("klucz.txt"), key + other + "\n");
+        std::string records;
+        records.reserve(static_cast<std::size_t>(recordCount) * 560);
+        for (int n = 1; n <= recordCount; ++n) {
+            std::vector<int> values(scoring::recordedAnswers, 0);
+            for (int q = 0; q < questions; ++q) {
+                const unsigned draw = random() % 20;
+                if (draw < 17)
+                    values[q * 5 + draw % 5] = 1;
+                if (draw == 18)
+                    values[q * 5 + 1] = values[q * 5 + 3] = 1;
+                if (draw == 19)
+                    values[q * 5 + 2] = -1;
+            }
+            records += scoring::recordLine(n, {n % 512, 0, n % 2, 0}, values) + "\n";
+        }
+        testsupport::writeFile(dir.file("records.txt"), records);
+    }
+
+    testsupport::TemporaryDirectory dir;
+};
+
+Exam& exam() {
+    static Exam made;
+    return made;
+}
+
+scoring::ExamResults scored(scoring::AnswerKey& key) {
+    key = scoring::readAnswerKeyFile(exam().dir.file("klucz.txt").string());
+    const scoring::Records records =
+        scoring::readRecordsFile(exam().dir.file("records.txt").string());
+    scoring::ExamOptions options;
+    options.variantNumber = 3;
+    return scoring::scoreExam(key, records, {}, {}, options);
+}
+
+void WcLinesOfRecords(benchmark::State& state) {
+    const std::string records = exam().dir.file("records.txt").string();
+    for (auto _ : state) {
+        const auto run = testsupport::runProgram("/usr/bin/wc", {"-l", records});
+        if (run.status != 0)
+            state.SkipWithError("wc failed");
+    }
+}
+
+void SheetscoreReadScoreCsvAndGrades(benchmark::State& state) {
+    for (auto _ : state) {
+        scoring::AnswerKey key;
+        const scoring::ExamResults results = scored(key);
+        const sheetscore::ResultsTable table = sheetscore::resultsTable(key, results);
+        // Written as sheetscore writes them: a temporary file each, synced and renamed.
+        platform::FileReplacement csv(exam().dir.file("wyniki.csv").string());
+        csv.write(sheetscore::resultsCsv(table));
+        platform::FileReplacement grades(exam().dir.file("oceny.txt").string());
+        grades.write(sheetscore::gradeList(results));
+        csv.commit();
+        grades.commit();
+        benchmark::DoNotOptimize(table.rows.size());
+    }
+}
+
+const sheetscore::ResultsTable& table() {
+    static const sheetscore::ResultsTable made = [] {
+        scoring::AnswerKey key;
+        const scoring::ExamResults results = scored(key);
+        return sheetscore::resultsTable(key, results);
+    }();
+    return made;
+}
+
+void WorkbookBySheetscore(benchmark::State& state) {
+    const std::string path = exam().dir.file("wyniki.xlsx").string();
+    for (auto _ : state)
+        sheetscore::writeResultsWorkbook(path, table());
+}
+
+void WorkbookByBareC(benchmark::State& state) {
+    const sheetscore::ResultsTable& t = table();
+    const int columns = static_cast<int>(t.header.size());
+    std::vector<bare_cell> cells;
+    for (const std::string& name : t.header)
+        cells.push_back({1, name.c_str(), 0});
+    for (const auto& row : t.rows) {
+        for (const sheetscore::Cell& cell : row)
+            cells.push_back({static_cast<int>(cell.kind), cell.text.c_str(), cell.value()});
+    }
+    const std::string path = exam().dir.file("bare.xlsx").string();
+    for (auto _ : state) {
+        if (bare_write_workbook(path.c_str(), cells.data(), static_cast<int>(t.rows.size()) + 1,
+                                columns) != 0)
+            state.SkipWithError("bare workbook failed");
+    }
+}
+
+BENCHMARK(WcLinesOfRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SheetscoreReadScoreCsvAndGrades)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WorkbookBySheetscore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(WorkbookByBareC)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
