@@ -50,6 +50,7 @@ class ExamScorer {
     }
     void checkCorrection(const Correction& correction) const;
     std::vector<Sheet> sheetsTakingPart(ExamResults& results) const;
+    void reportUnread(const std::vector<Sheet>& taking, ExamResults& results) const;
     ResultRow sheetRow(const Sheet& sheet) const;
     void assign(ResultRow& row, const Sheet& sheet) const;
     void assignByCode(ResultRow& row) const;
@@ -88,27 +89,45 @@ void ExamScorer::checkCorrection(const Correction& c) const {
                          " odpowiedzi = ...”)");
 }
 
+// The records and the keyed-in sheets, by record number (both come sorted), without the
+// skipped ones.
 std::vector<Sheet> ExamScorer::sheetsTakingPart(ExamResults& results) const {
-    std::map<int, Sheet> sheets;
-    for (const SheetRecord& record : records_.sheets)
-        sheets[record.number] = {record.number, &record, nullptr};
-    for (const auto& [number, corrections] : bySheet_) {
-        if (corrections.keyedIn || sheets.count(number) > 0) {
-            sheets[number].number = number;
-            sheets[number].corrections = &corrections;
-        }
-    }
     std::vector<Sheet> taking;
-    for (const auto& [number, sheet] : sheets) {
-        if (sheet.corrections != nullptr && sheet.corrections->skipped)
-            ++results.summary.skipped;
-        else
-            taking.push_back(sheet);
+    taking.reserve(records_.sheets.size() + bySheet_.size());
+    auto corrected = bySheet_.begin();
+    for (const SheetRecord& record : records_.sheets) {
+        for (; corrected != bySheet_.end() && corrected->first < record.number; ++corrected) {
+            if (corrected->second.keyedIn)
+                taking.push_back({corrected->first, nullptr, &corrected->second});
+        }
+        const bool same = corrected != bySheet_.end() && corrected->first == record.number;
+        taking.push_back({record.number, &record, same ? &corrected->second : nullptr});
+        if (same)
+            ++corrected;
     }
+    for (; corrected != bySheet_.end(); ++corrected) {
+        if (corrected->second.keyedIn)
+            taking.push_back({corrected->first, nullptr, &corrected->second});
+    }
+    const auto skipped = [](const Sheet& sheet) {
+        return sheet.corrections != nullptr && sheet.corrections->skipped;
+    };
+    const std::size_t before = taking.size();
+    taking.erase(std::remove_if(taking.begin(), taking.end(), skipped), taking.end());
+    results.summary.skipped = static_cast<int>(before - taking.size());
+    reportUnread(taking, results);
+    return taking;
+}
+
+// The record numbers up to the last one scanned that have neither a record nor keyed-in answers.
+void ExamScorer::reportUnread(const std::vector<Sheet>& taking, ExamResults& results) const {
+    auto next = taking.begin();
     for (int n = 1; n <= options_.lastRecordNumber; ++n) {
+        while (next != taking.end() && next->number < n)
+            ++next;
         const auto corrected = bySheet_.find(n);
         const bool skipped = corrected != bySheet_.end() && corrected->second.skipped;
-        if (sheets.count(n) == 0 && !skipped) {
+        if ((next == taking.end() || next->number != n) && !skipped) {
             ++results.summary.unread;
             results.warnings.push_back(
                 {records_.file, 0,
@@ -116,7 +135,6 @@ std::vector<Sheet> ExamScorer::sheetsTakingPart(ExamResults& results) const {
                      " nie ma odczytu (odrzucona przy rozpoznawaniu?): do przeglądu"});
         }
     }
-    return taking;
 }
 
 void ExamScorer::assignByCode(ResultRow& row) const {
@@ -171,6 +189,7 @@ void ExamScorer::score(ResultRow& row, const Sheet& sheet) const {
         }
     }
     row.score = scoreSheet(key_, *variant, marks);
+    row.questions.reserve(key_.questionCount);
     for (int q = 0; q < key_.questionCount; ++q)
         row.questions.push_back({read[q], marks[q].marked, corrected[q], row.score->questions[q]});
 }

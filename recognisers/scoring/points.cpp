@@ -1,5 +1,7 @@
 #include "recognisers/scoring/points.h"
 
+#include <charconv>
+
 namespace scoring {
 namespace {
 
@@ -32,15 +34,31 @@ std::optional<long long> tenThousandths(std::string_view text, std::string_view 
     return value * decimalScale + fraction;
 }
 
+// `value` / `scale` (a power of ten of `places` digits) with its decimals, trailing zeros
+// dropped, appended to `out`.
+void appendDecimal(std::string& out, long long value, long long scale, int places, char separator) {
+    char digits[32];
+    char* end = digits;
+    if (value < 0)
+        *end++ = '-';
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
+    end = std::to_chars(end, digits + sizeof digits, magnitude / scale).ptr;
+    unsigned long long fraction = magnitude % scale;
+    if (fraction != 0) {
+        *end++ = separator;
+        for (int place = 0; place < places && fraction != 0; ++place) {
+            scale /= 10;
+            *end++ = static_cast<char>('0' + fraction / scale);
+            fraction %= scale;
+        }
+    }
+    out.append(digits, end);
+}
+
 std::string decimalText(long long value, long long scale, int places, char separator) {
-    std::string text = value < 0 ? "-" : "";
-    const long long magnitude = value < 0 ? -value : value;
-    text += std::to_string(magnitude / scale);
-    std::string decimals = std::to_string(scale + magnitude % scale).substr(1, places);
-    while (!decimals.empty() && decimals.back() == '0')
-        decimals.pop_back();
-    if (!decimals.empty())
-        text += separator + decimals;
+    std::string text;
+    appendDecimal(text, value, scale, places, separator);
     return text;
 }
 
@@ -58,6 +76,10 @@ long long roundedTenThousandths(Points points) {
     constexpr long long half = unitsPerPlace / 2;
     return points.units < 0 ? -((-points.units + half) / unitsPerPlace)
                             : (points.units + half) / unitsPerPlace;
+}
+
+void appendTenThousandths(std::string& out, long long tenThousandths, char separator) {
+    appendDecimal(out, tenThousandths, decimalScale, 4, separator);
 }
 
 std::string tenThousandthsText(long long tenThousandths, char separator) {

@@ -38,6 +38,9 @@ long long roundedTenThousandths(Points points);
 // A number of ten-thousandths as a decimal, trailing zeros dropped: "1", "0,25", "-0,3333".
 std::string tenThousandthsText(long long tenThousandths, char separator);
 
+// tenThousandthsText appended to `out`.
+void appendTenThousandths(std::string& out, long long tenThousandths, char separator);
+
 // The value rounded half away from zero to four decimal places, trailing zeros dropped, with
 // `separator` before the decimals: "1", "0,25", "-0,3333".
 std::string pointsText(Points points, char separator);

@@ -67,6 +67,13 @@ std::string linesText(const std::vector<int>& lines) {
 
 // Keeps the last record of each number and reports each number read more than once.
 void keepLastOfEachNumber(Records& records, const std::string& file) {
+    const auto later = [](const SheetRecord& a, const SheetRecord& b) {
+        return a.number >= b.number;
+    };
+    // Usually every number has one line, in order: nothing to do.
+    if (std::adjacent_find(records.sheets.begin(), records.sheets.end(), later) ==
+        records.sheets.end())
+        return;
     std::stable_sort(
         records.sheets.begin(), records.sheets.end(),
         [](const SheetRecord& a, const SheetRecord& b) { return a.number < b.number; });

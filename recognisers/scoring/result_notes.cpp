@@ -3,6 +3,26 @@
 namespace scoring {
 namespace {
 
+// Collects the notes as a list, or joins them by "; " straight into one text.
+class Notes {
+  public:
+    explicit Notes(std::vector<std::string>* list) : list_(list) {}
+    void add(std::string_view note) {
+        if (list_ != nullptr) {
+            list_->emplace_back(note);
+            return;
+        }
+        if (!text_.empty())
+            text_ += "; ";
+        text_ += note;
+    }
+    std::string& text() { return text_; }
+
+  private:
+    std::vector<std::string>* list_;
+    std::string text_;
+};
+
 std::string numberList(const std::vector<int>& numbers) {
     std::string text;
     for (int number : numbers)
@@ -27,46 +47,45 @@ std::string unassignedNote(const ResultRow& row) {
     return "karta nieprzypisana: nieodczytana, bez studenta w poprawkach";
 }
 
-void addSheetNotes(const ResultRow& row, std::vector<std::string>& notes) {
+void addSheetNotes(const ResultRow& row, Notes& notes) {
     if (row.flags.absent)
-        notes.push_back("brak karty (nieobecny)");
+        notes.add("brak karty (nieobecny)");
     if (row.flags.unassigned)
-        notes.push_back(unassignedNote(row));
+        notes.add(unassignedNote(row));
     if (row.duplicate())
-        notes.push_back("kilka kart studenta: " + numberList(row.flags.otherSheets) +
-                        " (bez oceny do wyjaśnienia)");
+        notes.add("kilka kart studenta: " + numberList(row.flags.otherSheets) +
+                  " (bez oceny do wyjaśnienia)");
     if (row.flags.noKey && !row.flags.absent)
-        notes.push_back(row.variant ? std::string("wariant ") + variantLetter(*row.variant) +
-                                          " bez klucza: nie oceniono"
-                                    : std::string("nieznany wariant: nie oceniono"));
+        notes.add(row.variant ? std::string("wariant ") + variantLetter(*row.variant) +
+                                    " bez klucza: nie oceniono"
+                              : std::string("nieznany wariant: nie oceniono"));
     if (row.flags.keyedIn)
-        notes.push_back(row.flags.unread ? "odpowiedzi wpisane w poprawkach (karta nieodczytana)"
-                                         : "odpowiedzi wpisane w poprawkach");
+        notes.add(row.flags.unread ? "odpowiedzi wpisane w poprawkach (karta nieodczytana)"
+                                   : "odpowiedzi wpisane w poprawkach");
     if (row.flags.studentCorrected)
-        notes.push_back("student przypisany w poprawkach");
+        notes.add("student przypisany w poprawkach");
 }
 
-void addQuestionNotes(const ResultRow& row, std::vector<std::string>& notes) {
+void addQuestionNotes(const ResultRow& row, Notes& notes) {
     std::vector<int> doubles;
     std::vector<int> ambiguous;
     for (std::size_t q = 0; q < row.questions.size(); ++q) {
         const QuestionResult& question = row.questions[q];
         const int number = static_cast<int>(q) + 1;
         if (question.corrected && !row.flags.keyedIn)
-            notes.push_back("poprawiono pytanie " + std::to_string(number) + ": odczyt " +
-                            readingText(question.read) + ", poprawka " +
-                            optionsText(question.answer));
+            notes.add("poprawiono pytanie " + std::to_string(number) + ": odczyt " +
+                      readingText(question.read) + ", poprawka " + optionsText(question.answer));
         if (question.score.outcome == Outcome::doubleMark)
             doubles.push_back(number);
         if (question.score.ambiguous)
             ambiguous.push_back(number);
     }
     if (!doubles.empty())
-        notes.push_back(questionsNote("podwójne zaznaczenie", doubles));
+        notes.add(questionsNote("podwójne zaznaczenie", doubles));
     if (!ambiguous.empty())
-        notes.push_back(questionsNote("niejednoznaczne zaznaczenie", ambiguous));
+        notes.add(questionsNote("niejednoznaczne zaznaczenie", ambiguous));
     if (row.score && row.score->marksBeyond)
-        notes.push_back("zaznaczenia poza pytaniami egzaminu");
+        notes.add("zaznaczenia poza pytaniami egzaminu");
 }
 
 }  // namespace
@@ -79,17 +98,18 @@ std::string readingText(const QuestionMarks& marks) {
 }
 
 std::vector<std::string> rowNotes(const ResultRow& row) {
-    std::vector<std::string> notes;
+    std::vector<std::string> list;
+    Notes notes(&list);
     addSheetNotes(row, notes);
     addQuestionNotes(row, notes);
-    return notes;
+    return list;
 }
 
 std::string notesText(const ResultRow& row) {
-    std::string text;
-    for (const std::string& note : rowNotes(row))
-        text += (text.empty() ? "" : "; ") + note;
-    return text;
+    Notes notes(nullptr);
+    addSheetNotes(row, notes);
+    addQuestionNotes(row, notes);
+    return std::move(notes.text());
 }
 
 }  // namespace scoring

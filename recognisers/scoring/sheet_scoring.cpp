@@ -1,12 +1,21 @@
 #include "recognisers/scoring/sheet_scoring.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
 
 namespace scoring {
 namespace {
 
+// How many options are set (five bits at most).
 int count(Options options) {
-    return std::popcount(static_cast<unsigned>(options));
+    constexpr std::array<std::uint8_t, 32> counts = [] {
+        std::array<std::uint8_t, 32> table{};
+        for (unsigned bits = 0; bits < table.size(); ++bits)
+            table[bits] = static_cast<std::uint8_t>(std::popcount(bits));
+        return table;
+    }();
+    return counts[options & 31u];
 }
 
 Outcome setOutcome(Options marked, Options correct) {
@@ -58,6 +67,7 @@ QuestionScore scoreQuestion(const AnswerKey& key, const KeyQuestion& question,
 SheetScore scoreSheet(const AnswerKey& key, const VariantKey& variant, const SheetMarks& marks) {
     SheetScore sheet;
     sheet.maximum = maximumOf(key, variant);
+    sheet.questions.reserve(variant.questions.size());
     Points sum;
     for (std::size_t q = 0; q < variant.questions.size(); ++q) {
         const QuestionScore score = scoreQuestion(key, variant.questions[q], marks[q]);

@@ -1,35 +1,50 @@
 #include "recognisers/scoring/delimited_fields.h"
 #include "recognisers/scoring/points.h"
 #include "recognisers/sheetscore/results_files.h"
+#include "recognisers/sheetscore/results_table.h"
 
 namespace sheetscore {
 namespace {
 
-void appendCell(std::string& out, const Cell& cell) {
-    if (cell.kind == Cell::Kind::text)
-        scoring::appendField(out, cell.text);
-    else if (cell.kind == Cell::Kind::number)
-        out += scoring::tenThousandthsText(cell.tenThousandths, ',');
-}
+class CsvRow : public CellWriter {
+  public:
+    explicit CsvRow(std::string& out) : out_(out) {}
+    void empty() override { separate(); }
+    void text(std::string_view text) override {
+        separate();
+        scoring::appendField(out_, text);
+    }
+    void number(long long tenThousandths) override {
+        separate();
+        scoring::appendTenThousandths(out_, tenThousandths, ',');
+    }
+    void end() {
+        out_ += "\r\n";
+        first_ = true;
+    }
+
+  private:
+    void separate() {
+        if (!first_)
+            out_ += ';';
+        first_ = false;
+    }
+    std::string& out_;
+    bool first_ = true;
+};
 
 }  // namespace
 
-std::string resultsCsv(const ResultsTable& table) {
+std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results) {
     std::string csv = "\xEF\xBB\xBF";
-    csv.reserve(table.rows.size() * (table.header.size() * 3 + 40));
-    for (std::size_t i = 0; i < table.header.size(); ++i) {
-        if (i > 0)
-            csv += ';';
-        scoring::appendField(csv, table.header[i]);
-    }
-    csv += "\r\n";
-    for (const std::vector<Cell>& row : table.rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                csv += ';';
-            appendCell(csv, row[i]);
-        }
-        csv += "\r\n";
+    csv.reserve(results.rows.size() * (key.questionCount * 3 + 60));
+    CsvRow row(csv);
+    for (const std::string& name : resultsHeader(key))
+        row.text(name);
+    row.end();
+    for (const scoring::ResultRow& result : results.rows) {
+        writeRowCells(result, key.questionCount, row);
+        row.end();
     }
     return csv;
 }

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "recognisers/scoring/exam_results.h"
-#include "recognisers/sheetscore/results_table.h"
 
 namespace sheetscore {
 
 // wyniki.csv: UTF-8 with a byte-order mark, semicolons, decimal commas, CR LF, the header first.
-std::string resultsCsv(const ResultsTable& table);
+std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results);
 
 // wyniki.xlsx at `path` (libxlsxwriter): numbers as numbers, the header row bold and frozen.
 // Throws std::runtime_error when it cannot be written.
-void writeResultsWorkbook(const std::string& path, const ResultsTable& table);
+void writeResultsWorkbook(const std::string& path, const scoring::AnswerKey& key,
+                          const scoring::ExamResults& results);
 
 // oceny.txt: the graded students in the protocol format (Windows-1250, CR LF): "[Naglowek]",
 // "DaneRekordu=numerAlbumu;nazwisko;imie;ocena", "[ListaStudentow]", then one line per student

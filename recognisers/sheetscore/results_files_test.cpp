@@ -29,7 +29,7 @@ scoring::ExamResults exam() {
 TEST(ResultsCsv, IsWhatAPolishSpreadsheetOpens) {
     const scoring::AnswerKey key = scoring::readAnswerKey(
         "pytania = 2\nujemne = 0.25\nprogi = 50 dst\nwariant 0 = A B\n", "klucz.txt");
-    const std::string csv = resultsCsv(resultsTable(key, exam()));
+    const std::string csv = resultsCsv(key, exam());
     EXPECT_EQ(csv,
               "\xEF\xBB\xBFnumerAlbumu;nazwisko;imie;karta;wariant;punkty;maksimum;procent;ocena;"
               "dobre;zle;puste;podwojne;uwagi;p1;p2\r\n"

@@ -1,34 +1,31 @@
 // The table of an exam's results that wyniki.csv and wyniki.xlsx hold: one row per student and
 // per sheet without a student; the columns numerAlbumu;nazwisko;imie;karta;wariant;punkty;
 // maksimum;procent;ocena;dobre;zle;puste;podwojne;uwagi, then one per question (p1, p2 ...)
-// with the points it gave.
+// with the points it gave. Rows are handed cell by cell to a writer, so a large exam's table is
+// never held whole.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "recognisers/scoring/exam_results.h"
 
 namespace sheetscore {
 
-// An empty cell, a text, or a number with four decimal places.
-struct Cell {
-    enum class Kind { empty, text, number };
-    Kind kind = Kind::empty;
-    std::string text;
-    long long tenThousandths = 0;
+std::vector<std::string> resultsHeader(const scoring::AnswerKey& key);
 
-    static Cell number(long long tenThousandths) { return {Kind::number, {}, tenThousandths}; }
-    static Cell whole(long long value) { return number(value * 10000); }
-    static Cell textCell(std::string text) { return {Kind::text, std::move(text), 0}; }
-    double value() const { return static_cast<double>(tenThousandths) / 10000.0; }
+// Receives the cells of a row from left to right.
+class CellWriter {
+  public:
+    virtual ~CellWriter() = default;
+    virtual void empty() = 0;
+    virtual void text(std::string_view text) = 0;
+    // A number with four decimal places, in ten-thousandths.
+    virtual void number(long long tenThousandths) = 0;
 };
 
-struct ResultsTable {
-    std::vector<std::string> header;
-    std::vector<std::vector<Cell>> rows;
-};
-
-ResultsTable resultsTable(const scoring::AnswerKey& key, const scoring::ExamResults& results);
+// The cells of one result row (the key's question count of them after the fixed columns).
+void writeRowCells(const scoring::ResultRow& row, int questions, CellWriter& writer);
 
 }  // namespace sheetscore

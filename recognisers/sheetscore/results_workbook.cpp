@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "recognisers/sheetscore/results_files.h"
+#include "recognisers/sheetscore/results_table.h"
 
 namespace sheetscore {
 namespace {
@@ -12,20 +13,38 @@ void check(lxw_error error, const std::string& path) {
         throw std::runtime_error("cannot write " + path + ": " + lxw_strerror(error));
 }
 
-void writeRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<Cell>& cells,
-              const std::string& path) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const auto column = static_cast<lxw_col_t>(i);
-        if (cells[i].kind == Cell::Kind::text)
-            check(worksheet_write_string(sheet, row, column, cells[i].text.c_str(), nullptr), path);
-        else if (cells[i].kind == Cell::Kind::number)
-            check(worksheet_write_number(sheet, row, column, cells[i].value(), nullptr), path);
+class WorksheetRow : public CellWriter {
+  public:
+    WorksheetRow(lxw_worksheet* sheet, const std::string& path) : sheet_(sheet), path_(path) {}
+    void start(lxw_row_t row) {
+        row_ = row;
+        column_ = 0;
     }
-}
+    void empty() override { ++column_; }
+    void text(std::string_view text) override {
+        text_.assign(text);
+        check(worksheet_write_string(sheet_, row_, column_++, text_.c_str(), format_), path_);
+    }
+    void number(long long tenThousandths) override {
+        check(worksheet_write_number(sheet_, row_, column_++,
+                                     static_cast<double>(tenThousandths) / 10000.0, nullptr),
+              path_);
+    }
+    void setFormat(lxw_format* format) { format_ = format; }
+
+  private:
+    lxw_worksheet* sheet_;
+    const std::string& path_;
+    lxw_row_t row_ = 0;
+    lxw_col_t column_ = 0;
+    lxw_format* format_ = nullptr;
+    std::string text_;  // libxlsxwriter takes texts ending in a null character
+};
 
 }  // namespace
 
-void writeResultsWorkbook(const std::string& path, const ResultsTable& table) {
+void writeResultsWorkbook(const std::string& path, const scoring::AnswerKey& key,
+                          const scoring::ExamResults& results) {
     // Rows are written in order, so the worksheet can go to disk row by row.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -37,12 +56,15 @@ void writeResultsWorkbook(const std::string& path, const ResultsTable& table) {
         lxw_format* bold = workbook_add_format(workbook);
         format_set_bold(bold);
         worksheet_freeze_panes(sheet, 1, 0);
-        for (std::size_t i = 0; i < table.header.size(); ++i)
-            check(worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i),
-                                         table.header[i].c_str(), bold),
-                  path);
-        for (std::size_t r = 0; r < table.rows.size(); ++r)
-            writeRow(sheet, static_cast<lxw_row_t>(r + 1), table.rows[r], path);
+        WorksheetRow row(sheet, path);
+        row.setFormat(bold);
+        for (const std::string& name : resultsHeader(key))
+            row.text(name);
+        row.setFormat(nullptr);
+        for (std::size_t r = 0; r < results.rows.size(); ++r) {
+            row.start(static_cast<lxw_row_t>(r + 1));
+            writeRowCells(results.rows[r], key.questionCount, row);
+        }
     } catch (...) {
         workbook_close(workbook);
         throw;

@@ -9,7 +9,6 @@
 #include "recognisers/common/record_files.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/sheetscore/results_files.h"
-#include "recognisers/sheetscore/results_table.h"
 #include "recognisers/sheetscore/summary_text.h"
 
 namespace sheetscore {
@@ -65,7 +64,6 @@ void refuseUnreplaceable(const std::string& name) {
 // failed write leaves every earlier result as it was.
 void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
                   const scoring::ExamResults& results) {
-    const ResultsTable table = resultsTable(key, results);
     for (const std::string* name : {&files.csv, &files.workbook, &files.grades}) {
         refuseUnreplaceable(*name);
         platform::removeLeftoverTemporaries(*name);
@@ -73,9 +71,9 @@ void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
     using platform::FileReplacement;
     using platform::LinkAtName;
     FileReplacement csv(files.csv, LinkAtName::refuse);
-    csv.write(resultsCsv(table));
+    csv.write(resultsCsv(key, results));
     FileReplacement workbook(files.workbook, LinkAtName::refuse);
-    writeResultsWorkbook(workbook.temporaryName(), table);
+    writeResultsWorkbook(workbook.temporaryName(), key, results);
     FileReplacement grades(files.grades, LinkAtName::refuse);
     grades.write(gradeList(results));
     csv.commit();

@@ -4,6 +4,7 @@
 // the same cells with libxlsxwriter.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -87,47 +88,62 @@ void SheetscoreReadScoreCsvAndGrades(benchmark::State& state) {
     for (auto _ : state) {
         scoring::AnswerKey key;
         const scoring::ExamResults results = scored(key);
-        const sheetscore::ResultsTable table = sheetscore::resultsTable(key, results);
         // Written as sheetscore writes them: a temporary file each, synced and renamed.
         platform::FileReplacement csv(exam().dir.file("wyniki.csv").string());
-        csv.write(sheetscore::resultsCsv(table));
+        csv.write(sheetscore::resultsCsv(key, results));
         platform::FileReplacement grades(exam().dir.file("oceny.txt").string());
         grades.write(sheetscore::gradeList(results));
         csv.commit();
         grades.commit();
-        benchmark::DoNotOptimize(table.rows.size());
     }
 }
 
-const sheetscore::ResultsTable& table() {
-    static const sheetscore::ResultsTable made = [] {
-        scoring::AnswerKey key;
-        const scoring::ExamResults results = scored(key);
-        return sheetscore::resultsTable(key, results);
+struct ScoredExam {
+    scoring::AnswerKey key;
+    scoring::ExamResults results;
+};
+
+const ScoredExam& scoredExam() {
+    static const ScoredExam made = [] {
+        ScoredExam exam;
+        exam.results = scored(exam.key);
+        return exam;
     }();
     return made;
 }
 
+// The cells of the results table as the bare C program takes them.
+class BareCells : public sheetscore::CellWriter {
+  public:
+    void empty() override { cells.push_back({0, nullptr, 0}); }
+    void text(std::string_view text) override {
+        cells.push_back({1, texts.emplace_back(text).c_str(), 0});
+    }
+    void number(long long tenThousandths) override {
+        cells.push_back({2, nullptr, static_cast<double>(tenThousandths) / 10000.0});
+    }
+    std::vector<bare_cell> cells;
+    std::deque<std::string> texts;
+};
+
 void WorkbookBySheetscore(benchmark::State& state) {
     const std::string path = exam().dir.file("wyniki.xlsx").string();
     for (auto _ : state)
-        sheetscore::writeResultsWorkbook(path, table());
+        sheetscore::writeResultsWorkbook(path, scoredExam().key, scoredExam().results);
 }
 
 void WorkbookByBareC(benchmark::State& state) {
-    const sheetscore::ResultsTable& t = table();
-    const int columns = static_cast<int>(t.header.size());
-    std::vector<bare_cell> cells;
-    for (const std::string& name : t.header)
-        cells.push_back({1, name.c_str(), 0});
-    for (const auto& row : t.rows) {
-        for (const sheetscore::Cell& cell : row)
-            cells.push_back({static_cast<int>(cell.kind), cell.text.c_str(), cell.value()});
-    }
+    const ScoredExam& scored = scoredExam();
+    BareCells table;
+    for (const std::string& name : sheetscore::resultsHeader(scored.key))
+        table.text(name);
+    for (const scoring::ResultRow& row : scored.results.rows)
+        sheetscore::writeRowCells(row, scored.key.questionCount, table);
+    const int columns = static_cast<int>(sheetscore::resultsHeader(scored.key).size());
+    const int rows = static_cast<int>(table.cells.size()) / columns;
     const std::string path = exam().dir.file("bare.xlsx").string();
     for (auto _ : state) {
-        if (bare_write_workbook(path.c_str(), cells.data(), static_cast<int>(t.rows.size()) + 1,
-                                columns) != 0)
+        if (bare_write_workbook(path.c_str(), table.cells.data(), rows, columns) != 0)
             state.SkipWithError("bare workbook failed");
     }
 }
