@@ -1,4 +1,4 @@
-#include "recognisers/sheetscore/bare_workbook.h"
+#include "recognisers/sheetscore/test_support/bare_workbook.h"
 
 #include <xlsxwriter.h>
 
