@@ -16,6 +16,8 @@ bool recognised(const SheetRow& row) {
 
 // Ambiguous answers and double marks of the exam's questions, marks beyond them.
 void addQuestionDoubts(const SheetRow& row, const ExamQuestions& exam, std::vector<Doubt>& doubts) {
+    const auto code = scoring::decodeSheetCode(row.numbers);
+    const auto& oneAnswer = exam.oneAnswer[static_cast<std::size_t>(code ? code->variant : 0)];
     for (int q = 0; q < sheetQuestions; ++q) {
         const OptionBits marked = optionsWith(row.answers, q, 1);
         const OptionBits ambiguous = optionsWith(row.answers, q, -1);
@@ -26,7 +28,7 @@ void addQuestionDoubts(const SheetRow& row, const ExamQuestions& exam, std::vect
         }
         if (ambiguous != 0)
             doubts.push_back({DoubtKind::ambiguousAnswer, q + 1, ambiguous, {}});
-        if (exam.oneAnswer[q] && std::popcount(marked) > 1)
+        if (oneAnswer[static_cast<std::size_t>(q)] && std::popcount(marked) > 1)
             doubts.push_back({DoubtKind::doubleMark, q + 1, marked, {}});
     }
 }
@@ -43,6 +45,20 @@ bool validCode(const SheetRow& row) {
 }
 
 }  // namespace
+
+ExamQuestions examQuestionsOf(const scoring::AnswerKey& key) {
+    ExamQuestions exam;
+    exam.count = key.questionCount;
+    for (int v = 0; v < scoring::variantCount; ++v) {
+        const scoring::VariantKey* variant = key.variant(v);
+        if (!variant)
+            continue;
+        for (std::size_t q = 0; q < variant->questions.size() && q < sheetQuestions; ++q)
+            exam.oneAnswer[static_cast<std::size_t>(v)][q] =
+                !variant->questions[q].cancelled && !variant->questions[q].severalAnswers();
+    }
+    return exam;
+}
 
 OptionBits optionsWith(const std::vector<int>& answers, int q, int value) {
     OptionBits options = 0;

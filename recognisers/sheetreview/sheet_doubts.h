@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "recognisers/scoring/answer_key.h"
 #include "recognisers/sheetreview/sheet_row.h"
 
 namespace sheetreview {
@@ -14,17 +15,23 @@ inline constexpr int optionsPerQuestion = 5;
 // What the review knows of the exam's questions.
 struct ExamQuestions {
     int count = sheetQuestions;  // the questions the exam uses (all of the sheet without a key)
-    // Per question: whether it takes one answer only (every question without a key).
-    std::array<bool, sheetQuestions> oneAnswer = allOneAnswer();
+    // Per variant and question: whether it takes one answer only (every question without a
+    // key). A sheet's variant is that of its code, 0 when it has no valid code.
+    std::array<std::array<bool, sheetQuestions>, 8> oneAnswer = allOneAnswer();
     // Whether the sheets carry coded numbers that the check applies to.
     bool codedSheets = false;
 
-    static std::array<bool, sheetQuestions> allOneAnswer() {
-        std::array<bool, sheetQuestions> all{};
-        all.fill(true);
+    static std::array<std::array<bool, sheetQuestions>, 8> allOneAnswer() {
+        std::array<std::array<bool, sheetQuestions>, 8> all{};
+        for (auto& variant : all)
+            variant.fill(true);
         return all;
     }
 };
+
+// The questions of the key: its count, and per variant with a key the questions that take one
+// answer (a cancelled one takes any).
+ExamQuestions examQuestionsOf(const scoring::AnswerKey& key);
 
 // The options of question q (from 0) read with `value` (1 marked, -1 ambiguous).
 OptionBits optionsWith(const std::vector<int>& answers, int q, int value);

@@ -40,8 +40,9 @@ SheetRow sheetWith(const std::vector<Mark>& marks) {
 ExamQuestions examOf(int count, const std::vector<int>& severalAnswerQuestions = {}) {
     ExamQuestions exam;
     exam.count = count;
-    for (const int q : severalAnswerQuestions)
-        exam.oneAnswer[static_cast<std::size_t>(q - 1)] = false;
+    for (auto& variant : exam.oneAnswer)
+        for (const int q : severalAnswerQuestions)
+            variant[static_cast<std::size_t>(q - 1)] = false;
     exam.codedSheets = true;
     return exam;
 }

@@ -1,16 +1,19 @@
 // sheetreview: shows what the recognisers read from each sheet of the working directory, in
 // annotated images and one page, review/index.html. Writes nothing else.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/common/directory_lock.h"
 #include "recognisers/common/record_files.h"
+#include "recognisers/scoring/answer_key.h"
 #include "recognisers/scoring/sheet_map.h"
 #include "recognisers/sheetreview/recorded_lines.h"
 #include "recognisers/sheetreview/review_files.h"
@@ -18,6 +21,8 @@
 #include "recognisers/sheetreview/review_options.h"
 #include "recognisers/sheetreview/review_page.h"
 #include "recognisers/sheetreview/review_walk.h"
+#include "recognisers/sheetreview/serve_loop.h"
+#include "recognisers/sheetreview/served_review.h"
 #include "recognisers/sheetreview/sheet_doubts.h"
 #include "recognition/test_img.h"
 
@@ -25,7 +30,7 @@ namespace {
 
 constexpr program_info::Program info{
     "sheetreview",
-    "Usage: sheetreview [--english] [--map FILE]... TOOL_DIR\n"
+    "Usage: sheetreview [--english] [--map FILE]... [--serve] TOOL_DIR\n"
     "Shows what the recognisers read from the answer sheets skaner0001.bmp|png|tif up to the\n"
     "number in lastRecordNumber.txt, in the current directory: writes review/skanerNNNN.png,\n"
     "one annotated image per sheet, and the page review/index.html, whose path it prints.\n"
@@ -35,10 +40,14 @@ constexpr program_info::Program info{
     "  --english   the page and the images in English (Polish by default)\n"
     "  --map FILE  a sheet map of per-student forms (again for more); without it, every\n"
     "              *.csv of the directory that starts with the sheet map's header\n"
+    "  --serve     then serve the review to a browser on this machine, to take decisions\n"
+    "              into poprawki.txt; prints the address to open; Ctrl-C ends it\n"
     "  --help      show this text and exit\n"
     "  --version   show the version and exit\n"};
 
 constexpr const char* reviewDir = "review";
+constexpr const char* pagePath = "review/index.html";
+constexpr const char* keyFile = "klucz.txt";
 
 void showProgress(int n, int total, const sheetreview::SheetRow& row,
                   sheetreview::Language language) {
@@ -59,10 +68,21 @@ std::map<int, std::string> recordsOfTheDirectory() {
     return sheetreview::recordedLines(*records);
 }
 
-void run(const sheetreview::ReviewOptions& options) {
-    const recognisers::DirectoryLock lock;
+std::optional<scoring::AnswerKey> keyBesideTheRecords() {
+    struct stat status {};
+    if (::stat(keyFile, &status) != 0)
+        return std::nullopt;
+    return scoring::readAnswerKeyFile(keyFile);
+}
+
+// The review of the directory: the sheets walked, their doubts found, the static page written.
+sheetreview::ReviewData review(const sheetreview::ReviewOptions& options) {
+    sheetreview::ReviewData data;
+    data.title = std::filesystem::current_path().string();
+    data.language = options.language;
     std::vector<std::string> mapFiles;
-    const scoring::SheetMap map = sheetreview::loadSheetMaps(options.maps, mapFiles);
+    data.map = sheetreview::loadSheetMaps(options.maps, mapFiles);
+    data.key = keyBesideTheRecords();
     TestImg::setup(300);
     const sheetreview::Language language = options.language;
     sheetreview::WalkSettings settings{
@@ -71,20 +91,34 @@ void run(const sheetreview::ReviewOptions& options) {
             showProgress(n, total, row, language);
         },
         language};
-    std::vector<sheetreview::SheetRow> rows = sheetreview::walkSheets(settings);
-    sheetreview::ExamQuestions exam;
-    exam.codedSheets = !map.empty() || sheetreview::anyCodedSheet(rows);
-    sheetreview::findDoubts(rows, exam);
-    const std::string page = std::string(reviewDir) + "/index.html";
+    data.rows = sheetreview::walkSheets(settings);
+    data.lastRecordNumber = data.rows.empty() ? 0 : data.rows.back().lastNumber;
+    sheetreview::ExamQuestions exam =
+        data.key ? sheetreview::examQuestionsOf(*data.key) : sheetreview::ExamQuestions{};
+    exam.codedSheets = !data.map.empty() || sheetreview::anyCodedSheet(data.rows);
+    sheetreview::findDoubts(data.rows, exam);
     sheetreview::PageSettings pageSettings;
-    pageSettings.title = std::filesystem::current_path().string();
+    pageSettings.title = data.title;
     pageSettings.language = language;
-    pageSettings.map = &map;
-    const std::string text = sheetreview::reviewPage(rows, pageSettings);
+    pageSettings.map = &data.map;
+    const std::string text = sheetreview::reviewPage(data.rows, pageSettings);
     sheetreview::writeReviewFile(
-        page, [&](const std::string& path) { sheetreview::writeText(path, text); });
-    std::cerr << sheetreview::summaryText(sheetreview::summarise(rows), language) << "\n";
-    std::cout << std::filesystem::absolute(page).string() << "\n";
+        pagePath, [&](const std::string& path) { sheetreview::writeText(path, text); });
+    std::cerr << sheetreview::summaryText(sheetreview::summarise(data.rows), language) << "\n";
+    return data;
+}
+
+// The directory stays locked while it is served: the review shows the sheets as walked, and
+// one server alone writes the corrections.
+void run(const sheetreview::ReviewOptions& options) {
+    const recognisers::DirectoryLock lock;
+    sheetreview::ReviewData data = review(options);
+    if (!options.serve) {
+        std::cout << std::filesystem::absolute(pagePath).string() << "\n";
+        return;
+    }
+    sheetreview::ServedReview served(std::move(data));
+    sheetreview::serveUntilSignalled(served, options.language, std::cout, std::cerr);
 }
 
 int fail(const std::string& message) {
