@@ -1,0 +1,176 @@
+// The served review in a real browser: Chromium, driven through its DevTools protocol, takes a
+// reviewer's decisions with clicks and typing; poprawki.txt then holds exactly those decisions,
+// and sheetscore grades with them.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "recognisers/scoring/answer_key.h"
+#include "recognisers/scoring/corrections.h"
+#include "recognisers/scoring/sheet_code.h"
+#include "recognisers/sheetreview/test_support/headless_chromium.h"
+#include "recognisers/sheetreview/test_support/review_fixture.h"
+#include "recognisers/sheetreview/test_support/served_review_process.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using scoring::Correction;
+
+constexpr int questions = 20;
+
+// The key's answer of question q (from 1): A, B, C, D, E, A, ...
+char keyLetter(int q) {
+    return static_cast<char>('A' + (q - 1) % 5);
+}
+
+std::string keyText() {
+    std::string key = "pytania = " + std::to_string(questions) + "\nwariant 0 =";
+    for (int q = 1; q <= questions; ++q)
+        key += std::string(" ") + keyLetter(q);
+    return key + "\n";
+}
+
+// One point for each question whose answer is the key's letter alone.
+int pointsOf(const std::map<int, std::string>& answers) {
+    int points = 0;
+    for (const auto& [q, answer] : answers)
+        points += q <= questions && answer == std::string(1, keyLetter(q));
+    return points;
+}
+
+std::string step(const std::string& action, const std::string& key, const std::string& value) {
+    return "{\"do\":\"" + action + "\",\"" + key + "\":\"" + value + "\"}";
+}
+
+std::string typing(const std::string& selector, const std::string& text) {
+    return "{\"do\":\"type\",\"sel\":\"" + selector + "\",\"text\":\"" + text + "\"}";
+}
+
+// The lines of wyniki.csv by record number: its fields.
+std::map<int, std::vector<std::string>> resultsBySheet(const fs::path& csv) {
+    std::istringstream in(testsupport::readFile(csv));
+    std::string line;
+    std::getline(in, line);
+    std::map<int, std::vector<std::string>> rows;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ';');)
+            fields.push_back(cell);
+        if (fields.size() > 5 && !fields[3].empty())
+            rows[std::stoi(fields[3])] = fields;
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheScores) {
+    const testsupport::TemporaryDirectory dir;
+    const auto exam = sheetreview_testing::writeDoubtfulExam(dir.path());
+    testsupport::writeFile(dir.file("klucz.txt"), keyText());
+    // sheetread stops at a file that is no image: it reads the others without it.
+    fs::rename(dir.file("skaner0010.bmp"), dir.file("aside.bmp"));
+    const auto read =
+        testsupport::runProgram(std::string(TOOL_DIR) + "/sheetread", {TOOL_DIR}, dir.path());
+    ASSERT_EQ(read.status, 0) << read.out;
+    fs::rename(dir.file("aside.bmp"), dir.file("skaner0010.bmp"));
+    sheetreview_testing::ServedReviewProcess server(dir.path());
+
+    fs::create_directories(SCREENSHOT_DIR);
+    const std::string before = std::string(SCREENSHOT_DIR) + "/served_before.png";
+    const std::string after = std::string(SCREENSHOT_DIR) + "/served_after.png";
+    const fs::path dom = dir.file("after.html");
+    const std::string keyedIn = "A B C D E A B C D E - - - - - - - - - -";
+    const std::vector<std::string> steps = {
+        step("open", "url", server.url()),
+        step("shot", "file", before),
+        step("clickAndLoad", "sel", "#q1_12 button[value='12:B']"),
+        typing("tr#n7 form.keyin input[name=odpowiedzi]", keyedIn),
+        step("clickAndLoad", "sel", "tr#n7 form.keyin button"),
+        // A sheet without numbers takes the variant of the student it is assigned to.
+        typing("tr#n7 form.assign input[name=student]", "100005"),
+        step("clickAndLoad", "sel", "tr#n7 form.assign button"),
+        typing("tr#n6 form.assign input[name=student]", "100006 Nazwisko6 Imię6"),
+        step("clickAndLoad", "sel", "tr#n6 form.assign button"),
+        step("clickAndLoad", "sel", "#q2_3 button[value='3:D']"),
+        step("clickAndLoad", "sel", "tr#n2 form.takeback button[value='pytanie 3']"),
+        step("shot", "file", after),
+        step("html", "file", dom.string()),
+    };
+    std::string script = "[";
+    for (const std::string& s : steps)
+        script += (script.size() > 1 ? "," : "") + s;
+    testsupport::writeFile(dir.file("steps.json"), script + "]");
+    const testsupport::TemporaryDirectory profile;
+    std::vector<std::string> args = {"180",
+                                     "python3",
+                                     TEST_SOURCE_DIR "/test_support/cdp_steps.py",
+                                     CHROMIUM,
+                                     dir.file("steps.json").string(),
+                                     "--"};
+    for (const std::string& flag : sheetreview_testing::chromiumFlags(profile.path().string()))
+        args.push_back(flag);
+    const auto browser = testsupport::runProgram("/usr/bin/timeout", args, profile.path(),
+                                                 {{"HOME", profile.path().string()}});
+    ASSERT_EQ(browser.status, 0) << browser.err;
+    EXPECT_EQ(server.end(SIGTERM), 0) << server.errors();
+
+    const scoring::Corrections corrections =
+        scoring::readCorrectionsFile(dir.file("poprawki.txt").string());
+    ASSERT_EQ(corrections.lines.size(), 4u) << testsupport::readFile(dir.file("poprawki.txt"));
+    const Correction& answer = corrections.lines[0];
+    EXPECT_EQ(answer.kind, Correction::Kind::answer);
+    EXPECT_EQ(answer.sheet, 1);
+    EXPECT_EQ(answer.question, 12);
+    EXPECT_EQ(answer.answers, std::vector<scoring::Options>{2});
+    EXPECT_EQ(answer.reading, "- (C niejednoznaczne)");
+    EXPECT_EQ(answer.stamp.size(), 16u) << answer.stamp;
+    const Correction& keyed = corrections.lines[1];
+    EXPECT_EQ(keyed.kind, Correction::Kind::answers);
+    EXPECT_EQ(keyed.sheet, 7);
+    EXPECT_EQ(keyed.answers.size(), static_cast<std::size_t>(questions));
+    EXPECT_EQ(keyed.reading, "brak");
+    for (const auto& [line, sheet, album] :
+         {std::tuple{2, 7, "100005"}, std::tuple{3, 6, "100006"}}) {
+        const Correction& assigned = corrections.lines[static_cast<std::size_t>(line)];
+        EXPECT_EQ(assigned.kind, Correction::Kind::student) << line;
+        EXPECT_EQ(assigned.sheet, sheet) << line;
+        EXPECT_EQ(assigned.album, album) << line;
+    }
+    const scoring::SheetNumbers misread = scoring::encodeSheetCode({6, 0});
+    EXPECT_EQ(corrections.lines[3].reading, "6;" + std::to_string(misread[1] ^ 1) + ";0;0")
+        << "the numbers as read, one box of the check number misread";
+
+    const auto score =
+        testsupport::runProgram(std::string(TOOL_DIR) + "/sheetscore",
+                                {"--key", "klucz.txt", "--map", "karty.csv"}, dir.path());
+    ASSERT_EQ(score.status, 0) << score.err;
+    const auto results = resultsBySheet(dir.file("wyniki/wyniki.csv"));
+    std::map<int, std::string> keyedAnswers;
+    for (int q = 1; q <= 10; ++q)
+        keyedAnswers[q] = std::string(1, keyLetter(q));
+    const std::map<int, int> expected = {{1, pointsOf({{1, "A"}, {12, "B"}})},
+                                         {6, pointsOf({{1, "A"}})},
+                                         {7, pointsOf(keyedAnswers)}};
+    for (const auto& [sheet, points] : expected) {
+        ASSERT_TRUE(results.count(sheet)) << "no result row for sheet " << sheet;
+        EXPECT_EQ(results.at(sheet)[5], std::to_string(points)) << "sheet " << sheet;
+    }
+    EXPECT_EQ(results.at(6)[0], "100006");
+    EXPECT_EQ(results.at(7)[0], "100005");
+    const std::string page = testsupport::readFile(dom);
+    EXPECT_NE(
+        page.find("punkty: " + std::to_string(expected.at(1)) + " / " + std::to_string(questions)),
+        std::string::npos);
+}
