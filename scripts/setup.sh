@@ -12,7 +12,7 @@ packages=(
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev poppler-utils
   python3 python3-uno python3-xlrd locales
   lintian man-db file gdb strace
-  libcairo2-dev fonts-dejavu-core chromium
+  libcairo2-dev fonts-dejavu-core chromium libcpp-httplib-dev
   python3-pil python3-numpy
   libpoppler-private-dev img2pdf python3-pikepdf
   libxlsxwriter-dev python3-openpyxl

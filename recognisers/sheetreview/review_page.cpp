@@ -41,7 +41,7 @@ td.doubts ul{margin:0;padding-left:1.2em}td.doubts li{color:#8a0050}p.step{margi
 span.student{font-weight:bold}span.raw{color:#666;font-size:80%}p.reason{font-weight:normal}
 .filters a{margin-right:1em;padding:2px 8px;border:1px solid #888;border-radius:3px;
 text-decoration:none;color:#000}.filters a.on{background:#333;color:#fff}
-pre{margin:0;font-size:75%;white-space:pre-wrap;font-weight:normal}
+pre{margin:0;font-size:75%;white-space:pre-wrap;font-weight:normal;max-width:18em}
 )";
 }
 

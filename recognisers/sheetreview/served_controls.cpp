@@ -131,7 +131,7 @@ void appendKeyIn(std::string& html, const SheetRow& row, const SheetControls& co
     html << formStart(row, "keyin") << "<label>"
          << in(language, {"odpowiedzi karty (", "the sheet's answers ("}) << controls.questions
          << in(language, {" grup, np. A C BD -): ", " groups, e.g. A C BD -): "})
-         << "<input name=\"odpowiedzi\" size=\"60\" autocomplete=\"off\"></label><button>"
+         << "<input name=\"odpowiedzi\" autocomplete=\"off\"></label><button>"
          << in(language, {"zapisz odpowiedzi", "save the answers"}) << "</button></form>";
 }
 
@@ -172,10 +172,13 @@ std::string studentList(const scoring::SheetMap& map) {
 }
 
 const char* controlsStyle() {
-    return R"(td.decisions{min-width:28em}td.decisions form{display:inline;margin:0}
+    return R"(td.decisions{width:25em;max-width:25em}td.decisions form{display:inline;margin:0}
+td.decisions form.keyin input{width:95%;display:block}td.decisions form.assign input{width:14em}
+td.decisions form.keyin label{display:block}
+td.decisions form.grid{display:grid;grid-template-columns:repeat(2,max-content);gap:1px 6px}
 span.q{display:inline-block;margin:1px 6px 1px 0;white-space:nowrap}span.q b{display:inline-block;
 width:1.6em;text-align:right;margin-right:2px;font-size:80%}span.q.c b{color:#0a7d2c}
-span.q button{width:1.7em;padding:0;margin:0 1px;border:1px solid #999;background:#fff}
+span.q button{width:1.6em;padding:0;margin:0;border:1px solid #999;background:#fff;font-size:90%}
 span.q button.m{border:2px solid #1f5fd0}span.q button.a{border:3px solid #e0007a}
 span.q button.on{background:#1f5fd0;color:#fff}span.q.c button.on{background:#0a7d2c}
 ul.corrections{margin:0 0 .3em;padding-left:1.2em;color:#0a7d2c}p.score{margin:0 0 .3em;

@@ -124,6 +124,10 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
     const auto browser = testsupport::runProgram("/usr/bin/timeout", args, profile.path(),
                                                  {{"HOME", profile.path().string()}});
     ASSERT_EQ(browser.status, 0) << browser.err;
+    // The band of a blotted sheet's picture, kept beside the pages for a look.
+    fs::copy_file(dir.file("review/skaner0007.png"),
+                  std::string(SCREENSHOT_DIR) + "/blotted_sheet_image.png",
+                  fs::copy_options::overwrite_existing);
     EXPECT_EQ(server.end(SIGTERM), 0) << server.errors();
 
     const scoring::Corrections corrections =
