@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
 #include "platform/regular_file.h"
 #include "platform/stdio_file.h"
+#include "sheetnormalise/picture_source.h"
 #include "sheetnormalise/png_pix.h"
 #include "sheetnormalise/raster_pix.h"
 #include "sheetnormalise/sheet_picture.h"
@@ -16,23 +16,10 @@ namespace sheetnormalise {
 
 namespace {
 
-bool isTiff(int format) {
-    return L_FORMAT_IS_TIFF(format);
-}
-
 bool takenFormat(int format) {
     return isTiff(format) || format == IFF_PNG || format == IFF_BMP || format == IFF_JFIF_JPEG ||
            format == IFF_PNM;
 }
-
-// Where a picture's bytes are, a file or a block in memory, as Leptonica's readers and a stdio
-// stream (for PNG) take them.
-struct Source {
-    std::function<bool(int*)> format;
-    std::function<bool(int page, int* width, int* height)> header;
-    std::function<PIX*(int page)> read;
-    std::function<platform::StdioFile()> stream;
-};
 
 // Checked from the header, before the picture is decoded.
 void requireWithinLargestSheet(int width, int height, const std::string& name) {
@@ -42,7 +29,7 @@ void requireWithinLargestSheet(int width, int height, const std::string& name) {
         throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(w, h));
 }
 
-PixHandle picture(const Source& source, const std::string& name, int page) {
+PixHandle picture(const PictureSource& source, const std::string& name, int page) {
     int format = IFF_UNKNOWN;
     if (!source.format(&format) || !takenFormat(format))
         throw std::runtime_error(name + " is not a PNG, TIFF, BMP, JPEG or PNM picture");
@@ -67,59 +54,33 @@ PixHandle picture(const Source& source, const std::string& name, int page) {
     return pix;
 }
 
-Space2d::Set normalised(const Source& source, const std::string& name, int page) {
+}  // namespace
+
+Space2d::Set normalised(const PictureSource& source, const std::string& name, int page) {
     silenceLeptonica();
     const PixHandle read = picture(source, name, page);
     return sheetPicture(read.get(), pixGetXRes(read.get()), pixGetYRes(read.get()), name);
 }
-
-}  // namespace
 
 Space2d::Set normaliseFile(const std::string& path, int page) {
     // Never anything but a regular file: a FIFO would block Leptonica's readers for good.
     const platform::InputFile file(path);
     const std::string opened = file.nameForLibraries();
     const char* name = opened.c_str();
-    const Source source{[name](int* format) { return findFileFormat(name, format) == 0; },
-                        [name](int n, int* width, int* height) {
-                            int format = IFF_UNKNOWN;
-                            if (findFileFormat(name, &format) != 0)
-                                return false;
-                            if (isTiff(format))
-                                return readHeaderTiff(name, n, width, height, nullptr, nullptr,
-                                                      nullptr, nullptr, nullptr) == 0;
-                            return pixReadHeader(name, nullptr, width, height, nullptr, nullptr,
-                                                 nullptr) == 0;
-                        },
-                        [name](int n) { return n == 0 ? pixRead(name) : pixReadTiff(name, n); },
-                        [&file] { return file.stdio(); }};
-    return normalised(source, path, page);
-}
-
-Space2d::Set normaliseEncoded(const unsigned char* bytes, std::size_t size, const std::string& name,
-                              int page) {
-    // Leptonica looks at the first 12 bytes for the format.
-    constexpr std::size_t signatureBytes = 12;
-    const Source source{
-        [bytes, size](int* format) {
-            return size >= signatureBytes && findFileFormatBuffer(bytes, format) == 0;
-        },
-        [bytes, size](int n, int* width, int* height) {
+    const PictureSource source{
+        [name](int* format) { return findFileFormat(name, format) == 0; },
+        [name](int n, int* width, int* height) {
             int format = IFF_UNKNOWN;
-            findFileFormatBuffer(bytes, &format);
+            if (findFileFormat(name, &format) != 0)
+                return false;
             if (isTiff(format))
-                return readHeaderMemTiff(bytes, size, n, width, height, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr) == 0;
-            return pixReadHeaderMem(bytes, size, nullptr, width, height, nullptr, nullptr,
-                                    nullptr) == 0;
+                return readHeaderTiff(name, n, width, height, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr) == 0;
+            return pixReadHeader(name, nullptr, width, height, nullptr, nullptr, nullptr) == 0;
         },
-        [bytes, size](int n) {
-            return n == 0 ? pixReadMem(bytes, size) : pixReadMemTiff(bytes, size, n);
-        },
-        [bytes, size] {
-            return platform::StdioFile(fmemopen(const_cast<unsigned char*>(bytes), size, "rb"));
-        }};
-    return normalised(source, name, page);
+        [name](int n) { return n == 0 ? pixRead(name) : pixReadTiff(name, n); },
+        [&file] { return file.stdio(); }};
+    return normalised(source, path, page);
 }
 
 Space2d::Set normaliseRaster(const Raster& raster) {

@@ -40,10 +40,6 @@ Space2d::Set normaliseRaster(const Raster& raster);
 // `path` must name a regular file.
 Space2d::Set normaliseFile(const std::string& path, int page = 0);
 
-// The same for a file's bytes in memory; `name` only appears in error texts.
-Space2d::Set normaliseEncoded(const unsigned char* bytes, std::size_t size, const std::string& name,
-                              int page = 0);
-
 // A JPEG's bytes shown widthInches x heightInches large (the image of a PDF page): its resolution
 // follows from that, whatever density the JPEG states. Only a grey or RGB JPEG whose data decodes
 // without a fault is taken.

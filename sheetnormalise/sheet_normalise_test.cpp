@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "sheetnormalise/test_support/encoded_picture.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"

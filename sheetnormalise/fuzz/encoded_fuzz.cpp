@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "imagecore/fuzz/read_every_word.h"
-#include "sheetnormalise/sheet_normalise.h"
+#include "sheetnormalise/test_support/encoded_picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
