@@ -4,9 +4,11 @@
 
 #include "protocols/tabulis2/test_support/tabulis2_fixture.h"
 #include "workbooks/formulas/formuly.h"
+#include "workbooks/formulas/test_support/wartosc_kontrolna.h"
 #include "workbooks/formulas/wyraz_kontrolny.h"
 #include "workbooks/office/cp1250.h"
 #include "workbooks/office/formula_text.h"
+#include "workbooks/office/test_support/read_back_form.h"
 #include "workbooks/office/test_support/saved_workbook.h"
 #include "workbooks/office/test_support/xlrd_sheet.h"
 

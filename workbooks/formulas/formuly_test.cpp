@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "testsupport/case_name.h"
+#include "workbooks/formulas/test_support/wartosc_kontrolna.h"
 #include "workbooks/formulas/wyraz_kontrolny.h"
 
 namespace formulas {

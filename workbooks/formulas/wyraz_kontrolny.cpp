@@ -15,14 +15,4 @@ std::string WyrazKontrolny(std::string_view komorkaOceny) {
     return wyraz;
 }
 
-long WartoscKontrolna(std::string_view tekstOceny) {
-    const std::string tekst = std::string(tekstOceny) + std::string(WypelniaczKontrolny);
-    long wartosc = 0;
-    for (const TSkladnikKontrolny& skladnik : SkladnikiKontrolne)
-        wartosc +=
-            static_cast<unsigned char>(tekst[static_cast<std::size_t>(skladnik.pozycja - 1)]) *
-            skladnik.waga;
-    return wartosc;
-}
-
 }  // namespace formulas

@@ -29,8 +29,4 @@ static_assert([] {
 // The check term as a formula expression over the grade-text cell.
 std::string WyrazKontrolny(std::string_view komorkaOceny);
 
-// The value the expression takes for a grade text whose characters are all
-// single-byte (as CODE sees them): for comparing with a computed workbook.
-long WartoscKontrolna(std::string_view tekstOceny);
-
 }  // namespace formulas

@@ -60,16 +60,4 @@ std::string apiFormula(std::string_view formula) {
     return api;
 }
 
-std::string readBackForm(std::string_view formula) {
-    std::string compact;
-    bool inLiteral = false;
-    for (const char c : withBooleanCalls(formula)) {
-        if (c == '"')
-            inLiteral = !inLiteral;
-        if (inLiteral || c != ' ')
-            compact += c;
-    }
-    return compact;
-}
-
 }  // namespace office

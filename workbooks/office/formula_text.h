@@ -16,8 +16,4 @@ std::string withBooleanCalls(std::string_view formula);
 // semicolons, and TRUE and FALSE calls as withBooleanCalls writes them.
 std::string apiFormula(std::string_view formula);
 
-// The text a formula written through withBooleanCalls reads back as from a
-// saved Excel 97 workbook, which keeps no blanks outside string literals.
-std::string readBackForm(std::string_view formula);
-
 }  // namespace office

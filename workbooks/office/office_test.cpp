@@ -8,6 +8,7 @@
 #include "testsupport/temporary_directory.h"
 #include "workbooks/office/formula_text.h"
 #include "workbooks/office/test_support/office_test_environment.h"
+#include "workbooks/office/test_support/read_back_form.h"
 #include "workbooks/office/test_support/saved_workbook.h"
 #include "workbooks/office/test_support/xlrd_sheet.h"
 

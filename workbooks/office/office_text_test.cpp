@@ -7,6 +7,7 @@
 #include "workbooks/office/excel_palette.h"
 #include "workbooks/office/formula_text.h"
 #include "workbooks/office/office.h"
+#include "workbooks/office/test_support/read_back_form.h"
 #include "workbooks/office/user_locale.h"
 
 namespace office {
