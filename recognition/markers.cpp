@@ -7,9 +7,9 @@
 
 namespace {
 
-using recognition::announceSurvey, recognition::BigComponent, recognition::ComponentStats,
-    recognition::ComponentSurvey, recognition::markerCountRefusal, recognition::MarkerSurvey,
-    recognition::rounded, recognition::wrongImageRefusal;
+using recognition::BigComponent, recognition::ComponentStats, recognition::ComponentSurvey,
+    recognition::markerCountRefusal, recognition::MarkerSurvey, recognition::rounded,
+    recognition::wrongImageRefusal;
 
 struct MarkerMeasures {
     int bigComponentLimit;
@@ -73,10 +73,4 @@ MarkerSurvey TestImg::surveyMarkers(Set* markerImage) const {
     }
     QuickSort<Pair>().sort(markers);
     return result;
-}
-
-void TestImg::extractMarkers(Set& markerImage, std::vector<Pair>& markers) const {
-    const MarkerSurvey survey = surveyMarkers(markerImage);
-    markers.insert(markers.end(), survey.markers.begin(), survey.markers.end());
-    announceSurvey(survey);
 }

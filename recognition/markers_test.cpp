@@ -172,7 +172,7 @@ TEST_P(ExtractMarkersTest, AcceptsFourMarkersOrRefusesTheSheet) {
     testing::internal::CaptureStdout();
     std::string failure;
     try {
-        sheet.extractMarkers(markerImage, markers);
+        extractMarkers(sheet, markerImage, markers);
     } catch (const ScanException& e) {
         failure = e.what();
     }
@@ -211,7 +211,7 @@ TEST(ExtractMarkersOrderTest, LowerMarkersMoreThan40ApartSortByRow) {
     square(sheet, {2310, 3310}, 48);
     Space2d::Set markerImage(sheet);
     std::vector<Pair> markers;
-    sheet.extractMarkers(markerImage, markers);
+    extractMarkers(sheet, markerImage, markers);
     ASSERT_EQ(markers.size(), 4u);
     EXPECT_DOUBLE_EQ(markers[0].x, 2323.5) << "the lower one of the two comes first";
     EXPECT_DOUBLE_EQ(markers[1].x, 123.5);

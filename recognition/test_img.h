@@ -4,7 +4,7 @@
 //   test_img_setup.cpp   the class-wide measures, wzorzec, fields, fldSpaceCR and setup()
 //   scanned_dib.cpp      the constructor from a packed bitmap block
 //   measure_fields.cpp   measureFields()
-//   markers.cpp          surveyMarkers(), extractMarkers()
+//   markers.cpp          surveyMarkers()
 //   extract_fields.cpp   readSheet(), extractFields(), extractField()
 //   field_operators.cpp  the clean-up operators (fillWholes() ... erodeSX8())
 #pragma once
@@ -75,16 +75,13 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     recognition::MarkerSurvey surveyMarkers(Set& markerImage) const;
     // The same survey, keeping no pixels.
     recognition::MarkerSurvey surveyMarkers() const;
-    // Finds the four corner markers, sorted, and reports as announceSurvey does; throws
-    // ScanException for a sheet that cannot be aligned.
-    void extractMarkers(Set& markerImage, std::vector<Pair>& markers) const;
 
     // Markers, field places and verdicts, or the refusal; reports nothing. A sheet refused for
     // its markers or its frame is tried once more turned by 180 degrees, and read so when the
     // turned sheet stands upright with a plausible frame; otherwise its refusal stands.
     recognition::SheetReading readSheet() const;
-    // The recognition result: four numbers, then the answer values; reports and throws like
-    // extractMarkers for a refused sheet.
+    // The recognition result: four numbers, then the answer values; reports as
+    // recognition::announceSurvey does and throws ScanException for a refused sheet.
     std::string extractFields(int answerCount) const;
     // The verdict (1, 0 or -1) of the field of table entry index centred on sheet pixel (x, y).
     int extractField(int index, int x, int y) const;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "imagecore/test_support/test_images.h"
+#include "recognition/sheet_reading.h"
 #include "recognition/test_img.h"
 #include "testsupport/temporary_directory.h"
 
@@ -25,6 +26,15 @@ inline void setMeasures(int dpi) {
         TestImg::setup(dpi);
     } catch (const std::string&) {
     }
+}
+
+// Finds the four corner markers of the sheet, sorted, and reports as announceSurvey does; throws
+// ScanException for a sheet that cannot be aligned.
+inline void extractMarkers(const TestImg& sheet, Space2d::Set& markerImage,
+                           std::vector<Pair>& markers) {
+    const MarkerSurvey survey = sheet.surveyMarkers(markerImage);
+    markers.insert(markers.end(), survey.markers.begin(), survey.markers.end());
+    announceSurvey(survey);
 }
 
 inline TestImg emptyImage(int width, int rows) {
