@@ -120,21 +120,20 @@ void FileReplacement::write(std::string_view text) {
     }
 }
 
-void FileReplacement::sync() const {
+int FileReplacement::sync() const {
     // Synced through a descriptor of its own: a writer may have put a new file at the name.
     const int fd = open(temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        fail(ReplacementError::Step::write, errno);
-    const bool synced = fsync(fd) == 0;
-    const int syncError = errno;
+        return errno;
+    const int error = fsync(fd) == 0 ? 0 : errno;
     close(fd);
-    if (!synced)
-        fail(ReplacementError::Step::write, syncError);
+    return error;
 }
 
 void FileReplacement::commit(Durability durability) {
     if (durability == Durability::onDisk)
-        sync();
+        if (const int error = sync())
+            fail(ReplacementError::Step::write, error);
     // Checked again at the last moment: the writing may have taken long.
     checkOutputName(final_, link_);
     if (std::rename(temporary_.c_str(), final_.c_str()) != 0)
@@ -143,8 +142,9 @@ void FileReplacement::commit(Durability durability) {
 }
 
 bool FileReplacement::commitAsNew(const std::string& name) {
-    sync();
-    int error = 0;
+    int error = sync();
+    if (error != 0)
+        throw ReplacementError(ReplacementError::Step::write, name, temporary_, error);
     if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
         committed_ = true;
         return true;
@@ -161,7 +161,7 @@ bool FileReplacement::commitAsNew(const std::string& name) {
     }
     if (error == EEXIST)
         return false;
-    fail(ReplacementError::Step::rename, error);
+    throw ReplacementError(ReplacementError::Step::rename, name, temporary_, error);
 }
 
 bool FileReplacement::isTemporaryNameOf(const std::string& name, const std::string& finalName) {

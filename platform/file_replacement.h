@@ -71,7 +71,7 @@ class FileReplacement {
     // instead, never replacing anything: false, with nothing changed, when anything stands at
     // `name` already, so that the caller can try another name. Nothing can take the name between
     // the check and the commit (renameat2 with RENAME_NOREPLACE, or link). Throws
-    // ReplacementError (step write or rename).
+    // ReplacementError (step write or rename) whose final name is `name`.
     bool commitAsNew(const std::string& name);
 
     // Whether `name` (a bare file name) is a temporary name that a replacement of a file
@@ -80,7 +80,8 @@ class FileReplacement {
 
   private:
     [[noreturn]] void fail(ReplacementError::Step step, int error) const;
-    void sync() const;
+    // Puts the temporary file's content on the disk: 0, or the errno value of the failure.
+    int sync() const;
 
     std::string final_;
     LinkAtName link_;

@@ -108,11 +108,13 @@ TEST_F(ANewFile, OfTwoWritersForOneNameOnlyTheFirstGetsIt) {
 
 TEST_F(ANewFile, InAMissingDirectoryFailsAtTheRenameWithTheReason) {
     FileReplacement file(family);
+    const std::string name = dir.file("missing/skaner0001.png").string();
     try {
-        file.commitAsNew(dir.file("missing/skaner0001.png").string());
+        file.commitAsNew(name);
         FAIL() << "committed into a missing directory";
     } catch (const ReplacementError& e) {
         EXPECT_EQ(e.step(), ReplacementError::Step::rename);
+        EXPECT_EQ(e.finalName(), name);
         EXPECT_EQ(e.reason(), "No such file or directory");
     }
 }

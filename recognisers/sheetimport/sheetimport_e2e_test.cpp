@@ -1,7 +1,11 @@
 // sheetimport run as a program on batches made by independent tools (img2pdf, tiffcp, pikepdf),
 // the stored pages checked with PIL and read by sheetread.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -11,11 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/program_start.h"
 #include "recognisers/common/directory_lock.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/special_files.h"
 #include "testsupport/temporary_directory.h"
 #include "tools/sheetgen/image_writers.h"
 #include "tools/sheetgen/sheet_drawing.h"
@@ -315,6 +321,92 @@ TEST_F(SheetimportRun, FileThatCannotBeOpenedIsNamedOnceWithTheReason) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "sheetimport: cannot read " + file.string() + ": " + reason + "\n");
     }
+}
+
+// The temporary files of the pages being stored.
+std::vector<std::string> pageTemporariesIn(const fs::path& dir) {
+    std::vector<std::string> found;
+    for (const std::string& name : testsupport::namesIn(dir))
+        if (name.starts_with(".sheetimport."))
+            found.push_back(name);
+    return found;
+}
+
+// Starts sheetimport on the files in `dir` and kills it (SIGKILL) as soon as it has created the
+// temporary file of its `page`-th page.
+void killWhileStoringPage(const fs::path& dir, const std::vector<std::string>& files, int page) {
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+    std::vector<std::string> args = {"-C", dir.string(), toolDir + "/sheetimport"};
+    args.insert(args.end(), files.begin(), files.end());
+    const platform::ProgramRun run = platform::startProgram("/usr/bin/env", args, {.wait = false});
+    alignas(inotify_event) char events[4096];
+    for (int created = 0; created < page;) {
+        const ssize_t got = read(watch, events, sizeof events);
+        ASSERT_GT(got, 0);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string(event->name).starts_with(".sheetimport."))
+                ++created;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    kill(run.pid, SIGKILL);
+    EXPECT_EQ(platform::waitForProgram(run.pid), -1);
+    close(watch);
+}
+
+std::string pngOf(int number) {
+    std::string digits = std::to_string(number);
+    return "skaner" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits +
+           ".png";
+}
+
+// A run killed while it stores a page leaves its temporary file; the next run removes it and
+// numbers on after the pages stored before the kill.
+TEST_F(SheetimportRun, LeavesNothingAfterAKillThatTheNextRunDoesNotRemove) {
+    const fs::path sheet = drawSheets(1, 23)[0].tiff;
+    const std::vector<std::string> files(4, sheet.string());
+    for (const int page : {1, 3}) {
+        // A kill that comes only after the page got its name leaves nothing to show: again.
+        for (int attempt = 0; attempt < 5 && pageTemporariesIn(dir).empty(); ++attempt)
+            killWhileStoringPage(dir, files, page);
+        ASSERT_EQ(pageTemporariesIn(dir).size(), 1u) << "no kill came while a page was written";
+        const std::string state = readFile(dir / "lastRecordNumber.txt");
+        const int stored = state.empty() ? 0 : std::stoi(state);
+
+        const ProgramResult next = sheetimport({sheet.string()});
+        EXPECT_EQ(next.status, 0) << next.err;
+        EXPECT_EQ(next.out, "Stored 1 page as " + pngOf(stored + 1) + ".\n");
+        EXPECT_EQ(pageTemporariesIn(dir), std::vector<std::string>{});
+        EXPECT_EQ(pictureSummary(dir / pngOf(stored + 1)), pictureSummary(sheet));
+    }
+}
+
+// Whatever takes a page's name (a device node, a FIFO, a link to nothing) is left as it was:
+// the page takes the next free number.
+TEST_F(SheetimportRun, PassesOverNamesTakenByWhatIsNoSheetAndLeavesThemUntouched) {
+    const fs::path sheet = drawSheets(1, 24)[0].tiff;
+    if (!testsupport::makeSpecialFile(dir / "skaner0001.png",
+                                      testsupport::SpecialFile::characterDevice))
+        GTEST_SKIP() << "device nodes need root";
+    ASSERT_TRUE(
+        testsupport::makeSpecialFile(dir / "skaner0002.png", testsupport::SpecialFile::fifo));
+    fs::create_symlink(dir / "absent.png", dir / "skaner0003.png");
+    const auto identities = [this] {
+        std::vector<testsupport::EntryIdentity> found;
+        for (const char* name : {"skaner0001.png", "skaner0002.png", "skaner0003.png"})
+            found.push_back(testsupport::identityOf(dir / name));
+        return found;
+    };
+    const std::vector<testsupport::EntryIdentity> before = identities();
+
+    const ProgramResult run = sheetimport({sheet.string(), sheet.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 2 pages as skaner0004.png to skaner0005.png.\n");
+    EXPECT_EQ(identities(), before);
+    EXPECT_FALSE(fs::exists(dir / "absent.png"));
 }
 
 }  // namespace
