@@ -92,7 +92,7 @@ TEST(DoubtfulExamReview, NamesEachSheetByItsCodeAndTheStudentOfTheMap) {
     const ReviewedExam& r = reviewedExam();
     EXPECT_NE(r.dom.find("<html lang=\"pl\">"), std::string::npos);
     // Sheets with their serials: those read, each of a serial of its own.
-    for (const auto& [number, serial] : {std::pair{1, 1}, {2, 2}, {3, 3}, {11, 7}}) {
+    for (const auto& [number, serial] : {std::pair{1, 1}, {2, 2}, {3, 3}, {11, 7}, {12, 8}}) {
         const scoring::StudentSheet& page = r.exam.map[static_cast<std::size_t>(serial - 1)];
         ASSERT_EQ(page.code.serial, serial);
         const std::string row = rowOf(r.dom, number);

@@ -26,25 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 using scoring::Correction;
 
-constexpr int questions = 20;
-
-// The key's answer of question q (from 1): A, B, C, D, E, A, ...
-char keyLetter(int q) {
-    return static_cast<char>('A' + (q - 1) % 5);
-}
-
-std::string keyText() {
-    std::string key = "pytania = " + std::to_string(questions) + "\nwariant 0 =";
-    for (int q = 1; q <= questions; ++q)
-        key += std::string(" ") + keyLetter(q);
-    return key + "\n";
-}
+using Exam = sheetreview_testing::GeneratedExam;
 
 // One point for each question whose answer is the key's letter alone.
 int pointsOf(const std::map<int, std::string>& answers) {
     int points = 0;
     for (const auto& [q, answer] : answers)
-        points += q <= questions && answer == std::string(1, keyLetter(q));
+        points += q <= Exam{}.questions && answer == std::string(1, Exam::keyLetter(q));
     return points;
 }
 
@@ -78,7 +66,6 @@ std::map<int, std::vector<std::string>> resultsBySheet(const fs::path& csv) {
 TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheScores) {
     const testsupport::TemporaryDirectory dir;
     const auto exam = sheetreview_testing::writeDoubtfulExam(dir.path());
-    testsupport::writeFile(dir.file("klucz.txt"), keyText());
     // sheetread stops at a file that is no image: it reads the others without it.
     fs::rename(dir.file("skaner0010.bmp"), dir.file("aside.bmp"));
     const auto read =
@@ -143,7 +130,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
     const Correction& keyed = corrections.lines[1];
     EXPECT_EQ(keyed.kind, Correction::Kind::answers);
     EXPECT_EQ(keyed.sheet, 7);
-    EXPECT_EQ(keyed.answers.size(), static_cast<std::size_t>(questions));
+    EXPECT_EQ(keyed.answers.size(), static_cast<std::size_t>(exam.questions));
     EXPECT_EQ(keyed.reading, "brak");
     for (const auto& [line, sheet, album] :
          {std::tuple{2, 7, "100005"}, std::tuple{3, 6, "100006"}}) {
@@ -163,7 +150,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
     const auto results = resultsBySheet(dir.file("wyniki/wyniki.csv"));
     std::map<int, std::string> keyedAnswers;
     for (int q = 1; q <= 10; ++q)
-        keyedAnswers[q] = std::string(1, keyLetter(q));
+        keyedAnswers[q] = std::string(1, Exam::keyLetter(q));
     const std::map<int, int> expected = {{1, pointsOf({{1, "A"}, {12, "B"}})},
                                          {6, pointsOf({{1, "A"}})},
                                          {7, pointsOf(keyedAnswers)}};
@@ -174,7 +161,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
     EXPECT_EQ(results.at(6)[0], "100006");
     EXPECT_EQ(results.at(7)[0], "100005");
     const std::string page = testsupport::readFile(dom);
-    EXPECT_NE(
-        page.find("punkty: " + std::to_string(expected.at(1)) + " / " + std::to_string(questions)),
-        std::string::npos);
+    EXPECT_NE(page.find("punkty: " + std::to_string(expected.at(1)) + " / " +
+                        std::to_string(exam.questions)),
+              std::string::npos);
 }

@@ -118,7 +118,12 @@ GeneratedExam writeDoubtfulExam(const std::filesystem::path& dir) {
     write(9, codedContent(5), turnedTooFar(), Defect::None);
     testsupport::writeFile(at(10), "BM not really a bitmap");
     write(11, codedContent(7), Distortion::none(), Defect::None);
-    testsupport::writeFile(dir / "lastRecordNumber.txt", "11\n");
+    write(12, codedContent(8, {{1, 0}, {25, 0}, {40, 3}}), Distortion::none(), Defect::None);
+    testsupport::writeFile(dir / "lastRecordNumber.txt", "12\n");
+    std::string key = "pytania = " + std::to_string(exam.questions) + "\nwariant 0 =";
+    for (int q = 1; q <= exam.questions; ++q)
+        key += std::string(" ") + exam.keyLetter(q);
+    testsupport::writeFile(dir / "klucz.txt", key + "\n");
     exam.sheets = {
         {"AnAmbiguousAnswerIsNamedWithItsQuestion", 1, {"pytanie 12: C niejednoznaczne"}},
         {"DoubleMarksAreNamedWithTheirOptions",
@@ -133,8 +138,12 @@ GeneratedExam writeDoubtfulExam(const std::filesystem::path& dir) {
         {"ATurnTooFarSaysToRescan", 9, {"Cztery znaczniki nie leżą w narożnikach", "prosto"}},
         {"AFileThatIsNoImageSaysToRescan", 10, {"Pliku obrazu nie da się odczytać"}},
         {"ACleanSheetNeedsNoDecision", 11, {}},
+        {"MarksBeyondTheKeysQuestionsAreNamed",
+         12,
+         {"pytanie 25: A zaznaczone poza pytaniami egzaminu",
+          "pytanie 40: D zaznaczone poza pytaniami egzaminu"}},
     };
-    for (int serial = 1; serial <= 7; ++serial)
+    for (int serial = 1; serial <= 8; ++serial)
         exam.map.push_back({{serial, 0},
                             {std::to_string(100000 + serial), "Nazwisko" + std::to_string(serial),
                              "Imię" + std::to_string(serial)}});

@@ -38,16 +38,21 @@ struct ExamSheet {
     std::vector<std::string> texts;  // texts its row must show; none for a clean sheet
 };
 
-// An exam on per-student sheets: the template, the sheets, lastRecordNumber.txt and the sheet
-// map karty.csv (serials 1 to 7, variant 0, one student each).
+// An exam on per-student sheets: the template, the sheets, lastRecordNumber.txt, the sheet
+// map karty.csv (serials 1 to 8, variant 0, one student each) and the answer key klucz.txt
+// (`questions` one-answer questions, A, B, C, D, E, A ...).
 struct GeneratedExam {
     std::vector<ExamSheet> sheets;
     std::vector<scoring::StudentSheet> map;
+    int questions = 20;
+
+    // The key's answer of question q (from 1).
+    static char keyLetter(int q) { return static_cast<char>('A' + (q - 1) % 5); }
 };
 
 // Writes into `dir` a sheet of every doubtful kind (ambiguous answer, double marks, no mark,
 // the same numbers twice, numbers that fail the check, a blot, a missing marker, a turn too
-// far, a file that is no image) and a clean one.
+// far, a file that is no image, marks beyond the key's questions) and a clean one.
 GeneratedExam writeDoubtfulExam(const std::filesystem::path& dir);
 
 struct RgbImage {
