@@ -79,7 +79,7 @@ const RequestCase refusedCases[] = {
     {"ForeignHost", "GET", "/{T}/", "attacker.example:{P}", "", "", {403}},
     {"ForeignHostOnTheSamePortByName", "GET", "/{T}/", "localhost:{P}", "", "", {403}},
     {"LoopbackHostOfAnotherPort", "GET", "/{T}/", "127.0.0.1:1", "", "", {403}},
-    {"NoHost", "GET", "/{T}/", "", "", "", {400, 403}},
+    {"NoHost", "GET", "/{T}/", "", "", "", {403}},
     {"GetThatTriesToDecide", "GET", "/{T}/poprawka?" + decide, loopback, "", "", {405}},
     {"PostWithoutToken", "POST", "/poprawka", loopback, "", decide, {403}},
     {"PostWithAWrongToken",
@@ -106,13 +106,13 @@ const RequestCase refusedCases[] = {
     {"PostToThePage", "POST", "/{T}/", loopback, "", decide, {403}},
     {"PutOfADecision", "PUT", "/{T}/poprawka", loopback, "", decide, {405}},
     {"DeleteOfADecision", "DELETE", "/{T}/poprawka", loopback, "", "", {405}},
-    {"DotsOutOfTheReview", "GET", "/{T}/../records.txt", loopback, "", "", {400, 404}},
-    {"DotsAfterTheToken", "GET", "/{T}/../../../../etc/passwd", loopback, "", "", {400, 404}},
+    {"DotsOutOfTheReview", "GET", "/{T}/../records.txt", loopback, "", "", {404}},
+    {"DotsAfterTheToken", "GET", "/{T}/../../../../etc/passwd", loopback, "", "", {404}},
     {"EncodedDots", "GET", "/{T}/%2e%2e/records.txt", loopback, "", "", {404}},
     {"EncodedSlashAndDots", "GET", "/{T}/..%2fwzorzec.bmp", loopback, "", "", {404}},
     {"AbsolutePath", "GET", "/{T}//etc/passwd", loopback, "", "", {404}},
     {"AbsolutePathWithoutToken", "GET", "/etc/passwd", loopback, "", "", {403}},
-    {"AbsoluteFormTarget", "GET", "http://attacker.example/{T}/", loopback, "", "", {400, 403}},
+    {"AbsoluteFormTarget", "GET", "http://attacker.example/{T}/", loopback, "", "", {403}},
     {"AFileOfTheDirectoryThatIsNoReviewImage", "GET", "/{T}/wzorzec.bmp", loopback, "", "", {404}},
     {"TheSheetMap", "GET", "/{T}/karty.csv", loopback, "", "", {404}},
     {"OversizedBody",
@@ -134,6 +134,8 @@ TEST_P(RefusedRequest, IsAnsweredWithoutReadingOrChangingTheReview) {
     const std::string answer =
         rawHttp("127.0.0.1", s.server->port(),
                 httpRequest(c.method, filled(c.target), filled(c.host), filled(c.headers), c.body));
+    // The answer goes into the test's report, for the table of requests and answers.
+    RecordProperty("answer", statusOf(answer));
     EXPECT_TRUE(c.statuses.count(statusOf(answer))) << answer.substr(0, answer.find("\r\n\r\n"));
     for (const char* secret : {"Karta nr", "root:", "BM", s.server->token().c_str()})
         EXPECT_EQ(answer.find(std::string("\r\n\r\n") + secret), std::string::npos) << secret;
@@ -201,13 +203,17 @@ TEST(ServedReview, ListensOnTheLoopbackAddressesAlone) {
 
 namespace {
 
-// Posts `count` answers to sheet `sheet`, question i % 50 + 1, option i % 5; the statuses.
+constexpr int examQuestions = sheetreview_testing::GeneratedExam{}.questions;
+
+// Posts `count` answers to sheet `sheet`, question i % examQuestions + 1, option i % 5; the
+// statuses.
 std::vector<int> postAnswers(int port, const std::string& token, int sheet, int count,
                              const std::atomic<bool>* stop = nullptr) {
     std::vector<int> statuses;
     for (int i = 0; i < count && !(stop && *stop); ++i) {
         const std::string body = "karta=" + std::to_string(sheet) +
-                                 "&ustaw=" + std::to_string(i % 50 + 1) + "%3A" + char('A' + i % 5);
+                                 "&ustaw=" + std::to_string(i % examQuestions + 1) + "%3A" +
+                                 char('A' + i % 5);
         statuses.push_back(statusOf(rawHttp(
             "127.0.0.1", port,
             httpRequest("POST", "/" + token + "/poprawka", "127.0.0.1:" + std::to_string(port),
@@ -216,7 +222,7 @@ std::vector<int> postAnswers(int port, const std::string& token, int sheet, int 
     return statuses;
 }
 
-std::vector<int> sheetsOfTheLines(const scoring::Corrections& corrections, int sheet) {
+std::vector<int> questionsOfTheLines(const scoring::Corrections& corrections, int sheet) {
     std::vector<int> questions;
     for (const scoring::Correction& c : corrections.lines)
         if (c.sheet == sheet)
@@ -243,8 +249,8 @@ TEST(ServedReview, TwoWritersAtOnceLoseNoCorrection) {
     for (const int sheet : {2, 3}) {
         std::vector<int> questions;
         for (int i = 0; i < 200; ++i)
-            questions.push_back(i % 50 + 1);
-        EXPECT_EQ(sheetsOfTheLines(corrections, sheet), questions) << "sheet " << sheet;
+            questions.push_back(i % examQuestions + 1);
+        EXPECT_EQ(questionsOfTheLines(corrections, sheet), questions) << "sheet " << sheet;
     }
     EXPECT_EQ(server.end(SIGTERM), 0) << server.errors();
 }
