@@ -70,6 +70,18 @@ echo "--- sheetreview: the same sheets"
 for file in index.html skaner0001.png skaner0002.png skaner0003.png skaner0004.png; do
   [ -s "$sheets/review/$file" ] || fail "installed sheetreview wrote no review/$file"
 done
+echo "--- sheetreview --serve: the same sheets, one page over the loopback"
+(cd "$sheets" && exec sheetreview --serve "$tool_dir" >"$work/serve.out" 2>/dev/null) &
+serve_pid=$!
+for _ in $(seq 100); do
+  grep -q '^http://127.0.0.1:' "$work/serve.out" 2>/dev/null && break
+  sleep 0.2
+done
+address=$(head -n 1 "$work/serve.out")
+/usr/bin/python3 -c 'import sys, urllib.request; sys.exit(0 if "lang=\"pl\"" in urllib.request.urlopen(sys.argv[1], timeout=20).read().decode() else 1)' "$address" ||
+  fail "installed sheetreview --serve answered no page at $address"
+kill -TERM "$serve_pid"
+wait "$serve_pid" || fail "installed sheetreview --serve did not end cleanly on SIGTERM"
 
 echo "--- tabulis2: the sample protocol"
 env -u TABULIS_OFFICE_PIPE \
