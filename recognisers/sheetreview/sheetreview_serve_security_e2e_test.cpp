@@ -1,7 +1,10 @@
 // The served review against requests that must not read or change it, each a real request over
 // TCP, and against two writers at once and an end in the middle of the writing.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -9,8 +12,10 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "recognisers/scoring/corrections.h"
@@ -145,13 +150,32 @@ TEST_P(RefusedRequest, IsAnsweredWithoutReadingOrChangingTheReview) {
 INSTANTIATE_TEST_SUITE_P(Requests, RefusedRequest, testing::ValuesIn(refusedCases),
                          testsupport::CaseName());
 
+namespace {
+
+// Whether this machine has the IPv6 loopback address (a machine without IPv6 has not).
+bool hasIpv6Loopback() {
+    const int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+}  // namespace
+
 TEST(ServedReview, AnswersItsOwnAddressOnBothLoopbacks) {
     const ServedExam& s = servedExam();
     const std::string port = std::to_string(s.server->port());
     const std::string token = s.server->token();
-    for (const auto& [address, host] :
-         {std::pair<std::string, std::string>{"127.0.0.1", "127.0.0.1:" + port},
-          {"::1", "[::1]:" + port}}) {
+    std::vector<std::pair<std::string, std::string>> addresses = {
+        {"127.0.0.1", "127.0.0.1:" + port}};
+    if (hasIpv6Loopback())
+        addresses.emplace_back("::1", "[::1]:" + port);
+    for (const auto& [address, host] : addresses) {
         const std::string page =
             rawHttp(address, s.server->port(), httpRequest("GET", "/" + token + "/", host));
         EXPECT_EQ(statusOf(page), 200) << address;
@@ -191,8 +215,10 @@ std::set<std::string> listeningAddresses(int port) {
 TEST(ServedReview, ListensOnTheLoopbackAddressesAlone) {
     const ServedExam& s = servedExam();
     // 127.0.0.1 and ::1 as the kernel writes them.
-    EXPECT_EQ(listeningAddresses(s.server->port()),
-              (std::set<std::string>{"0100007F", "00000000000000000000000001000000"}));
+    std::set<std::string> loopbacks = {"0100007F"};
+    if (hasIpv6Loopback())
+        loopbacks.insert("00000000000000000000000001000000");
+    EXPECT_EQ(listeningAddresses(s.server->port()), loopbacks);
     // Another address of the machine's own loopback range is not served: a socket on any
     // address would answer there.
     EXPECT_EQ(rawHttp("127.0.0.2", s.server->port(),
