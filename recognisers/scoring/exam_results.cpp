@@ -1,11 +1,17 @@
 #include "recognisers/scoring/exam_results.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
+#include "recognisers/scoring/parallel_chunks.h"
+
 namespace scoring {
 namespace {
+
+// Sheets scored by one thread at least.
+constexpr std::size_t sheetsPerChunk = 2048;
 
 // A sheet that takes part in the exam: it has a record, keyed-in answers, or both.
 struct Sheet {
@@ -55,6 +61,7 @@ class ExamScorer {
     void assign(ResultRow& row, const Sheet& sheet) const;
     void assignByCode(ResultRow& row) const;
     void score(ResultRow& row, const Sheet& sheet) const;
+    std::vector<ResultRow> scoredSheets(const std::vector<Sheet>& sheets) const;
     std::vector<ResultRow> arranged(std::vector<ResultRow> sheetRows) const;
     void grade(ResultRow& row) const;
 
@@ -293,20 +300,32 @@ ExamSummary summarise(const AnswerKey& key, const std::vector<ResultRow>& rows, 
     return summary;
 }
 
+std::vector<ResultRow> ExamScorer::scoredSheets(const std::vector<Sheet>& sheets) const {
+    std::vector<ResultRow> rows(sheets.size());
+    std::atomic<int> done = 0;
+    const int total = static_cast<int>(sheets.size());
+    const unsigned threads = options_.threads == 0 ? defaultThreads() : options_.threads;
+    forEachChunk(sheets.size(), threads, sheetsPerChunk,
+                 [&](std::size_t begin, std::size_t end, unsigned chunk) {
+                     for (std::size_t i = begin; i < end; ++i) {
+                         rows[i] = sheetRow(sheets[i]);
+                         const int scored = ++done;
+                         if (chunk == 0 && options_.progress && scored % 256 == 0)
+                             options_.progress(scored, total);
+                     }
+                 });
+    if (options_.progress)
+        options_.progress(total, total);
+    return rows;
+}
+
 ExamResults ExamScorer::run() {
     for (const Correction& correction : corrections_.lines)
         checkCorrection(correction);
     ExamResults results;
     results.warnings = records_.warnings;
     const std::vector<Sheet> sheets = sheetsTakingPart(results);
-    std::vector<ResultRow> sheetRows;
-    sheetRows.reserve(sheets.size());
-    for (const Sheet& sheet : sheets) {
-        sheetRows.push_back(sheetRow(sheet));
-        if (options_.progress)
-            options_.progress(static_cast<int>(sheetRows.size()), static_cast<int>(sheets.size()));
-    }
-    results.rows = arranged(std::move(sheetRows));
+    results.rows = arranged(scoredSheets(sheets));
     const int skipped = results.summary.skipped;
     const int unread = results.summary.unread;
     results.summary = summarise(key_, results.rows, !map_.empty());

@@ -24,8 +24,11 @@ struct ExamOptions {
     // The last record number scanned (lastRecordNumber.txt): numbers up to it with neither a
     // record nor keyed-in answers are reported as unread. 0 when unknown.
     int lastRecordNumber = 0;
-    // Called after each sheet is scored with the count so far and the count of all sheets.
+    // Called now and then while the sheets are scored, with the count so far and the count of
+    // all sheets, always from one thread, and once more at the end.
     std::function<void(int done, int total)> progress;
+    // The threads that score a large exam (defaultThreads() when 0); the results are the same.
+    unsigned threads = 0;
 };
 
 // One question of a sheet: what was read, what counts, and its points.

@@ -25,6 +25,10 @@ InputError::InputError(const std::string& file, int line, const std::string& pro
       line_(line),
       problem_(problem) {}
 
+InputError unreadableFile(const std::string& path, const std::string& reason) {
+    return InputError(path, 0, "nie można odczytać pliku (" + reason + ")");
+}
+
 std::string warningText(const InputWarning& warning) {
     return located(warning.file, warning.line, warning.problem);
 }
@@ -33,7 +37,7 @@ std::string readInputFile(const std::string& path) {
     try {
         return platform::InputFile(path).readAll();
     } catch (const platform::UnreadableFile& e) {
-        throw InputError(path, 0, std::string("nie można odczytać pliku (") + e.what() + ")");
+        throw unreadableFile(path, e.what());
     }
 }
 

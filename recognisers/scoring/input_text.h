@@ -25,6 +25,9 @@ class InputError : public std::runtime_error {
     std::string problem_;
 };
 
+// The InputError of a file that cannot be read: "FILE: nie można odczytać pliku (reason)".
+InputError unreadableFile(const std::string& path, const std::string& reason);
+
 // A warning about one line of an input that was still used; line 0 for the file as a whole.
 struct InputWarning {
     std::string file;

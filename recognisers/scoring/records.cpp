@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <memory>
 #include <optional>
+
+#include "platform/regular_file.h"
+#include "recognisers/scoring/parallel_chunks.h"
 
 namespace scoring {
 namespace {
@@ -97,24 +102,47 @@ void keepLastOfEachNumber(Records& records, const std::string& file) {
     records.sheets = std::move(kept);
 }
 
-}  // namespace
+// Lines parsed by one thread at least.
+constexpr std::size_t linesPerChunk = 4096;
 
-Records readRecords(std::string_view text, const std::string& file) {
-    Records records;
-    records.file = file;
-    for (const TextLine& line : splitLines(text)) {
+Records parseLines(const std::vector<TextLine>& lines, std::size_t begin, std::size_t end,
+                   const std::string& file) {
+    Records part;
+    part.sheets.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+        const TextLine& line = lines[i];
         if (trimmed(line.text).empty())
             continue;
         std::optional<SheetRecord> record = parseRecord(line.text);
         if (!record) {
-            records.warnings.push_back(
+            part.warnings.push_back(
                 {file, line.number,
                  "wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), "
                  "pominięty"});
             continue;
         }
         record->line = line.number;
-        records.sheets.push_back(std::move(*record));
+        part.sheets.push_back(std::move(*record));
+    }
+    return part;
+}
+
+}  // namespace
+
+Records readRecords(std::string_view text, const std::string& file, unsigned threads) {
+    const std::vector<TextLine> lines = splitLines(text);
+    threads = threads == 0 ? defaultThreads() : threads;
+    std::vector<Records> parts(chunkCount(lines.size(), threads, linesPerChunk));
+    forEachChunk(lines.size(), threads, linesPerChunk,
+                 [&](std::size_t begin, std::size_t end, unsigned chunk) {
+                     parts[chunk] = parseLines(lines, begin, end, file);
+                 });
+    Records records;
+    records.file = file;
+    records.sheets.reserve(lines.size());
+    for (Records& part : parts) {
+        std::move(part.sheets.begin(), part.sheets.end(), std::back_inserter(records.sheets));
+        std::move(part.warnings.begin(), part.warnings.end(), std::back_inserter(records.warnings));
     }
     keepLastOfEachNumber(records, file);
     std::stable_sort(records.warnings.begin(), records.warnings.end(),
@@ -130,7 +158,25 @@ const SheetRecord* findRecord(const Records& records, int number) {
 }
 
 Records readRecordsFile(const std::string& path) {
-    return readRecords(readInputFile(path), path);
+    // Read into memory that is not filled first: records.txt of a large exam is tens of
+    // megabytes, and writing it twice costs as much as parsing it.
+    try {
+        platform::InputFile file(path);
+        const auto size = static_cast<std::size_t>(file.size());
+        const std::unique_ptr<char[]> bytes(new char[size + 1]);
+        std::size_t filled = 0;
+        while (filled < size) {
+            const std::size_t got = file.readSome(bytes.get() + filled, size - filled);
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        // A file that grew meanwhile is read as it was when opened; what was added is left for
+        // the next run.
+        return readRecords({bytes.get(), filled}, path);
+    } catch (const platform::UnreadableFile& e) {
+        throw unreadableFile(path, e.what());
+    }
 }
 
 }  // namespace scoring

@@ -35,7 +35,8 @@ const SheetRecord* findRecord(const Records& records, int number);
 
 // The sheets of the text. When several lines carry one record number (a sheet read again), the
 // last one counts and the earlier ones are reported once; a malformed line is named and skipped.
-Records readRecords(std::string_view text, const std::string& file);
+// Large texts are parsed on `threads` threads (defaultThreads() when 0), with the same result.
+Records readRecords(std::string_view text, const std::string& file, unsigned threads = 0);
 
 // readRecords of the file at `path`. Throws InputError when it cannot be read.
 Records readRecordsFile(const std::string& path);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "recognisers/scoring/answer_key.h"
@@ -28,7 +29,7 @@ struct QuestionMarks {
 
 using SheetMarks = std::array<QuestionMarks, largestQuestionCount>;
 
-enum class Outcome { right, wrong, blank, doubleMark, cancelled };
+enum class Outcome : std::uint8_t { right, wrong, blank, doubleMark, cancelled };
 
 struct QuestionScore {
     Points points;

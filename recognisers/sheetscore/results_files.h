@@ -9,7 +9,9 @@
 namespace sheetscore {
 
 // wyniki.csv: UTF-8 with a byte-order mark, semicolons, decimal commas, CR LF, the header first.
-std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results);
+// The rows of a large exam are written on `threads` threads (defaultThreads() when 0).
+std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                       unsigned threads = 0);
 
 // wyniki.xlsx at `path` (libxlsxwriter): numbers as numbers, the header row bold and frozen.
 // Throws std::runtime_error when it cannot be written.

@@ -100,9 +100,7 @@ scoring::ExamResults score(const Inputs& in, const Options& options, std::ostrea
     examOptions.lastRecordNumber = in.lastRecordNumber;
     if (progress) {
         examOptions.progress = [&err](int done, int total) {
-            if (done % 1000 == 0 || done == total)
-                err << "\r" << progressText(done, total) << (done == total ? "\n" : "")
-                    << std::flush;
+            err << "\r" << progressText(done, total) << (done == total ? "\n" : "") << std::flush;
         };
     }
     return scoring::scoreExam(in.key, in.records, in.map, in.corrections, examOptions);
