@@ -28,6 +28,27 @@ TEST_F(SheetRecognitionTest, TemplateGivesTheFieldTable) {
     }
 }
 
+// sheetform checks its forms against the template picture it draws, without a file.
+TEST_F(SheetRecognitionTest, ATemplatePictureGivesTheTableOfItsFileInPlaceOfAnEarlierOne) {
+    const std::vector<Pair> fromFile = TestImg::fields;
+    TestImg picture;
+    picture.readBmp("wzorzec.bmp");
+    TestImg::setupFromTemplate(300, picture);
+    TestImg::setupFromTemplate(300, picture);
+    ASSERT_EQ(TestImg::fields.size(), fromFile.size());
+    for (std::size_t i = 0; i < fromFile.size(); ++i) {
+        EXPECT_EQ(TestImg::fields[i].x, fromFile[i].x) << i;
+        EXPECT_EQ(TestImg::fields[i].y, fromFile[i].y) << i;
+    }
+}
+
+TEST_F(SheetRecognitionTest, APictureThatIsNoTemplateIsRefusedAndTheTableKept) {
+    const std::vector<Pair> before = TestImg::fields;
+    EXPECT_THROW(TestImg::setupFromTemplate(300, emptyImage(2480, 3508)), std::runtime_error);
+    EXPECT_EQ(TestImg::fields.size(), before.size());
+    EXPECT_EQ(TestImg::fields[22].x, before[22].x);
+}
+
 TEST_F(SheetRecognitionTest, ReadsEveryMarkAndNumberOfDistortedSheets) {
     std::mt19937 rng(2024);
     for (int sheet = 0; sheet < 3; ++sheet) {

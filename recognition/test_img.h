@@ -60,6 +60,12 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
 
     // Sets every measure from dpi, reads "wzorzec.bmp" and fills `fields`.
     static void setup(int dpi);
+    // The first steps of setup: every measure from dpi, and the field grid.
+    static void setupMeasures(int dpi);
+    // setup with the template given as a picture: the measures, then `fields` made afresh
+    // from it (an earlier table is replaced). Throws what measureFields throws; `fields` is then
+    // left as it was.
+    static void setupFromTemplate(int dpi, const TestImg& templateImage);
 
     TestImg() = default;
     TestImg(CRef<Space2d> grid, bool clear) : Base(grid, clear) {}

@@ -1,5 +1,7 @@
 // The class-wide recognition setup: measures from the resolution, the field grid and the template.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "imagecore/file_exists.h"
 #include "recognition/rounding.h"
@@ -37,7 +39,7 @@ TestImg TestImg::wzorzec;
 std::vector<Pair> TestImg::fields;
 std::array<Pair, 4> TestImg::templateMarkers{};
 
-void TestImg::setup(int resolution) {
+void TestImg::setupMeasures(int resolution) {
     dpi = resolution;
     dpc = rounded(dpi / 2.54);
     scale = dpi / 300;
@@ -67,10 +69,21 @@ void TestImg::setup(int resolution) {
     fldSpaceCR.remove();
     const int fieldGridSize[2] = {fieldSize, fieldSize};
     fldSpaceCR = CRef<Space2d>(new Space2d(fieldGridSize));
+}
 
+void TestImg::setup(int resolution) {
+    setupMeasures(resolution);
     if (!FileExists("wzorzec.bmp"))
         // A std::string, not an exception object: the recognisers end with exit status 2 on it.
         throw std::string("File wzorzec.bmp not found");
     wzorzec.readBmp("wzorzec.bmp");
     wzorzec.measureFields(fields);
+}
+
+void TestImg::setupFromTemplate(int resolution, const TestImg& templateImage) {
+    setupMeasures(resolution);
+    std::vector<Pair> table;
+    templateImage.measureFields(table);
+    wzorzec = templateImage;
+    fields = std::move(table);
 }
