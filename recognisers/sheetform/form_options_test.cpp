@@ -9,24 +9,42 @@
 namespace sheetform {
 namespace {
 
-TEST(FormOptions, FormsWithCountedNumbersInEnglish) {
-    const Options options = parseOptions({"forms", "egzamin.pdf", "--numbers", "3;100;1;2",
-                                          "--pages", "30", "--serial", "2", "--english"});
+TEST(FormOptions, FormsWithGivenNumbersInEnglish) {
+    const Options options = parseOptions(
+        {"forms", "egzamin.pdf", "--numbers", "3;100;1;2", "--pages", "30", "--english"});
     EXPECT_EQ(options.command, Options::Command::Forms);
     EXPECT_EQ(options.file, "egzamin.pdf");
     EXPECT_EQ(options.title, "Answer sheet");
-    const auto pages = pageNumbers(options);
+    EXPECT_EQ(options.numbers, Options::Numbers::given);
+    const auto pages = givenNumbers(options);
     ASSERT_EQ(pages.size(), 30u);
     EXPECT_EQ(pages.front(), (SheetNumbers{3, 100, 1, 2}));
-    EXPECT_EQ(pages.back(), (SheetNumbers{3, 129, 1, 2}));
+    EXPECT_EQ(pages.back(), (SheetNumbers{3, 100, 1, 2}));
 }
 
-TEST(FormOptions, DefaultsToOnePolishPageWithNumbersZero) {
+TEST(FormOptions, DefaultsToOnePolishPageWithoutNumbers) {
     const Options options = parseOptions({"template", "wzorzec.bmp"});
     EXPECT_EQ(options.command, Options::Command::Template);
     EXPECT_EQ(options.title, "Karta odpowiedzi");
     EXPECT_EQ(options.language, Language::Polish);
-    EXPECT_EQ(pageNumbers(options), std::vector<SheetNumbers>{SheetNumbers{}});
+    EXPECT_EQ(options.numbers, Options::Numbers::none);
+    EXPECT_EQ(givenNumbers(options), std::vector<SheetNumbers>{SheetNumbers{}});
+}
+
+TEST(FormOptions, CodedSheetsTakeVariantsAndTheFirstSerial) {
+    const Options serial = parseOptions(
+        {"forms", "a.pdf", "--serial", "--pages", "20", "--variants", "4", "--serial-from", "101"});
+    EXPECT_EQ(serial.numbers, Options::Numbers::serial);
+    EXPECT_EQ(serial.pageCount, 20);
+    EXPECT_EQ(serial.variants, 4);
+    EXPECT_EQ(serial.serialFrom, 101);
+    const Options students =
+        parseOptions({"forms", "a.pdf", "--students", "protokol.txt", "--only", "123456"});
+    EXPECT_EQ(students.numbers, Options::Numbers::students);
+    EXPECT_EQ(students.students, "protokol.txt");
+    EXPECT_EQ(students.only, "123456");
+    EXPECT_EQ(students.variants, 1);
+    EXPECT_FALSE(students.serialFrom);
 }
 
 TEST(FormOptions, KeepsATitleWithPolishLetters) {
@@ -70,16 +88,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"pagesNotANumber",
                 {"forms", "a.pdf", "--pages", "ten"},
                 "--pages wants a whole number, not \"ten\""},
-        BadCase{"serialFive",
-                {"forms", "a.pdf", "--serial", "5"},
-                "--serial wants the number 1, 2, 3 or 4, not 5"},
+        BadCase{"serialWithTheNumberItOnceCounted",
+                {"forms", "a.pdf", "--numbers", "0;1;0;0", "--serial", "2"},
+                "give the numbers one way: --numbers or --numbers-file, --serial, or --students"},
+        BadCase{"serialWithANumber",
+                {"forms", "a.pdf", "--serial", "2"},
+                "--serial takes no number: the pages get serials counting up from --serial-from, "
+                "and the numbers carry the serial, the variant and a check"},
+        BadCase{"serialAndStudents",
+                {"forms", "a.pdf", "--serial", "--students", "p.txt"},
+                "give the numbers one way: --numbers or --numbers-file, --serial, or --students"},
+        BadCase{"nineVariants",
+                {"forms", "a.pdf", "--serial", "--variants", "9"},
+                "--variants wants a number from 1 to 8, not 9"},
+        BadCase{"serialZero",
+                {"forms", "a.pdf", "--serial", "--serial-from", "0"},
+                "--serial-from wants a number from 1 to 4095, not 0"},
+        BadCase{"variantsOfUncodedSheets",
+                {"forms", "a.pdf", "--numbers", "1;2;3;4", "--variants", "2"},
+                "--variants and --serial-from number coded sheets: give --serial or --students "
+                "with them"},
+        BadCase{"pagesOfStudents",
+                {"forms", "a.pdf", "--students", "p.txt", "--pages", "3"},
+                "--students prints one page per student; --pages cannot be given with it"},
+        BadCase{"onlyWithoutStudents",
+                {"forms", "a.pdf", "--serial", "--only", "123"},
+                "--only names a student of --students PROTOCOL"},
         BadCase{"numberOutOfRange",
                 {"forms", "a.pdf", "--numbers", "1;2;3;8"},
                 "the fourth number 8 is out of range 0-7"},
         BadCase{"numbersFileWithPages",
                 {"forms", "a.pdf", "--numbers-file", "l", "--pages", "2"},
                 "--numbers-file gives the numbers and the page count; it cannot be combined with "
-                "--numbers, --pages or --serial"},
+                "--pages"},
         BadCase{"templateWithNumbers",
                 {"template", "w.bmp", "--numbers", "1;2;3;4"},
                 "the template carries no numbers and has one page"},
@@ -90,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormOptions, PageCountZeroIsRefusedWhenThePagesAreCounted) {
     const Options options = parseOptions({"forms", "a.pdf", "--pages", "0"});
-    EXPECT_THROW(pageNumbers(options), std::invalid_argument);
+    EXPECT_THROW(givenNumbers(options), std::invalid_argument);
 }
 
 TEST(FormOptions, AMissingNumbersFileCannotBeRead) {
     const Options options = parseOptions({"forms", "a.pdf", "--numbers-file", "/nonexistent/l"});
-    EXPECT_THROW(pageNumbers(options), std::runtime_error);
+    EXPECT_THROW(givenNumbers(options), std::runtime_error);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Surface recordedBlank(const FormArtwork& artwork) {
 }  // namespace
 
 void writeFormsPdf(const std::string& path, const FormArtwork& artwork,
-                   const std::vector<SheetNumbers>& pages, const std::string& title) {
+                   const std::vector<PreparedPage>& pages, const std::string& title) {
     Surface pdf(cairo_pdf_surface_create(path.c_str(), sheetgeometry::pageWidth * pointsPerPixel,
                                          sheetgeometry::pageHeight * pointsPerPixel),
                 &cairo_surface_destroy);
@@ -44,10 +44,10 @@ void writeFormsPdf(const std::string& path, const FormArtwork& artwork,
     check(cairo_surface_status(blank.get()), path);
     Context cr(cairo_create(pdf.get()), &cairo_destroy);
     cairo_scale(cr.get(), pointsPerPixel, pointsPerPixel);
-    for (const SheetNumbers& numbers : pages) {
+    for (const PreparedPage& page : pages) {
         cairo_set_source_surface(cr.get(), blank.get(), 0, 0);
         cairo_paint(cr.get());
-        artwork.drawNumbers(cr.get(), numbers);
+        artwork.drawPage(cr.get(), page);
         cairo_show_page(cr.get());
     }
     check(cairo_status(cr.get()), path);

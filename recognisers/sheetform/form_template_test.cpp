@@ -35,26 +35,26 @@ TEST_F(RenderedTemplate, GivesTheFieldTableOfSheetgensTemplate) {
     EXPECT_LE(sheetform_test::largestShift(rendered, expected), 0.5);
 }
 
-// Every other component is text, too low to be square from the size of a circle up and too
-// small for a marker.
-TEST_F(RenderedTemplate, HoldsTextComponentsThatNoSurveyCanTakeForAMark) {
+// Every other component is text or a line: the template survey accepts exactly the marks, and
+// a sheet's marker survey finds the four corner markers and nothing that refuses the sheet.
+TEST_F(RenderedTemplate, HoldsTextsAndLinesThatNoSurveyTakesForAMark) {
     TestImg image;
     image.readBmp(file.c_str());
     recognition::ComponentSurvey survey(image);
     int marks = 0;
-    int texts = 0;
+    int others = 0;
     while (survey.next()) {
-        const recognition::ComponentStats& c = survey.stats();
-        if (recognition::isTemplateMark(c)) {
+        if (recognition::isTemplateMark(survey.stats()))
             ++marks;
-            continue;
-        }
-        ++texts;
-        EXPECT_LE(c.yExt(), 27) << "at " << c.minX << "," << c.minY;
-        EXPECT_LT(c.n, 1500) << "at " << c.minX << "," << c.minY;
+        else
+            ++others;
     }
     EXPECT_EQ(marks, recognition::templateMarkCount);
-    EXPECT_GT(texts, 500) << "the labels, title and instructions are drawn";
+    EXPECT_GT(others, 500) << "the labels, title and instructions are drawn";
+    const recognition::MarkerSurvey markers = image.surveyMarkers();
+    EXPECT_FALSE(markers.refusal.has_value());
+    EXPECT_EQ(markers.markers.size(), 4u);
+    EXPECT_TRUE(markers.suspectedLines.empty());
 }
 
 }  // namespace

@@ -93,25 +93,16 @@ std::vector<SheetNumbers> readNumbersList(std::istream& list, const std::string&
     return pages;
 }
 
-std::vector<SheetNumbers> countedPages(const SheetNumbers& first, std::optional<int> serial,
-                                       int pageCount) {
+void checkPageCount(std::size_t pageCount) {
     if (pageCount < 1)
         throw std::invalid_argument("the page count must be at least 1");
     if (pageCount > maxPageCount)
         throw tooManyPages();
-    std::vector<SheetNumbers> pages;
-    SheetNumbers numbers = first;
-    for (int page = 1; page <= pageCount; ++page) {
-        try {
-            checkNumbers(numbers);
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("page " + std::to_string(page) + ": " + e.what());
-        }
-        pages.push_back(numbers);
-        if (serial)
-            ++numbers[*serial];
-    }
-    return pages;
+}
+
+std::vector<SheetNumbers> repeatedPages(const SheetNumbers& numbers, int pageCount) {
+    checkPageCount(pageCount < 0 ? 0 : static_cast<std::size_t>(pageCount));
+    return std::vector<SheetNumbers>(pageCount, numbers);
 }
 
 }  // namespace sheetform

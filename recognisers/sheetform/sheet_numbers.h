@@ -33,10 +33,11 @@ SheetNumbers parseNumbersLine(std::string_view line);
 // for a list without lines or with more than maxPageCount.
 std::vector<SheetNumbers> readNumbersList(std::istream& list, const std::string& name);
 
-// `pageCount` pages with the numbers `first`; number `serial`, when given, counts up
-// by one from page to page. Throws std::invalid_argument when the page count is
-// not 1 to maxPageCount or a page's numbers are out of range.
-std::vector<SheetNumbers> countedPages(const SheetNumbers& first, std::optional<int> serial,
-                                       int pageCount);
+// `pageCount` pages with the same numbers. Throws std::invalid_argument when the page count is
+// not 1 to maxPageCount.
+std::vector<SheetNumbers> repeatedPages(const SheetNumbers& numbers, int pageCount);
+
+// Throws std::invalid_argument when the page count is not 1 to maxPageCount.
+void checkPageCount(std::size_t pageCount);
 
 }  // namespace sheetform

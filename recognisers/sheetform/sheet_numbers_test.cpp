@@ -106,34 +106,21 @@ TEST(NumbersList, OfMoreThanTheLargestPageCountIsRefused) {
     EXPECT_EQ(errorOfList(text), "at most 10000 pages can be printed at once");
 }
 
-TEST(CountedPages, RepeatTheNumbersOrCountOneOfThemUp) {
+TEST(RepeatedPages, CarryTheSameNumbers) {
     const std::vector<SheetNumbers> same = {{5, 6, 7, 0}, {5, 6, 7, 0}};
-    EXPECT_EQ(countedPages({5, 6, 7, 0}, std::nullopt, 2), same);
-    const std::vector<SheetNumbers> serials = {{5, 509, 7, 0}, {5, 510, 7, 0}, {5, 511, 7, 0}};
-    EXPECT_EQ(countedPages({5, 509, 7, 0}, 1, 3), serials);
+    EXPECT_EQ(repeatedPages({5, 6, 7, 0}, 2), same);
 }
 
-TEST(CountedPages, RefuseAPageCountOfZeroAndACountPastTheLargestNumber) {
-    EXPECT_THROW(
-        {
-            try {
-                countedPages({0, 0, 0, 0}, std::nullopt, 0);
-            } catch (const std::invalid_argument& e) {
-                EXPECT_STREQ(e.what(), "the page count must be at least 1");
-                throw;
-            }
-        },
-        std::invalid_argument);
-    EXPECT_THROW(
-        {
-            try {
-                countedPages({0, 0, 6, 0}, 2, 3);
-            } catch (const std::invalid_argument& e) {
-                EXPECT_STREQ(e.what(), "page 3: the third number 8 is out of range 0-7");
-                throw;
-            }
-        },
-        std::invalid_argument);
+TEST(RepeatedPages, RefuseAPageCountOfZeroOrMoreThanOneRunPrints) {
+    for (const int count : {0, -3, maxPageCount + 1}) {
+        try {
+            repeatedPages({0, 0, 0, 0}, count);
+            ADD_FAILURE() << count << " pages accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), count > 0 ? "at most 10000 pages can be printed at once"
+                                             : "the page count must be at least 1");
+        }
+    }
 }
 
 }  // namespace

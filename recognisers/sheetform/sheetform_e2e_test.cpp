@@ -2,9 +2,14 @@
 // and the command lines it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +18,8 @@
 #include "recognisers/sheetform/test_support/field_centres.h"
 #include "recognisers/sheetform/test_support/pen_strokes.h"
 #include "recognisers/sheetform/test_support/poppler_pages.h"
+#include "recognisers/sheetform/test_support/protocol_files.h"
+#include "recognisers/sheetform/test_support/sheet_maps.h"
 #include "recognisers/sheetform/test_support/sheet_reading.h"
 #include "recognition/test_support/test_support.h"
 #include "testsupport/case_name.h"
@@ -33,8 +40,53 @@ using testsupport::writeFile;
 const fs::path toolDir = TOOL_DIR;
 const fs::path sheetform = toolDir / "sheetform";
 
-std::string allZeroAnswers() {
-    return sheetform_test::expectedReading({}, {}).substr(8);  // after "0;0;0;0;"
+// The text of a page as one line: pdftotext ends every printed line.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// A word as pdftotext -bbox-layout places it, with its type size: poppler makes a word's box
+// the font size times the font's ascent plus descent from its descriptor.
+struct Word {
+    std::string text;
+    double size;  // points
+};
+
+// The one ascent plus descent (in em) of every font of the PDF.
+double ascentPlusDescent(const std::string& pdf) {
+    const std::regex metrics(R"re(/Ascent (-?\d+)\s+/Descent (-?\d+))re");
+    std::set<int> sums;
+    for (auto m = std::sregex_iterator(pdf.begin(), pdf.end(), metrics);
+         m != std::sregex_iterator(); ++m)
+        sums.insert(std::stoi((*m)[1]) - std::stoi((*m)[2]));
+    EXPECT_EQ(sums.size(), 1u) << "the faces of one family share their metrics";
+    return sums.empty() ? 1 : *sums.begin() / 1000.0;
+}
+
+// The lines of the page, each its words in order.
+std::vector<std::vector<Word>> linesOfPage(const std::string& bboxLayout, double emHeight) {
+    const std::regex line(R"re(<line [^>]*>([\s\S]*?)</line>)re");
+    const std::regex word(
+        R"re(<word xMin="[-0-9.]+" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<std::vector<Word>> lines;
+    for (auto l = std::sregex_iterator(bboxLayout.begin(), bboxLayout.end(), line);
+         l != std::sregex_iterator(); ++l) {
+        const std::string words = (*l)[1].str();
+        lines.emplace_back();
+        for (auto m = std::sregex_iterator(words.begin(), words.end(), word);
+             m != std::sregex_iterator(); ++m)
+            lines.back().push_back(
+                {(*m)[3].str(), (std::stod((*m)[2].str()) - std::stod((*m)[1].str())) / emHeight});
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<Word>& line) {
+    std::string text;
+    for (const Word& w : line)
+        text += (text.empty() ? "" : " ") + w.text;
+    return text;
 }
 
 class SheetformRun : public ::testing::Test {
@@ -64,8 +116,8 @@ class SheetformRun : public ::testing::Test {
 };
 
 TEST_F(SheetformRun, WritesAnA4VectorPdfWithTheTitleInstructionsAndNumbersInDejaVuSans) {
-    sheetformOk({"forms", "egzamin.pdf", "--numbers", "12;300;5;7", "--pages", "3", "--serial", "1",
-                 "--title", "Egzamin z fizyki – Łódź, zażółć gęślą jaźń"});
+    sheetformOk({"forms", "egzamin.pdf", "--numbers", "12;300;5;7", "--pages", "3", "--title",
+                 "Egzamin z fizyki – Łódź, zażółć gęślą jaźń"});
     const std::string info = tool("pdfinfo", {"egzamin.pdf"});
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       595.2 x 841.92 pts (A4)"), std::string::npos) << info;
@@ -77,20 +129,86 @@ TEST_F(SheetformRun, WritesAnA4VectorPdfWithTheTitleInstructionsAndNumbersInDeja
     EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "every font embedded: " << fonts;
     const std::string images = tool("pdfimages", {"-list", "egzamin.pdf"});
     EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << "no pictures: " << images;
-    const std::string text = tool("pdftotext", {"-f", "3", "-l", "3", "egzamin.pdf", "-"});
-    for (const char* expected : {"Egzamin z fizyki – Łódź, zażółć gęślą jaźń", "Jak wypełnić kartę",
-                                 "pogrubiona obwódka", "14; 300; 5; 7", "50"}) {
+    const std::string text = oneLine(tool("pdftotext", {"-f", "3", "-l", "3", "egzamin.pdf", "-"}));
+    for (const char* expected :
+         {"Egzamin z fizyki – Łódź, zażółć gęślą jaźń", "Jak wypełnić kartę", "pogrubiona obwódka",
+          "Numer karty – wypełnia komputer, nie zaznaczaj", "Numery karty: 12; 300; 5; 7",
+          "Imię i nazwisko", "Nr albumu", "Podpis", "o nową kartę", "50"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
     }
 }
 
 TEST_F(SheetformRun, WritesEnglishOnRequest) {
     sheetformOk({"forms", "exam.pdf", "--english"});
-    const std::string text = tool("pdftotext", {"exam.pdf", "-"});
-    EXPECT_NE(text.find("Answer sheet"), std::string::npos) << text;
-    EXPECT_NE(text.find("How to fill in this sheet"), std::string::npos) << text;
-    EXPECT_NE(text.find("cannot be erased or cancelled"), std::string::npos) << text;
+    const std::string text = oneLine(tool("pdftotext", {"exam.pdf", "-"}));
+    for (const char* expected :
+         {"Answer sheet", "How to fill in this sheet", "cannot be erased or cancelled",
+          "the invigilator for a new sheet",
+          "Sheet number – filled in by the computer, do not mark", "Signature"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
 }
+
+struct TypeCase {
+    const char* name;
+    std::vector<std::string> args;  // with --students, of the protocol of forty students
+    std::string title;
+    std::string picture;  // the first page, kept among the test outputs
+};
+
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypeSizes : public SheetformRun, public ::testing::WithParamInterface<TypeCase> {};
+
+// Read back from the PDF by poppler: the title at 12 points or more, every other word (labels,
+// instructions, question numbers, option letters, the numbers) at 8 or more.
+TEST_P(TypeSizes, AreAtLeastEightPointsAndTwelveForTheTitle) {
+    const TypeCase& c = GetParam();
+    sheetform_test::writeProtocol(dir / "protokol.txt", sheetform_test::fortyStudents());
+    ASSERT_EQ(runProgram(sheetform, c.args, dir).status, 0);
+    const fs::path pdf = dir / c.args[1];
+    const auto lines =
+        linesOfPage(tool("pdftotext", {"-bbox-layout", "-f", "1", "-l", "1", pdf.string(), "-"}),
+                    ascentPlusDescent(readFile(pdf)));
+    ASSERT_GT(lines.size(), 100u);
+    std::map<std::string, double> smallest;
+    int titles = 0;
+    for (const auto& line : lines) {
+        const bool title = joined(line) == c.title;
+        titles += title;
+        for (const Word& w : line) {
+            EXPECT_GE(w.size, title ? 11.995 : 7.995) << w.text;
+            const std::string kind = title ? "title"
+                                     : std::all_of(w.text.begin(), w.text.end(), ::isdigit)
+                                         ? "digits"
+                                         : "words";
+            smallest[kind] = smallest.count(kind) ? std::min(smallest[kind], w.size) : w.size;
+        }
+    }
+    EXPECT_EQ(titles, 1);
+    for (const auto& [kind, size] : smallest)
+        RecordProperty("smallest_" + kind + "_pt", std::to_string(size));
+    fs::create_directories(TEST_OUTPUT_DIR);
+    tool("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", pdf.string(),
+                      (fs::path(TEST_OUTPUT_DIR) / c.picture).string()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TypeSizes,
+    ::testing::Values(
+        TypeCase{"blankPolish",
+                 {"forms", "pusta.pdf", "--title", "Egzamin z fizyki – Łódź, zażółć gęślą jaźń"},
+                 "Egzamin z fizyki – Łódź, zażółć gęślą jaźń",
+                 "blank-page-1"},
+        TypeCase{
+            "blankEnglish", {"forms", "blank.pdf", "--english"}, "Answer sheet", "english-page-1"},
+        // Page 1 names Anna Adamczyk; the PDF holds all forty.
+        TypeCase{"perStudentPolish",
+                 {"forms", "karty.pdf", "--students", "protokol.txt", "--variants", "2"},
+                 "Karta odpowiedzi",
+                 "per-student-page-1"}),
+    testsupport::CaseName());
 
 // The template that sheetform draws and the blank page of its PDF as poppler renders it give
 // the same field table.
@@ -134,16 +252,30 @@ TEST_F(SheetformRun, FilledPagesReadBackExactlyTheAnswersDrawnAndTheNumbersPrint
     EXPECT_EQ(sheetform_test::readSheets(toolDir, dir, static_cast<int>(pages.size())), expected);
 }
 
-TEST_F(SheetformRun, HundredPagesWithACountingNumberAllReadBack) {
+// Serials 1 to 100 in three variants: A = serial mod 512, D = serial div 512, C = the variant
+// (page i: i mod 3), B the check; the map beside the PDF lists them in page order.
+TEST_F(SheetformRun, HundredCodedPagesReadBackWithTheNumbersOfTheirMap) {
     constexpr int pageCount = 100;
-    sheetformOk({"forms", "seria.pdf", "--numbers", "5;17;3;4", "--pages", "100", "--serial", "1"});
+    const auto run = runProgram(
+        sheetform, {"forms", "seria.pdf", "--serial", "--pages", "100", "--variants", "3"}, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, (dir / "seria.pdf").string() + "\n" + (dir / "seria.csv").string() + "\n");
+    const auto map = sheetform_test::readMapLines(dir / "seria.csv");
+    ASSERT_EQ(map.size(), static_cast<std::size_t>(pageCount));
     sheetformOk({"template", "wzorzec.bmp"});
     const auto pages = sheetform_test::renderPages(dir / "seria.pdf", dir / "pages", 1, pageCount);
     std::vector<std::string> expected;
     for (int p = 0; p < pageCount; ++p) {
         sheetform_test::writeSheet(dir, p + 1, sheetform_test::readPnm(pages[p]));
         fs::remove(pages[p]);
-        expected.push_back(std::to_string(5 + p) + ";17;3;4;" + allZeroAnswers());
+        const sheetform_test::MapLine& line = map[p];
+        const int serial = p + 1;
+        EXPECT_EQ(line.numbers[0], serial % 512);
+        EXPECT_EQ(line.numbers[2], p % 3);
+        EXPECT_EQ(line.numbers[3], serial / 512);
+        EXPECT_EQ(line.variant, p % 3);
+        EXPECT_EQ(line.album, "");
+        expected.push_back(sheetform_test::expectedReading(line.numbers, {}));
     }
     EXPECT_EQ(sheetform_test::readSheets(toolDir, dir, pageCount), expected);
 }
@@ -184,11 +316,23 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr,
                 2,
                 "the first number 512 is out of range 0-511"},
-        BadCase{"serialPastTheLargestNumber",
-                {"forms", "a.pdf", "--numbers", "0;0;0;6", "--pages", "3", "--serial", "4"},
+        BadCase{"serialsPastTheLargest",
+                {"forms", "a.pdf", "--serial", "--serial-from", "4090", "--pages", "10"},
                 nullptr,
                 2,
-                "page 3: the fourth number 8 is out of range 0-7"},
+                "the serials 4090-4099 would pass the largest, 4095"},
+        BadCase{"titleReadAsABlot",
+                {"forms", "a.pdf", "--title", "████████████"},
+                nullptr,
+                2,
+                "the text \"████████████\" cannot be printed: as drawn, a part of it would be read "
+                "as a blot that refuses the sheet"},
+        BadCase{"templateTitleReadAsABlot",
+                {"template", "wzorzec.bmp", "--title", "████████████"},
+                nullptr,
+                2,
+                "the text \"████████████\" cannot be printed: as drawn, a part of it would be read "
+                "as a blot that refuses the sheet"},
         BadCase{"pageCountZero",
                 {"forms", "a.pdf", "--pages", "0"},
                 nullptr,
