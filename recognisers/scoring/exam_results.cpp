@@ -259,6 +259,7 @@ std::vector<ResultRow> ExamScorer::arranged(std::vector<ResultRow> sheetRows) co
 
 ExamSummary summarise(const AnswerKey& key, const std::vector<ResultRow>& rows, bool mapped) {
     ExamSummary summary;
+    summary.mapped = mapped;
     std::map<std::string, int> grades;
     double points = 0;
     double percent = 0;

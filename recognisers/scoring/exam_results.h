@@ -74,6 +74,7 @@ struct GradeCount {
 };
 
 struct ExamSummary {
+    bool mapped = false;  // sheets were linked to students through a sheet map
     int sheetsScored = 0;
     int studentsGraded = 0;  // by their scores (not the absent grade)
     int absent = 0;

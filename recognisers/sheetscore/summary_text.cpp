@@ -22,10 +22,14 @@ std::string line(const char* what, int count) {
 std::string summaryText(const scoring::ExamSummary& s) {
     std::string text = "Podsumowanie:\n";
     text += line("kart ocenionych", s.sheetsScored);
-    text += line("studentów z oceną", s.studentsGraded);
-    text += line("nieobecnych", s.absent);
-    text += line("kart nieprzypisanych", s.unassigned);
-    text += line("studentów z kilkoma kartami", s.duplicates);
+    if (!s.mapped) {
+        text += line("kart z oceną (bez mapy kart: bez studentów)", s.studentsGraded);
+    } else {
+        text += line("studentów z oceną", s.studentsGraded);
+        text += line("nieobecnych", s.absent);
+        text += line("kart nieprzypisanych", s.unassigned);
+        text += line("studentów z kilkoma kartami", s.duplicates);
+    }
     text += line("kart do przeglądu", s.forReview);
     if (s.skipped > 0)
         text += line("kart pominiętych w poprawkach", s.skipped);
