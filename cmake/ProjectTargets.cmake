@@ -130,7 +130,9 @@ endfunction()
 # label_sane_tests(target): the discovered tests of a GoogleTest target get the label `sane`
 # and the time limit of that kind. SANE's `test` backend stops its reader thread by asynchronous
 # cancellation; now and then the thread is cancelled inside malloc and the backend's
-# sane_cancel then waits for it forever. scripts/test.sh gives these tests five tries.
+# sane_cancel then waits for it forever. The scanner kit gives up such a device after its cancel
+# time limit and the run ends, so the case fails on its output instead of hanging;
+# scripts/test.sh gives these tests five tries.
 function(label_sane_tests target)
   test_time_limit(${TEST_TIME_LIMIT_sane} limits)
   list(JOIN limits " " limits)

@@ -39,8 +39,8 @@ export TEST_HANG_LOG="$PWD/$logs/hangs.log"
 trap 'status=$?; print_slowest || true; print_hangs || true; exit $status' EXIT
 bash scripts/check_format.sh
 run_ctest release --test-dir build/release --output-on-failure -j"$jobs" -LE sane
-# SANE's test backend now and then hangs in its own sane_cancel (see label_sane_tests in
-# cmake/ProjectTargets.cmake): the tests that drive it get five tries.
+# SANE's test backend now and then never returns from its own sane_cancel (see label_sane_tests
+# in cmake/ProjectTargets.cmake): the tests that drive it get five tries.
 run_ctest sane --test-dir build/release --output-on-failure -j"$jobs" -L sane --repeat until-pass:5
 bash scripts/test_packages.sh
 

@@ -30,7 +30,8 @@ constexpr program_info::Program info{
     "and logs the run in log.txt. TOOL_DIR (all arguments joined by blanks) is the\n"
     "directory of the converter bmp2png.\n"
     "Environment: SHEETSCAN_DEVICE names the SANE device; SHEETSCAN_OPTIONS sets\n"
-    "device options as name=value;name=value; SANE_CONFIG_DIR is read by SANE.\n"
+    "device options as name=value;name=value; SHEETSCAN_CANCEL_SECONDS (30) bounds\n"
+    "the wait for the scanner to end a scan; SANE_CONFIG_DIR is read by SANE.\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"};
 

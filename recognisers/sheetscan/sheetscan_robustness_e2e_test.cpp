@@ -13,6 +13,7 @@
 #include "recognisers/common/test_support/full_disk.h"
 #include "recognisers/common/test_support/planted_link.h"
 #include "recognisers/sheetscan/test_support/sane_sandbox.h"
+#include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
 #include "testsupport/temporary_directory.h"
@@ -379,6 +380,60 @@ TEST_F(SheetscanUnderRealUse, AfterSigkillTheNextRunNeverReusesANumber) {
     EXPECT_EQ(file("records.txt"), "skaner0006.png;6;" + result + "\n");
     EXPECT_EQ(file("lastRecordNumber.txt"), "6\n");
 }
+
+// Item: a backend whose sane_cancel returns late, or never.
+
+struct SlowCancel {
+    const char* name;
+    const char* cancelSeconds;  // how long the backend's sane_cancel takes, or "never"
+    std::string box;            // what standard error shows of the run
+};
+
+void PrintTo(const SlowCancel& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ACancelThatTakesLong : public SheetscanUnderRealUse,
+                             public ::testing::WithParamInterface<SlowCancel> {};
+
+// A backend of the test's own (test_support/hanging_cancel_backend.cpp) scans one sheet; ending
+// that scan is waited for 2 s at most. A cancel that never returns is reported, and the run
+// then ends as a normal one: the sheet's record appended, the state file written, Finished.
+// Without the limit the run would never end (a stop signal waits for the sheet in hand):
+// timeout kills it after 35 s.
+TEST_P(ACancelThatTakesLong, IsWaitedForAtMostTheLimitAndTheRunEndsNormally) {
+    const std::string result = drawSheet(3);
+    writeFile(sandbox.configDir() / "dll.conf", "hangingcancel\n");
+    const std::vector<std::string> command = {"-k", "5", "30", toolDir + "/sheetscan", toolDir};
+    const auto run =
+        testsupport::runProgram("/usr/bin/timeout", command, work,
+                                {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+                                 {"LD_LIBRARY_PATH", HANGING_CANCEL_BACKEND_DIR},
+                                 {"SHEETSCAN_DEVICE", "hangingcancel:flatbed"},
+                                 {"SHEETSCAN_OPTIONS", ""},
+                                 {"SHEETSCAN_CANCEL_SECONDS", "2"},
+                                 {"HANGING_CANCEL_PAGE", (input / "sheet3.pbm").string()},
+                                 {"HANGING_CANCEL_SECONDS", GetParam().cancelSeconds}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, sheetscanBanner + "Scan 1 completed. Extracting:  success.\nFinished\n");
+    EXPECT_EQ(run.err, GetParam().box);
+    EXPECT_EQ(file("records.txt"), "skaner0001.png;1;" + result + "\n");
+    EXPECT_EQ(file("lastRecordNumber.txt"), "1\n");
+    EXPECT_TRUE(exists("skaner0001.png"));
+    EXPECT_FALSE(exists("scanned.bmp"));
+    // The flatbed's scan is ended as soon as its page is in: before the sheet is recognised.
+    EXPECT_EQ(file("log.txt"), GetParam().box + "Scan 1 completed. Extracting:  success.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, ACancelThatTakesLong,
+    ::testing::Values(
+        SlowCancel{"returningWithinTheLimit", "1", ""},
+        SlowCancel{"neverReturning", "never",
+                   "TWAIN Error: The scanner did not end the scan within 2 s (sane_cancel did not "
+                   "return); the scanning ends here. Switch the scanner off and on again before "
+                   "the next run.\n"}),
+    testsupport::CaseName());
 
 }  // namespace
 

@@ -7,19 +7,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "recognisers/sheetscan/operator_prompts.h"
 #include "recognisers/sheetscan/packed_dib.h"
 #include "recognisers/sheetscan/sane_frame.h"
 #include "recognisers/sheetscan/sane_options.h"
+#include "recognisers/sheetscan/sane_session.h"
 #include "recognisers/sheetscan/scanned_page.h"
 
 int nState = 1;
@@ -33,11 +38,12 @@ std::ostream* messageLog = nullptr;
 
 namespace {
 
-using scanning::chooseDevice, scanning::DeviceEntry, scanning::messageLog, scanning::numberOption,
+using scanning::chooseDevice, scanning::messageLog, scanning::numberOption,
     scanning::operatorWantsSheet, scanning::OptionSetting, scanning::PackedDib,
-    scanning::parseOptionList, scanning::readFrame, scanning::selectGreyOrColour,
-    scanning::selectLineArt, scanning::selectResolution, scanning::setOption, scanning::sheetDib,
-    scanning::sheetDpi, scanning::stringOption, scanning::TWPT_BW_MASK;
+    scanning::parseOptionList, scanning::readFrame, scanning::SaneDevice, scanning::SaneFailure,
+    scanning::SaneSession, scanning::selectGreyOrColour, scanning::selectLineArt,
+    scanning::selectResolution, scanning::setOption, scanning::sheetDib, scanning::sheetDpi,
+    scanning::stringOption, scanning::TWPT_BW_MASK;
 
 constexpr char proxyWindow = 0;
 
@@ -46,7 +52,8 @@ const std::string listingHint =
     "scanimage -L lists the scanners SANE finds; SHEETSCAN_DEVICE=NAME chooses one of them.";
 
 struct Kit {
-    SANE_Handle device = nullptr;
+    std::optional<SaneSession> session;  // from state 3
+    std::optional<SaneDevice> device;    // from state 4; destroyed before the session
     std::string defaultSource;
     std::string lastFailure;
     std::vector<OptionSetting> extraOptions;
@@ -86,33 +93,42 @@ void showBox(const std::string& text) {
         *messageLog << text << (ended ? "" : "\n") << std::flush;
 }
 
-std::vector<DeviceEntry> listDevices() {
-    const SANE_Device** devices = nullptr;
-    std::vector<DeviceEntry> entries;
-    if (sane_get_devices(&devices, SANE_FALSE) != SANE_STATUS_GOOD)
-        return entries;
-    for (; *devices != nullptr; ++devices)
-        entries.push_back(
-            {(*devices)->name, std::string((*devices)->vendor) + " " + (*devices)->model});
-    return entries;
-}
-
 std::string defaultSourceName() {
     if (!kit.defaultSource.empty())
         return kit.defaultSource;
     if (const char* named = std::getenv("SHEETSCAN_DEVICE"); named != nullptr && *named != '\0')
         return named;
-    const auto devices = listDevices();
+    const auto devices = kit.session->devices();
     return devices.empty() ? std::string() : devices.front().name;
+}
+
+// How long a backend's sane_cancel is waited for: SHEETSCAN_CANCEL_SECONDS, else 30 s (a
+// feeder may take some seconds to eject a sheet). Throws std::runtime_error for a value that is
+// not a whole number of seconds from 1.
+std::chrono::milliseconds cancelLimit() {
+    const char* text = std::getenv("SHEETSCAN_CANCEL_SECONDS");
+    if (text == nullptr || *text == '\0')
+        return std::chrono::seconds(30);
+    const std::string_view value = text;
+    int seconds = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (error != std::errc() || end != value.data() + value.size() || seconds < 1)
+        throw std::runtime_error("SHEETSCAN_CANCEL_SECONDS: \"" + std::string(value) +
+                                 "\" is not a whole number of seconds from 1.");
+    return std::chrono::seconds(seconds);
+}
+
+SANE_Handle device() {
+    return kit.device->handle();
 }
 
 void applyExtraOptions() {
     for (const auto& [name, value] : kit.extraOptions)
-        setOption(kit.device, name, value);
+        setOption(device(), name, value);
 }
 
 bool sourceIsFeeder() {
-    std::string source = stringOption(kit.device, SANE_NAME_SCAN_SOURCE).value_or("");
+    std::string source = stringOption(device(), SANE_NAME_SCAN_SOURCE).value_or("");
     std::transform(source.begin(), source.end(), source.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     return source.find("feeder") != std::string::npos || source.find("adf") != std::string::npos;
@@ -124,8 +140,25 @@ void enableSource() {
     nState = 5;
 }
 
+void reportScanFailure(const std::string& description) {
+    kit.lastFailure = description;
+    TWAIN_ErrorBox(description.c_str());
+}
+
+// Ends the scan in hand. A backend that does not return within the limit is reported once and
+// its device given up: the scanning then ends as when the feeder is empty.
+void cancelScan() {
+    if (kit.device->givenUp() || kit.device->cancel())
+        return;
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(kit.device->cancelLimit()).count();
+    reportScanFailure("The scanner did not end the scan within " + std::to_string(seconds) +
+                      " s (sane_cancel did not return); the scanning ends here. Switch the "
+                      "scanner off and on again before the next run.");
+}
+
 void disableSource() {
-    sane_cancel(kit.device);
+    cancelScan();
     nState = 4;
 }
 
@@ -141,11 +174,6 @@ bool sheetWanted() {
 
 bool endsFeeding(SANE_Status status) {
     return status == SANE_STATUS_NO_DOCS || status == SANE_STATUS_CANCELLED;
-}
-
-void reportScanFailure(const std::string& description) {
-    kit.lastFailure = description;
-    TWAIN_ErrorBox(description.c_str());
 }
 
 // Holds SIGINT and SIGTERM while a page is taken, and then puts back the
@@ -181,7 +209,7 @@ int transferPage() {
     SANE_Parameters frame{};
     std::vector<unsigned char> data;
     nState = 7;
-    const SANE_Status status = readFrame(kit.device, frame, data);
+    const SANE_Status status = readFrame(device(), frame, data);
     if (status != SANE_STATUS_EOF) {
         if (endsFeeding(status) && data.empty()) {
             disableSource();
@@ -196,7 +224,7 @@ int transferPage() {
         return 0;
     }
     try {
-        const double dpi = numberOption(kit.device, SANE_NAME_SCAN_RESOLUTION).value_or(sheetDpi);
+        const double dpi = numberOption(device(), SANE_NAME_SCAN_RESOLUTION).value_or(sheetDpi);
         hDib = handOver(sheetDib(frame, data, dpi));
     } catch (const std::runtime_error& error) {
         reportScanFailure(error.what());
@@ -204,7 +232,7 @@ int transferPage() {
     }
     ++kit.sheetsTaken;
     if (!kit.feeder)
-        sane_cancel(kit.device);  // a flatbed scan is over; a feeder goes on with its next page
+        cancelScan();  // a flatbed scan is over; a feeder goes on with its next page
     nState = 5;
     return 1;
 }
@@ -216,12 +244,16 @@ int TWAIN_SelectImageSource(HWND) {
         kit.defaultSource = named;
         return 1;
     }
-    const bool ownSession = nState < 3;
-    if (ownSession && sane_init(nullptr, nullptr) != SANE_STATUS_GOOD)
+    std::string chosen;
+    try {
+        std::optional<SaneSession> ownSession;
+        if (!kit.session)
+            ownSession.emplace();
+        const SaneSession& session = kit.session ? *kit.session : *ownSession;
+        chosen = chooseDevice(session.devices(), interactive(), std::cin, std::cerr);
+    } catch (const SaneFailure&) {
         return 0;
-    const std::string chosen = chooseDevice(listDevices(), interactive(), std::cin, std::cerr);
-    if (ownSession)
-        sane_exit();
+    }
     if (chosen.empty())
         return 0;
     kit.defaultSource = chosen;
@@ -236,9 +268,11 @@ int TWAIN_OpenSourceManager(HWND) {
     if (nState >= 3)
         return 1;
     nState = 2;
-    if (const SANE_Status status = sane_init(nullptr, nullptr); status != SANE_STATUS_GOOD) {
+    try {
+        kit.session.emplace();
+    } catch (const SaneFailure& failure) {
         nState = 1;
-        return fail(std::string("SANE could not be started: ") + sane_strstatus(status));
+        return fail(failure.what());
     }
     nState = 3;
     return 1;
@@ -253,20 +287,20 @@ int TWAIN_OpenDefaultSource() {
             "No scanner was found: none is connected and switched on, or SANE has no driver for "
             "it. " +
             listingHint);
-    if (const SANE_Status status = sane_open(name.c_str(), &kit.device);
-        status != SANE_STATUS_GOOD) {
-        kit.device = nullptr;
-        return fail("The scanner \"" + name + "\" cannot be opened: " + sane_strstatus(status) +
-                    ". " + listingHint);
+    try {
+        kit.device.emplace(*kit.session, name, cancelLimit());
+    } catch (const SaneFailure& failure) {
+        return fail(failure.what() + (". " + listingHint));
+    } catch (const std::runtime_error& error) {
+        return fail(error.what());
     }
     try {
         const char* extra = std::getenv("SHEETSCAN_OPTIONS");
         kit.extraOptions = parseOptionList(extra != nullptr ? extra : "");
-        selectResolution(kit.device, sheetDpi);
+        selectResolution(device(), sheetDpi);
         applyExtraOptions();
     } catch (const std::runtime_error& error) {
-        sane_close(kit.device);
-        kit.device = nullptr;
+        kit.device.reset();
         return fail(error.what());
     }
     nState = 4;
@@ -279,7 +313,7 @@ int TWAIN_NegotiatePixelTypes(unsigned mask) {
     if ((mask & TWPT_BW_MASK) == 0)
         return fail("Only black and white images can be requested.");
     try {
-        if (!selectLineArt(kit.device) && !selectGreyOrColour(kit.device))
+        if (!selectLineArt(device()) && !selectGreyOrColour(device()))
             return fail("The scanner can deliver neither 1-bit line art, nor grey, nor colour.");
         applyExtraOptions();  // the operator's own settings stay in force
     } catch (const std::runtime_error& error) {
@@ -292,6 +326,10 @@ int TWAIN_WaitForXfer(HWND) {
     hDib = nullptr;
     if (nState < 4 || nState > 5)
         return 0;
+    if (kit.device->givenUp()) {
+        nState = 4;
+        return 0;
+    }
     if (nState == 4)
         enableSource();
     if (!sheetWanted()) {
@@ -299,7 +337,7 @@ int TWAIN_WaitForXfer(HWND) {
         return 0;
     }
     const StopSignalsHeld held;
-    if (const SANE_Status status = sane_start(kit.device); status != SANE_STATUS_GOOD) {
+    if (const SANE_Status status = sane_start(device()); status != SANE_STATUS_GOOD) {
         if (!endsFeeding(status))
             reportScanFailure(std::string("Scanning failed: ") + sane_strstatus(status));
         disableSource();
@@ -332,18 +370,15 @@ std::size_t TWAIN_DibSize(const void* dib) {
 void TWAIN_AbortAllPendingXfers() {
     if (nState < 6)
         return;
-    sane_cancel(kit.device);
+    cancelScan();
     nState = 5;
 }
 
 void TWAIN_UnloadSourceManager() {
     if (nState >= 5)
-        sane_cancel(kit.device);
-    if (nState >= 4)
-        sane_close(kit.device);
-    if (nState >= 3)
-        sane_exit();
-    kit.device = nullptr;
+        cancelScan();
+    kit.device.reset();
+    kit.session.reset();
     nState = 1;
 }
 

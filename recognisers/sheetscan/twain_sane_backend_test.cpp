@@ -187,6 +187,7 @@ TEST_F(KitRun, SourceThatCannotBeOpenedIsReportedWithItsReason) {
         const char* device;
         const char* options;
         const char* report;
+        const char* cancelSeconds = "";  // SHEETSCAN_CANCEL_SECONDS; empty: unset
     };
     const Case cases[] = {
         {"nosuch:0", "",
@@ -201,12 +202,18 @@ TEST_F(KitRun, SourceThatCannotBeOpenedIsReportedWithItsReason) {
         {"test:0", "depth",
          "Unable to open default Data Source.\nSHEETSCAN_OPTIONS: \"depth\" is not of the form "
          "name=value.\n"},
+        {"test:0", "",
+         "Unable to open default Data Source.\nSHEETSCAN_CANCEL_SECONDS: \"0.5\" is not a whole "
+         "number of seconds from 1.\n",
+         "0.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
         log.str("");
+        setenv("SHEETSCAN_CANCEL_SECONDS", c.cancelSeconds, 1);
         openDevice(c.device, c.options);
         EXPECT_EQ(TWAIN_OpenDefaultSource(), 0);
+        unsetenv("SHEETSCAN_CANCEL_SECONDS");
         EXPECT_EQ(nState, 3);
         testing::internal::CaptureStderr();
         TWAIN_ReportLastError("Unable to open default Data Source.");
