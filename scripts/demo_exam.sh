@@ -39,8 +39,8 @@ wariant 0 = A C E B BD A C D E A B C D E A B C D E A
 wariant 1 = E D C B AE E D C B A E D C B A E D C B A
 EOT
 
-"$tool_dir/exam_fixture" forms protokol.txt numery.txt karty.csv
-"$tool_dir/sheetform" forms karty.pdf --numbers-file numery.txt --title "Fizyka I, 2027-01-20" >/dev/null
+"$tool_dir/sheetform" forms karty.pdf --students protokol.txt --variants 2 --title "Fizyka I, 2027-01-20" \
+  >/dev/null
 "$tool_dir/sheetform" template skany/wzorzec.bmp >/dev/null
 "$tool_dir/exam_fixture" marks >marks.json
 /usr/bin/python3 "$helpers/exam_sheets.py" marks.json karty.pdf karty.csv 11 kopiarka.pdf narysowane.json 20 \

@@ -1,10 +1,10 @@
 // A whole exam through the suite's programs and independent tools: a protocol of 40 students,
-// per-student forms of two variants, pages rendered by poppler and filled in by Python with PIL
-// (blanks, double marks, one unreadable sheet, one sheet whose number is misread), one PDF through
-// sheetimport and sheetread, a correction keying in the unreadable sheet, sheetscore, and tabulis2
-// putting the grades into the grade sheet. Python computes every student's points from the
-// drawn marks by rules of its own and reads the grade sheet with xlrd and wyniki.xlsx with
-// openpyxl.
+// per-student forms of two variants (sheetform --students, with the sheet map), pages rendered by
+// poppler and filled in by Python with PIL (blanks, double marks, one unreadable sheet, one sheet
+// whose number is misread), one PDF through sheetimport and sheetread, a correction keying in the
+// unreadable sheet, sheetscore, and tabulis2 putting the grades into the grade sheet. Python
+// computes every student's points from the drawn marks by rules of its own and reads the grade
+// sheet with xlrd and wyniki.xlsx with openpyxl.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -106,12 +106,11 @@ class WholeExam : public ::testing::Test {
         return result;
     }
 
-    // Prints the forms of the protocol's students, two variants, with their sheet map.
+    // Prints one form per student of the protocol, two variants, with the sheet map karty.csv.
     void printForms() {
-        run(tools / "exam_fixture", {"forms", "protokol.txt", "numery.txt", "karty.csv"},
-            work.path());
         run(tools / "sheetform",
-            {"forms", "karty.pdf", "--numbers-file", "numery.txt", "--title", "Fizyka 2027-01-20"},
+            {"forms", "karty.pdf", "--students", "protokol.txt", "--variants", "2", "--title",
+             "Fizyka 2027-01-20"},
             work.path());
     }
 

@@ -1,18 +1,10 @@
 // Helper of the whole-exam test and the demo (not installed):
-//   exam_fixture marks                       where the marks of a sheet are (JSON, paper pixels)
-//   exam_fixture forms PROTOCOL NUMBERS MAP  per-student codes of two variants for the protocol's
-//                                            students in the grade sheet's order: the numbers
-//                                            list for sheetform --numbers-file, and the sheet map
+//   exam_fixture marks    where the marks of a sheet are (JSON, paper pixels)
 #include <iostream>
 #include <string>
 
-#include "protocols/protokol.h"
-#include "recognisers/scoring/code_page.h"
-#include "recognisers/scoring/sheet_code.h"
-#include "recognisers/scoring/sheet_map.h"
 #include "sheetgeometry/mark_shapes.h"
 #include "sheetgeometry/sheet_geometry.h"
-#include "testsupport/files.h"
 
 namespace {
 
@@ -46,26 +38,6 @@ std::string marksJson() {
     return json + "]}";
 }
 
-void forms(const std::string& protocolFile, const std::string& numbersFile,
-           const std::string& mapFile) {
-    TProtokol protocol(protocolFile);
-    protocol.Studenci.Posortuj();
-    std::string numbers;
-    std::vector<scoring::StudentSheet> pages;
-    for (int row = 0; row < protocol.Studenci.Count(); ++row) {
-        const scoring::SheetCode code{row + 1, row % 2};
-        const scoring::SheetNumbers n = scoring::encodeSheetCode(code);
-        numbers += std::to_string(n[0]) + ";" + std::to_string(n[1]) + ";" + std::to_string(n[2]) +
-                   ";" + std::to_string(n[3]) + "\n";
-        pages.push_back({code,
-                         {scoring::fromCp1250(protocol.PobierzPole(row, "numerAlbumu")),
-                          scoring::fromCp1250(protocol.PobierzPole(row, "nazwisko")),
-                          scoring::fromCp1250(protocol.PobierzPole(row, "imie"))}});
-    }
-    testsupport::writeFile(numbersFile, numbers);
-    scoring::writeSheetMap(mapFile, pages);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,10 +46,6 @@ int main(int argc, char** argv) {
         std::cout << marksJson() << "\n";
         return 0;
     }
-    if (command == "forms" && argc == 5) {
-        forms(argv[2], argv[3], argv[4]);
-        return 0;
-    }
-    std::cerr << "usage: exam_fixture marks | exam_fixture forms PROTOCOL NUMBERS MAP\n";
+    std::cerr << "usage: exam_fixture marks\n";
     return 2;
 }
