@@ -1,7 +1,9 @@
 #include "protocols/tekst_polski.h"
 
 #include <unicode/coll.h>
+#include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +17,26 @@ bool CzyBialy(char znak) {
 
 char MalaAscii(char znak) {
     return znak >= 'A' && znak <= 'Z' ? static_cast<char>(znak - 'A' + 'a') : znak;
+}
+
+bool CzyAscii(std::string_view tekst) {
+    return std::all_of(tekst.begin(), tekst.end(),
+                       [](char znak) { return static_cast<unsigned char>(znak) < 0x80; });
+}
+
+// The converter of this thread, opened once: opening one by its name for every text took
+// longer than the conversions themselves.
+UConverter& KonwerterCp1250() {
+    thread_local const std::unique_ptr<UConverter, decltype(&ucnv_close)> konwerter = [] {
+        UErrorCode blad = U_ZERO_ERROR;
+        std::unique_ptr<UConverter, decltype(&ucnv_close)> nowy(
+            ucnv_open(KodowanieProtokolow, &blad), ucnv_close);
+        if (U_FAILURE(blad))
+            throw std::runtime_error(std::string("ICU: no converter for ") + KodowanieProtokolow +
+                                     ": " + u_errorName(blad));
+        return nowy;
+    }();
+    return *konwerter;
 }
 
 icu::Collator& KolatorPolski() {
@@ -33,8 +55,9 @@ icu::Collator& KolatorPolski() {
 }  // namespace
 
 icu::UnicodeString ZCp1250(std::string_view tekst) {
-    return icu::UnicodeString(tekst.data(), static_cast<int32_t>(tekst.size()),
-                              KodowanieProtokolow);
+    UErrorCode blad = U_ZERO_ERROR;
+    return icu::UnicodeString(tekst.data(), static_cast<int32_t>(tekst.size()), &KonwerterCp1250(),
+                              blad);
 }
 
 std::string Przytnij(std::string_view tekst) {
@@ -47,9 +70,12 @@ std::string Przytnij(std::string_view tekst) {
     return std::string(tekst.substr(poczatek, koniec - poczatek));
 }
 
+// Between ASCII texts, case folding is that of the letters A to Z.
 bool RowneBezWielkosci(std::string_view a, std::string_view b) {
     if (a == b)
         return true;
+    if (CzyAscii(a) && CzyAscii(b))
+        return RowneBezWielkosciAscii(a, b);
     return ZCp1250(a).caseCompare(ZCp1250(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 
