@@ -1,4 +1,5 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
 #include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
@@ -20,7 +21,7 @@ css::lang::Locale unoLocale(const Locale& locale) {
 }  // namespace
 
 DocumentServices::DocumentServices(const Reference<css::uno::XComponentContext>& context,
-                                   const Reference<css::frame::XModel>& document)
+                                   const Reference<css::frame::XModel>& document, Sending sending)
     : context_(context),
       document_(document),
       formats_(guarded("number formats",
@@ -29,7 +30,7 @@ DocumentServices::DocumentServices(const Reference<css::uno::XComponentContext>&
                                                                                UNO_QUERY_THROW)
                                ->getNumberFormats();
                        })),
-      pending_(document) {}
+      pending_(document, sending) {}
 
 sal_Int32 DocumentServices::numberFormatKey(const std::string& format, const Locale& locale) {
     const auto name = std::make_pair(format, locale.language + "-" + locale.country);
@@ -43,6 +44,12 @@ sal_Int32 DocumentServices::numberFormatKey(const std::string& format, const Loc
     return key;
 }
 
+const Reference<css::frame::XFrame>& DocumentServices::frame() {
+    if (!frame_.is())
+        frame_ = document_->getCurrentController()->getFrame();
+    return frame_;
+}
+
 // A 0 or 1 under the engine's boolean format is saved as a boolean cell.
 sal_Int32 DocumentServices::booleanFormatKey() {
     if (booleanKey_ < 0)
@@ -53,6 +60,8 @@ sal_Int32 DocumentServices::booleanFormatKey() {
 }
 
 bool DocumentServices::isBooleanFormat(sal_Int32 key) {
+    if (key == booleanKey_)
+        return true;
     sal_Int16 type = 0;
     Reference<css::beans::XPropertySet>(formats_->getByKey(key), UNO_QUERY_THROW)
         ->getPropertyValue("Type") >>= type;

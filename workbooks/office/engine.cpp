@@ -36,6 +36,8 @@ struct Engine::State {
     std::string pipe = namedOfficePipe();
     std::optional<OfficeProcess> process;
     css::uno::Reference<css::uno::XComponentContext> context;
+    // Kept open for every connection, as the engine keeps them.
+    std::shared_ptr<OpenWorkbooks> workbooks = std::make_shared<OpenWorkbooks>();
     bool charsetChecked = false;
 
     void connectNamed() {
@@ -74,6 +76,7 @@ struct Engine::State {
     }
 
     void shutDown() {
+        workbooks.reset();
         try {
             if (context.is()) {
                 css::frame::Desktop::create(context)->terminate();
@@ -95,6 +98,10 @@ Engine::~Engine() {
 }
 
 std::unique_ptr<Application> Engine::connect() {
+    return connect(Sending::Batched);
+}
+
+std::unique_ptr<Application> Engine::connect(Sending sending) {
     if (!state_->context.is()) {
         if (!state_->pipe.empty() && !state_->process)
             state_->connectNamed();
@@ -107,7 +114,7 @@ std::unique_ptr<Application> Engine::connect() {
             !warning.empty())
             std::cerr << warning << std::endl;
     }
-    return std::make_unique<UnoApplication>(state_->context);
+    return std::make_unique<UnoApplication>(state_->context, state_->workbooks, sending);
 }
 
 const std::string& Engine::pipeName() const {

@@ -103,6 +103,12 @@ class Application {
     virtual void run(const std::string& macroReference, const CellValue& argument) = 0;
 };
 
+// How the cell writes of a connection reach the engine: Batched, gathered and sent together
+// before anything reads the workbook, runs a macro or saves it (far fewer engine calls); or
+// OneByOne, each at once with the plain call for it, the straightforward way that must give the
+// same workbooks.
+enum class Sending { Batched, OneByOne };
+
 // Gives connections to an office engine.
 class Connector {
   public:
@@ -121,7 +127,9 @@ class Engine : public Connector {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // A connection whose writes are batched.
     std::unique_ptr<Application> connect() override;
+    std::unique_ptr<Application> connect(Sending sending);
     // The pipe of the engine; empty before an engine of our own is started.
     const std::string& pipeName() const;
 

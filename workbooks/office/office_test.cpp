@@ -109,65 +109,52 @@ TEST_F(OfficeTest, ValuesFormulasAndFormatsSurviveTheExcel97File) {
     EXPECT_FALSE(read.columnHidden("K1"));
 }
 
-// Rows written the way the grade sheets are; with sendEach, a read after every
-// operation sends it to the engine at once (the plain one-call-at-a-time way).
-void writeRows(Worksheet& sheet, bool sendEach) {
-    const auto step = [&] {
-        if (sendEach)
-            sheet.range("Z1")->value();
-    };
+// Rows written the way the grade sheets are, with values and properties written over again.
+void writeRows(Worksheet& sheet) {
     for (int row = 10; row < 14; ++row) {
         const std::string r = std::to_string(row);
         sheet.range("A" + r)->setValue(std::int32_t{row});
-        step();
         sheet.range("D" + r)->setValue(std::string("5000") + r);
-        step();
         sheet.range("D" + r, "H" + r)->setHorizontalAlignment(HorizontalAlignment::Center);
-        step();
         sheet.range("E" + r)->setValue(std::string(row % 2 ? "=x" : "2026-01-30"));
-        step();
         if (row == 11) {
             sheet.range("A" + r, "E" + r)->setBold(true);
-            step();
+            sheet.range("C" + r)->setBold(false);
         }
         sheet.range("J" + r)->setNumberFormat("0,0;-0,0;0,0", polish);
-        step();
-        sheet.range("J" + r)->setValue(Fixed{35000});
-        step();
+        sheet.range("J" + r)->setValue(row == 12 ? CellValue() : CellValue(Fixed{35000}));
         sheet.range("J" + r)->setColorIndex(35);
-        step();
         sheet.range("K" + r)->setFormula(gradeText);
-        step();
         sheet.range("L" + r)->setFormula("=IF(K" + r + "=\"\",\"\",CODE(MID(K" + r + ",1,1)))");
-        step();
         sheet.range("J" + r, "K" + r)->setLocked(false);
-        step();
+        sheet.range("F" + r)->setValue(std::string("x"));
+        sheet.range("F" + r)->setValue(CellValue());
     }
+    sheet.range("E12")->setHorizontalAlignment(HorizontalAlignment::Right);
+    sheet.range("E13")->setHorizontalAlignment(HorizontalAlignment::Right);
+    sheet.range("D13", "E13")->setHorizontalAlignment(HorizontalAlignment::Center);
+    sheet.range("F13")->setValue(std::int32_t{5});
     sheet.range("A8")->setFormula("=\"S:\" & L13");
 }
 
 TEST_F(OfficeTest, WritesSentTogetherGiveTheWorkbookOfWritesSentOneByOne) {
-    for (const bool sendEach : {true, false}) {
-        auto workbook = application_->addWorkbook(workbookTemplate);
-        writeRows(*workbook->worksheet("Arkusz1"), sendEach);
-        workbook->close(true, saved(sendEach ? "each.xls" : "together.xls"));
+    const std::unique_ptr<Application> oneByOne =
+        OfficeEnvironment::engine().connect(Sending::OneByOne);
+    for (Application* application : {oneByOne.get(), application_.get()}) {
+        auto workbook = application->addWorkbook(workbookTemplate);
+        writeRows(*workbook->worksheet("Arkusz1"));
+        workbook->close(true, saved(application == oneByOne.get() ? "each.xls" : "together.xls"));
     }
-    EXPECT_EQ(XlrdSheet(saved("each.xls")).cells(), XlrdSheet(saved("together.xls")).cells());
-    const SavedWorkbook each(saved("each.xls"));
+    EXPECT_EQ(inspect::workbookStreamDigest(saved("together.xls")),
+              inspect::workbookStreamDigest(saved("each.xls")));
     const SavedWorkbook together(saved("together.xls"));
-    for (int row = 10; row < 14; ++row)
-        for (const char* column : {"A", "D", "E", "H", "J", "K", "L"}) {
-            const std::string cell = column + std::to_string(row);
-            EXPECT_EQ(each.formula(cell), together.formula(cell)) << cell;
-            EXPECT_EQ(each.text(cell), together.text(cell)) << cell;
-            EXPECT_EQ(each.numberFormat(cell), together.numberFormat(cell)) << cell;
-            EXPECT_EQ(each.centred(cell), together.centred(cell)) << cell;
-            EXPECT_EQ(each.bold(cell), together.bold(cell)) << cell;
-            EXPECT_EQ(each.backColor(cell), together.backColor(cell)) << cell;
-            EXPECT_EQ(each.locked(cell), together.locked(cell)) << cell;
-        }
-    EXPECT_TRUE(together.bold("C11") && !together.bold("C12") && together.centred("H13"));
+    EXPECT_TRUE(together.bold("B11") && !together.bold("C11") && !together.bold("B12"));
+    EXPECT_TRUE(together.centred("H13") && together.centred("E11") && !together.centred("E12") &&
+                together.centred("E13"));
     EXPECT_FALSE(together.locked("J12") || !together.locked("L12"));
+    EXPECT_TRUE(together.isEmpty("J12") && together.isEmpty("F12"));
+    EXPECT_EQ(together.number("F13"), 5);
+    EXPECT_EQ(together.text("J11"), "3,5");
 }
 
 TEST_F(OfficeTest, ValuesReadBackWithTheirKinds) {

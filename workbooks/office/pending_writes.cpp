@@ -1,10 +1,12 @@
 #include "workbooks/office/pending_writes.h"
 
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
 
 #include <algorithm>
 
@@ -64,45 +66,104 @@ uno::Sequence<uno::Sequence<Content>> rowsOf(const Block<Content>& block) {
     return rows;
 }
 
-}  // namespace
-
-PendingWrites::PendingWrites(uno::Reference<frame::XModel> document)
-    : document_(std::move(document)) {}
-
-void PendingWrites::putValue(const uno::Reference<table::XCellRange>& sheet, sal_Int16 sheetIndex,
-                             CellPosition cell, const uno::Any& value) {
-    sheets_.emplace(sheetIndex, sheet);
-    formulas_.erase({sheetIndex, cell.row, cell.column});
-    values_[{sheetIndex, cell.row, cell.column}] = value;
+// One by one, the cells' own range takes each value, formula or property.
+template <class Content>
+uno::Sequence<uno::Sequence<Content>> oneCell(const Content& content) {
+    const uno::Sequence<Content> row(&content, 1);
+    return uno::Sequence<uno::Sequence<Content>>(&row, 1);
 }
 
-void PendingWrites::putFormula(const uno::Reference<table::XCellRange>& sheet, sal_Int16 sheetIndex,
-                               CellPosition cell, const rtl::OUString& formula) {
+uno::Reference<table::XCellRange> cellsOf(const PendingWrites::Sheet& sheet, CellPosition first,
+                                          CellPosition last) {
+    return sheet->getCellRangeByPosition(first.column, first.row, last.column, last.row);
+}
+
+constexpr sal_Int32 contentFlags = sheet::CellFlags::VALUE | sheet::CellFlags::DATETIME |
+                                   sheet::CellFlags::STRING | sheet::CellFlags::FORMULA;
+
+void sendValue(const PendingWrites::Sheet& sheet, CellPosition cell, const uno::Any& value) {
+    if (!value.hasValue()) {
+        uno::Reference<sheet::XSheetOperation>(cellsOf(sheet, cell, cell), uno::UNO_QUERY_THROW)
+            ->clearContents(contentFlags);
+        return;
+    }
+    uno::Reference<sheet::XCellRangeData>(cellsOf(sheet, cell, cell), uno::UNO_QUERY_THROW)
+        ->setDataArray(oneCell(value));
+}
+
+void sendFormula(const PendingWrites::Sheet& sheet, CellPosition cell,
+                 const rtl::OUString& formula) {
+    uno::Reference<sheet::XCellRangeFormula>(cellsOf(sheet, cell, cell), uno::UNO_QUERY_THROW)
+        ->setFormulaArray(oneCell(formula));
+}
+
+bool overlap(const table::CellRangeAddress& a, const table::CellRangeAddress& b) {
+    return a.Sheet == b.Sheet && a.StartColumn <= b.EndColumn && b.StartColumn <= a.EndColumn &&
+           a.StartRow <= b.EndRow && b.StartRow <= a.EndRow;
+}
+
+}  // namespace
+
+PendingWrites::PendingWrites(uno::Reference<frame::XModel> document, Sending sending)
+    : factory_(document, uno::UNO_QUERY_THROW), sending_(sending) {}
+
+// A cell of a block that holds the empty text is left empty.
+void PendingWrites::putValue(const Sheet& sheet, sal_Int16 sheetIndex, CellPosition cell,
+                             const uno::Any& value) {
+    if (sending_ == Sending::OneByOne) {
+        sendValue(sheet, cell, value);
+        return;
+    }
+    sheets_.emplace(sheetIndex, sheet);
+    formulas_.erase({sheetIndex, cell.row, cell.column});
+    values_[{sheetIndex, cell.row, cell.column}] =
+        value.hasValue() ? value : uno::Any(rtl::OUString());
+}
+
+void PendingWrites::putFormula(const Sheet& sheet, sal_Int16 sheetIndex, CellPosition cell,
+                               const rtl::OUString& formula) {
+    if (sending_ == Sending::OneByOne) {
+        sendFormula(sheet, cell, formula);
+        return;
+    }
     sheets_.emplace(sheetIndex, sheet);
     values_.erase({sheetIndex, cell.row, cell.column});
     formulas_[{sheetIndex, cell.row, cell.column}] = formula;
 }
 
-void PendingWrites::forget(sal_Int16 sheetIndex, CellPosition first, CellPosition last) {
-    for (int row = first.row; row <= last.row; ++row)
-        for (int column = first.column; column <= last.column; ++column) {
-            values_.erase({sheetIndex, row, column});
-            formulas_.erase({sheetIndex, row, column});
-        }
+void PendingWrites::setProperty(const Sheet& sheet, sal_Int16 sheetIndex, CellPosition first,
+                                CellPosition last, const std::string& name, const uno::Any& value,
+                                const std::string& valueKey) {
+    if (sending_ == Sending::OneByOne) {
+        uno::Reference<beans::XPropertySet>(cellsOf(sheet, first, last), uno::UNO_QUERY_THROW)
+            ->setPropertyValue(rtl::OUString::createFromAscii(name.c_str()), value);
+        return;
+    }
+    const table::CellRangeAddress range(sheetIndex, first.column, first.row, last.column, last.row);
+    pendingProperty(range, name, value, valueKey).ranges.push_back(range);
 }
 
-void PendingWrites::setProperty(sal_Int16 sheetIndex, CellPosition first, CellPosition last,
-                                const std::string& name, const uno::Any& value,
-                                const std::string& valueKey) {
-    auto pending = std::find_if(properties_.begin(), properties_.end(),
-                                [&](const Property& property) { return property.name == name; });
-    if (pending != properties_.end() && pending->valueKey != valueKey) {
+// The pending entry for the property value; what another value of the property waits to be
+// set on first is sent first, so that the cells end with the value set last.
+PendingWrites::Property& PendingWrites::pendingProperty(const table::CellRangeAddress& range,
+                                                        const std::string& name,
+                                                        const uno::Any& value,
+                                                        const std::string& valueKey) {
+    const bool overwritten =
+        std::any_of(properties_.begin(), properties_.end(), [&](const Property& property) {
+            return property.name == name && property.valueKey != valueKey &&
+                   std::any_of(property.ranges.begin(), property.ranges.end(),
+                               [&](const auto& pending) { return overlap(pending, range); });
+        });
+    if (overwritten)
         flush();
-        pending = properties_.end();
-    }
-    if (pending == properties_.end())
-        pending = properties_.insert(properties_.end(), Property{name, valueKey, value, {}});
-    pending->ranges.emplace_back(sheetIndex, first.column, first.row, last.column, last.row);
+    const auto same =
+        std::find_if(properties_.begin(), properties_.end(), [&](const Property& property) {
+            return property.name == name && property.valueKey == valueKey;
+        });
+    if (same != properties_.end())
+        return *same;
+    return properties_.emplace_back(Property{name, valueKey, value, {}});
 }
 
 void PendingWrites::flush() {
@@ -135,22 +196,38 @@ void PendingWrites::flushFormulas() {
         formulas_, [](const auto& range, const auto& rows) { range->setFormulaArray(rows); });
 }
 
+// Properties waiting for the same cells are set together, one call for all of them.
 void PendingWrites::flushProperties() {
-    const std::vector<Property> toSend = std::move(properties_);
-    properties_.clear();
-    for (const Property& property : toSend) {
-        const uno::Reference<sheet::XSheetCellRangeContainer> cells(
-            uno::Reference<lang::XMultiServiceFactory>(document_, uno::UNO_QUERY_THROW)
-                ->createInstance("com.sun.star.sheet.SheetCellRanges"),
-            uno::UNO_QUERY_THROW);
-        cells->addRangeAddresses(
-            uno::Sequence<table::CellRangeAddress>(property.ranges.data(),
-                                                   static_cast<sal_Int32>(property.ranges.size())),
-            false);
-        uno::Reference<beans::XPropertySet>(cells, uno::UNO_QUERY_THROW)
-            ->setPropertyValue(rtl::OUString::createFromAscii(property.name.c_str()),
-                               property.value);
+    std::vector<PropertyGroup> groups;
+    for (const Property& property : properties_) {
+        const auto same = std::find_if(groups.begin(), groups.end(), [&](const PropertyGroup& g) {
+            return g.ranges == property.ranges && !g.values.contains(property.name);
+        });
+        PropertyGroup& group =
+            same != groups.end() ? *same : groups.emplace_back(PropertyGroup{property.ranges, {}});
+        group.values.emplace(property.name, property.value);
     }
+    properties_.clear();
+    for (const PropertyGroup& group : groups)
+        sendGroup(group);
+}
+
+// The names go in ascending order, as the interface asks.
+void PendingWrites::sendGroup(const PropertyGroup& group) {
+    const uno::Reference<sheet::XSheetCellRangeContainer> cells(
+        factory_->createInstance("com.sun.star.sheet.SheetCellRanges"), uno::UNO_QUERY_THROW);
+    cells->addRangeAddresses(uno::Sequence<table::CellRangeAddress>(
+                                 group.ranges.data(), static_cast<sal_Int32>(group.ranges.size())),
+                             false);
+    uno::Sequence<rtl::OUString> names(static_cast<sal_Int32>(group.values.size()));
+    uno::Sequence<uno::Any> values(static_cast<sal_Int32>(group.values.size()));
+    sal_Int32 i = 0;
+    for (const auto& [name, value] : group.values) {
+        names.getArray()[i] = rtl::OUString::createFromAscii(name.c_str());
+        values.getArray()[i++] = value;
+    }
+    uno::Reference<beans::XMultiPropertySet>(cells, uno::UNO_QUERY_THROW)
+        ->setPropertyValues(names, values);
 }
 
 }  // namespace office

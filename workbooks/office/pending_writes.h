@@ -1,10 +1,12 @@
 #pragma once
-// Cell values, formulas and cell properties written but not yet sent to the
-// engine. They are sent together before anything reads the document, runs a
-// macro on it or saves it: values and formulas one call per rectangle of
-// neighbouring cells, each property once for all the cells that take it.
+// Cell values, formulas and cell properties on their way to the engine. Batched, they wait and
+// are sent together before anything reads the document, runs a macro on it or saves it: values
+// and formulas one call per rectangle of neighbouring cells, each property value once for all
+// the cells that take it. One by one, each is sent at once with the plain call for it: the
+// straightforward way that the batched one must give the same workbook as.
 
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/uno/Any.hxx>
@@ -15,25 +17,28 @@
 #include <vector>
 
 #include "workbooks/office/cell_address.h"
+#include "workbooks/office/office.h"
 
 namespace office {
 
 class PendingWrites {
   public:
-    explicit PendingWrites(com::sun::star::uno::Reference<com::sun::star::frame::XModel> document);
+    using Sheet = com::sun::star::uno::Reference<com::sun::star::table::XCellRange>;
 
-    void putValue(const com::sun::star::uno::Reference<com::sun::star::table::XCellRange>& sheet,
-                  sal_Int16 sheetIndex, CellPosition cell, const com::sun::star::uno::Any& value);
+    PendingWrites(com::sun::star::uno::Reference<com::sun::star::frame::XModel> document,
+                  Sending sending);
+
+    // A value for the cell; an empty (void) value clears its content.
+    void putValue(const Sheet& sheet, sal_Int16 sheetIndex, CellPosition cell,
+                  const com::sun::star::uno::Any& value);
     // A formula in the engine's API grammar.
-    void putFormula(const com::sun::star::uno::Reference<com::sun::star::table::XCellRange>& sheet,
-                    sal_Int16 sheetIndex, CellPosition cell, const rtl::OUString& formula);
-    // Drops the values and formulas of cells that are about to be overwritten.
-    void forget(sal_Int16 sheetIndex, CellPosition first, CellPosition last);
-    // The property for the cells between first and last; valueKey tells values
-    // apart. A property given another value while one is pending sends what is pending first.
-    void setProperty(sal_Int16 sheetIndex, CellPosition first, CellPosition last,
-                     const std::string& name, const com::sun::star::uno::Any& value,
-                     const std::string& valueKey);
+    void putFormula(const Sheet& sheet, sal_Int16 sheetIndex, CellPosition cell,
+                    const rtl::OUString& formula);
+    // The property for the cells between first and last; valueKey tells values apart. A value
+    // for cells that another value of the property waits for sends what is pending first.
+    void setProperty(const Sheet& sheet, sal_Int16 sheetIndex, CellPosition first,
+                     CellPosition last, const std::string& name,
+                     const com::sun::star::uno::Any& value, const std::string& valueKey);
     void flush();
 
   private:
@@ -45,14 +50,25 @@ class PendingWrites {
         std::vector<com::sun::star::table::CellRangeAddress> ranges;
     };
 
+    // Properties set on the same cells, by name.
+    struct PropertyGroup {
+        std::vector<com::sun::star::table::CellRangeAddress> ranges;
+        std::map<std::string, com::sun::star::uno::Any> values;
+    };
+
+    Property& pendingProperty(const com::sun::star::table::CellRangeAddress& range,
+                              const std::string& name, const com::sun::star::uno::Any& value,
+                              const std::string& valueKey);
     template <class Interface, class Content, class Send>
     void sendBlocks(std::map<Key, Content>& cells, Send send);
     void flushValues();
     void flushFormulas();
     void flushProperties();
+    void sendGroup(const PropertyGroup& group);
 
-    com::sun::star::uno::Reference<com::sun::star::frame::XModel> document_;
-    std::map<sal_Int16, com::sun::star::uno::Reference<com::sun::star::table::XCellRange>> sheets_;
+    com::sun::star::uno::Reference<com::sun::star::lang::XMultiServiceFactory> factory_;
+    Sending sending_;
+    std::map<sal_Int16, Sheet> sheets_;
     std::map<Key, com::sun::star::uno::Any> values_;
     std::map<Key, rtl::OUString> formulas_;
     std::vector<Property> properties_;

@@ -1,11 +1,9 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 
 #include "workbooks/office/document_bytes.h"
-#include "workbooks/office/macro_script.h"
 #include "workbooks/office/uno_error.h"
 #include "workbooks/office/uno_objects.h"
 
@@ -35,46 +33,43 @@ css::uno::Sequence<css::beans::PropertyValue> loadArguments(
     return arguments;
 }
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string fileNamePart(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
-}
-
 }  // namespace
 
-UnoApplication::UnoApplication(const Reference<css::uno::XComponentContext>& context)
-    : context_(context), desktop_(guarded("open the office desktop", [&] {
-          return css::frame::Desktop::create(context);
-      })) {}
+UnoApplication::UnoApplication(const Reference<css::uno::XComponentContext>& context,
+                               std::shared_ptr<OpenWorkbooks> workbooks, Sending sending)
+    : context_(context),
+      workbooks_(std::move(workbooks)),
+      sending_(sending),
+      desktop_(guarded("open the office desktop",
+                       [&] { return css::frame::Desktop::create(context); })) {}
 
 // The headless engine never asks for confirmation, and saving always overwrites.
 void UnoApplication::setDisplayAlerts(bool) {}
 
 void UnoApplication::openWorkbook(const std::string& fileName) {
-    const Reference<css::frame::XModel> document = guarded("open workbook", [&] {
-        return Reference<css::frame::XModel>(
-            desktop_->loadComponentFromURL("private:stream", "_blank", 0,
-                                           loadArguments(false, fileStream(context_, fileName))),
-            UNO_QUERY_THROW);
+    workbooks_->open(fileName, [&] {
+        return guarded("open workbook", [&] {
+            return Reference<css::frame::XModel>(
+                desktop_->loadComponentFromURL(
+                    "private:stream", "_blank", 0,
+                    loadArguments(false, fileStream(context_, fileName))),
+                UNO_QUERY_THROW);
+        });
     });
-    openWorkbooks_[lowerAscii(fileNamePart(fileName))] = document;
 }
 
 std::unique_ptr<Workbook> UnoApplication::addWorkbook(const std::string& templateFileName) {
     active_ = std::make_shared<DocumentServices>(
-        context_, guarded("add workbook", [&] {
-            return Reference<css::frame::XModel>(
-                desktop_->loadComponentFromURL(
-                    "private:stream", "_blank", 0,
-                    loadArguments(true, fileStream(context_, templateFileName))),
-                UNO_QUERY_THROW);
-        }));
+        context_,
+        guarded("add workbook",
+                [&] {
+                    return Reference<css::frame::XModel>(
+                        desktop_->loadComponentFromURL(
+                            "private:stream", "_blank", 0,
+                            loadArguments(true, fileStream(context_, templateFileName))),
+                        UNO_QUERY_THROW);
+                }),
+        sending_);
     return std::make_unique<UnoWorkbook>(active_);
 }
 
@@ -82,24 +77,16 @@ void UnoApplication::run(const std::string& macroReference, const CellValue& arg
     const std::size_t separator = macroReference.find('!');
     if (separator == std::string::npos)
         throw Error("macro reference without a workbook: " + macroReference);
-    const Reference<css::frame::XModel> macros =
-        openWorkbookNamed(macroReference.substr(0, separator));
-    const std::string macroName = macroReference.substr(separator + 1);
     guarded("run macro", [&] {
+        const OpenWorkbooks::Macro macro = workbooks_->macro(macroReference.substr(0, separator),
+                                                             macroReference.substr(separator + 1));
         activateActiveWorkbook();
         css::uno::Sequence<css::uno::Any> arguments(1);
         arguments.getArray()[0] = toAny(argument);
         css::uno::Sequence<sal_Int16> outIndexes;
         css::uno::Sequence<css::uno::Any> outArguments;
-        basicMacro(macros, macroName)->invoke(arguments, outIndexes, outArguments);
+        macro->invoke(arguments, outIndexes, outArguments);
     });
-}
-
-Reference<css::frame::XModel> UnoApplication::openWorkbookNamed(const std::string& name) const {
-    const auto found = openWorkbooks_.find(lowerAscii(name));
-    if (found == openWorkbooks_.end())
-        throw Error("workbook not open: " + name);
-    return found->second;
 }
 
 // The macro acts on the current component, which sees every value written so far.
@@ -107,8 +94,7 @@ void UnoApplication::activateActiveWorkbook() const {
     if (!active_)
         throw Error("no active workbook");
     active_->pendingWrites().flush();
-    const Reference<css::frame::XFrame> frame =
-        active_->document()->getCurrentController()->getFrame();
+    const Reference<css::frame::XFrame>& frame = active_->frame();
     frame->activate();
     desktop_->setActiveFrame(frame);
 }

@@ -2,6 +2,7 @@
 // The UNO implementations of the automation interface.
 
 #include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
@@ -15,6 +16,7 @@
 
 #include "workbooks/office/cell_address.h"
 #include "workbooks/office/office.h"
+#include "workbooks/office/open_workbooks.h"
 #include "workbooks/office/pending_writes.h"
 
 namespace office {
@@ -26,10 +28,12 @@ namespace css = com::sun::star;
 class DocumentServices {
   public:
     DocumentServices(const css::uno::Reference<css::uno::XComponentContext>& context,
-                     const css::uno::Reference<css::frame::XModel>& document);
+                     const css::uno::Reference<css::frame::XModel>& document, Sending sending);
 
     const css::uno::Reference<css::uno::XComponentContext>& context() const { return context_; }
     const css::uno::Reference<css::frame::XModel>& document() const { return document_; }
+    // The frame the workbook is shown in, asked for once.
+    const css::uno::Reference<css::frame::XFrame>& frame();
     sal_Int32 numberFormatKey(const std::string& format, const Locale& locale);
     sal_Int32 booleanFormatKey();
     bool isBooleanFormat(sal_Int32 key);
@@ -39,6 +43,7 @@ class DocumentServices {
     css::uno::Reference<css::uno::XComponentContext> context_;
     css::uno::Reference<css::frame::XModel> document_;
     css::uno::Reference<css::util::XNumberFormats> formats_;
+    css::uno::Reference<css::frame::XFrame> frame_;
     std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
     sal_Int32 booleanKey_ = -1;
     PendingWrites pending_;
@@ -88,7 +93,8 @@ class UnoWorkbook : public Workbook {
 
 class UnoApplication : public Application {
   public:
-    explicit UnoApplication(const css::uno::Reference<css::uno::XComponentContext>& context);
+    UnoApplication(const css::uno::Reference<css::uno::XComponentContext>& context,
+                   std::shared_ptr<OpenWorkbooks> workbooks, Sending sending);
 
     void setDisplayAlerts(bool display) override;
     void openWorkbook(const std::string& fileName) override;
@@ -96,12 +102,12 @@ class UnoApplication : public Application {
     void run(const std::string& macroReference, const CellValue& argument) override;
 
   private:
-    css::uno::Reference<css::frame::XModel> openWorkbookNamed(const std::string& name) const;
     void activateActiveWorkbook() const;
 
     css::uno::Reference<css::uno::XComponentContext> context_;
+    std::shared_ptr<OpenWorkbooks> workbooks_;
+    Sending sending_;
     css::uno::Reference<css::frame::XDesktop2> desktop_;
-    std::map<std::string, css::uno::Reference<css::frame::XModel>> openWorkbooks_;
     std::shared_ptr<DocumentServices> active_;
 };
 

@@ -1,10 +1,8 @@
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
-#include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
@@ -24,9 +22,6 @@ using css::uno::Reference;
 using css::uno::UNO_QUERY_THROW;
 
 namespace {
-
-constexpr sal_Int32 contentFlags = css::sheet::CellFlags::VALUE | css::sheet::CellFlags::DATETIME |
-                                   css::sheet::CellFlags::STRING | css::sheet::CellFlags::FORMULA;
 
 css::table::CellHoriJustify horizontalJustify(HorizontalAlignment alignment) {
     switch (alignment) {
@@ -83,21 +78,17 @@ Reference<css::uno::XInterface> UnoRange::cells() const {
 }
 
 void UnoRange::setProperty(const char* name, const Any& value, const std::string& valueKey) {
-    services_->pendingWrites().setProperty(sheetIndex_, first_, last_, name, value, valueKey);
+    services_->pendingWrites().setProperty(sheet_, sheetIndex_, first_, last_, name, value,
+                                           valueKey);
 }
 
-// Values wait in the document's pending values, texts turned into numbers and
+// Values go to the document's pending writes (null clears the cells), texts turned into numbers and
 // dates as Excel turns them; a boolean or a date also gets its format at once.
 void UnoRange::setValue(const CellValue& value) {
     guarded("set value", [&] {
-        PendingWrites& pending = services_->pendingWrites();
-        if (std::holds_alternative<std::monostate>(value)) {
-            pending.forget(sheetIndex_, first_, last_);
-            Reference<css::sheet::XSheetOperation>(cells(), UNO_QUERY_THROW)
-                ->clearContents(contentFlags);
-            return;
-        }
-        Any content(std::visit(Number{}, value));
+        Any content;
+        if (!std::holds_alternative<std::monostate>(value))
+            content = Any(std::visit(Number{}, value));
         if (const auto* text = std::get_if<std::string>(&value)) {
             const ExcelInput input = excelInput(*text);
             content =
@@ -105,6 +96,7 @@ void UnoRange::setValue(const CellValue& value) {
             if (input.kind == ExcelInput::Kind::Date)
                 setNumberFormatKey(services_->numberFormatKey(excelDateFormat, Locale{"pl", "PL"}));
         }
+        PendingWrites& pending = services_->pendingWrites();
         for (int row = first_.row; row <= last_.row; ++row)
             for (int column = first_.column; column <= last_.column; ++column)
                 pending.putValue(sheet_, sheetIndex_, CellPosition{column, row}, content);

@@ -53,4 +53,12 @@ XlsCell XlrdSheet::cell(const std::string& name) const {
     return found == cells_.end() ? XlsCell{} : found->second;
 }
 
+std::string workbookStreamDigest(const std::string& path) {
+    const testsupport::ProgramResult digest =
+        testsupport::runProgram("/usr/bin/python3", {WORKBOOK_STREAM_SCRIPT, path});
+    if (digest.status != 0)
+        throw std::runtime_error("xlrd cannot read " + path + ": " + digest.err);
+    return digest.out;
+}
+
 }  // namespace office::inspect

@@ -26,4 +26,8 @@ class XlrdSheet {
     std::map<std::string, XlsCell> cells_;
 };
 
+// The size and SHA-256 of the Workbook stream of an .xls file (its content without the document
+// properties, which hold the time of saving), as python3-xlrd's compound-document reader gives it.
+std::string workbookStreamDigest(const std::string& path);
+
 }  // namespace office::inspect
