@@ -5,7 +5,8 @@ Usage: make_templates.py <output-dir>
 
 Runs a private headless LibreOffice. The macro workbook holds LibreOffice Basic
 macros; the Excel 97 format cannot carry them, so it is stored in the office's
-own spreadsheet format under its .xls name (the office opens it by content).
+own spreadsheet format, as flat XML, under its .xls name (the office opens it by
+content).
 Both files are read back and checked before the script succeeds.
 """
 import os
@@ -55,6 +56,10 @@ SIGNING_ROOM = 1000  # between the table and the footer, where the examiner sign
 SIGNATURE = "Data i podpis egzaminatora: " + "\u2026" * 12
 # The helper booleans of A2 and A3 lie under the empty A1 merged with them.
 HELPER_CELLS = "A1:A3"
+
+# The office's own format as flat XML: a zipped package would have the office set up its
+# package and signature checking on first use, about 50 ms of every tabulis2 run.
+MACRO_WORKBOOK_FILTER = "OpenDocument Spreadsheet Flat XML"
 
 MACROS = """Option Explicit
 
@@ -244,7 +249,7 @@ def make_macro_workbook(office, path):
     libraries = document.BasicLibraries
     standard = libraries.getByName("Standard") if libraries.hasByName("Standard") else libraries.createLibrary("Standard")
     standard.insertByName("Makra", MACROS)
-    document.storeToURL(file_url(path), (prop("FilterName", "calc8"), prop("Overwrite", True)))
+    document.storeToURL(file_url(path), (prop("FilterName", MACRO_WORKBOOK_FILTER), prop("Overwrite", True)))
     document.close(True)
 
 
