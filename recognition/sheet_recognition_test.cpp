@@ -10,6 +10,7 @@
 
 #include "imagecore/scan_exception.h"
 #include "recognition/sheet_reading.h"
+#include "recognition/template_weight.h"
 #include "recognition/test_support/generated_sheets.h"
 
 namespace recognition {
@@ -47,6 +48,24 @@ TEST_F(SheetRecognitionTest, APictureThatIsNoTemplateIsRefusedAndTheTableKept) {
     EXPECT_THROW(TestImg::setupFromTemplate(300, emptyImage(2480, 3508)), std::runtime_error);
     EXPECT_EQ(TestImg::fields.size(), before.size());
     EXPECT_EQ(TestImg::fields[22].x, before[22].x);
+}
+
+// A blank printed too dark: its rings are too heavy for the survey's circles, and the hint says so.
+TEST_F(SheetRecognitionTest, ATemplateOfHeavyRingsIsRefusedAndTheHintSaysWhy) {
+    TestImg picture;
+    picture.readBmp("wzorzec.bmp");
+    EXPECT_EQ(ringWeightHint(picture), "");
+    TestImg heavy = picture;
+    heavy.dilateX8(1);
+    std::vector<Pair> table;
+    EXPECT_THROW(heavy.measureFields(table), std::runtime_error);
+    const std::string hint = ringWeightHint(heavy);
+    EXPECT_EQ(hint.rfind("265 of the template's rings have more than 315 pixels (up to ", 0), 0u)
+        << hint;
+    EXPECT_NE(hint.find("too dark to serve as the template; draw one instead with: sheetform "
+                        "template wzorzec.bmp"),
+              std::string::npos)
+        << hint;
 }
 
 TEST_F(SheetRecognitionTest, ReadsEveryMarkAndNumberOfDistortedSheets) {

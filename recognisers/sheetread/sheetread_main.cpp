@@ -12,8 +12,8 @@
 #include "recognisers/common/entry_protocol.h"
 #include "recognisers/common/log_file.h"
 #include "recognisers/common/next_step.h"
+#include "recognisers/common/template_setup.h"
 #include "recognisers/sheetread/sheetread_driver.h"
-#include "recognition/test_img.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         }
         {
             const recognisers::NextStep hint(recognisers::templateNextStep());
-            TestImg::setup(300);
+            recognisers::setupFromTemplate();
         }
         sheetread(250, 1000000, argv[1]);
         recognisers::requireLogWritable();

@@ -9,11 +9,11 @@
 #include "recognisers/common/entry_protocol.h"
 #include "recognisers/common/log_file.h"
 #include "recognisers/common/next_step.h"
+#include "recognisers/common/template_setup.h"
 #include "recognisers/sheetscan/scan_driver.h"
 #include "recognisers/sheetscan/stop_signals.h"
 #include "recognisers/sheetscan/twain_sane.h"
 #include "recognition/log_stream.h"
-#include "recognition/test_img.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             const std::string toolDir = commandTail(argc, argv);
             {
                 const recognisers::NextStep hint(recognisers::templateNextStep());
-                TestImg::setup(300);
+                recognisers::setupFromTemplate();
             }
             TWAIN_SelectImageSource(nullptr);
             sheetscan(nullptr, blackAndWhite, answerCount, numberLimit, toolDir);
