@@ -198,7 +198,7 @@ void ExamScorer::score(ResultRow& row, const Sheet& sheet) const {
     row.score = scoreSheet(key_, *variant, marks);
     row.questions.reserve(key_.questionCount);
     for (int q = 0; q < key_.questionCount; ++q)
-        row.questions.push_back({read[q], marks[q].marked, corrected[q], row.score->questions[q]});
+        row.questions.push_back({read[q], marks[q].marked, corrected[q]});
 }
 
 ResultRow ExamScorer::sheetRow(const Sheet& sheet) const {
@@ -226,6 +226,12 @@ void ExamScorer::grade(ResultRow& row) const {
 }
 
 std::vector<ResultRow> ExamScorer::arranged(std::vector<ResultRow> sheetRows) const {
+    if (map_.empty()) {
+        // No students: the sheets in record order, as they are.
+        for (ResultRow& row : sheetRows)
+            grade(row);
+        return sheetRows;
+    }
     std::map<std::string, std::vector<std::size_t>> byAlbum;
     std::vector<ResultRow> rows;
     for (std::size_t i = 0; i < sheetRows.size(); ++i) {

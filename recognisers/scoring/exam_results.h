@@ -31,12 +31,11 @@ struct ExamOptions {
     unsigned threads = 0;
 };
 
-// One question of a sheet: what was read, what counts, and its points.
+// One question of a sheet: what was read and what counts (its points are in the SheetScore).
 struct QuestionResult {
     QuestionMarks read;      // as the record has it (nothing for a keyed-in sheet)
     Options answer = 0;      // the options scored: the correction's, or those read as marked
     bool corrected = false;  // a correction set it
-    QuestionScore score;
 };
 
 // Why a row is as it is; the notes of the results table are made from these.
@@ -54,13 +53,14 @@ struct RowFlags {
 
 struct ResultRow {
     std::optional<Student> student;
-    int sheet = 0;                          // the record number; 0 for an absent student
-    std::string image;                      // the sheet's image name as recorded
-    SheetNumbers numbers{};                 // as recorded
-    std::optional<int> variant;             // the variant scored under, when known
-    std::optional<SheetScore> score;        // when scored
-    std::vector<QuestionResult> questions;  // the key's questions, when scored
-    std::optional<std::string> grade;       // UTF-8 grade table text
+    int sheet = 0;                    // the record number; 0 for an absent student
+    std::string image;                // the sheet's image name as recorded
+    SheetNumbers numbers{};           // as recorded
+    std::optional<int> variant;       // the variant scored under, when known
+    std::optional<SheetScore> score;  // when scored
+    // The key's questions, when scored; question q's points are score->questions[q].
+    std::vector<QuestionResult> questions;
+    std::optional<std::string> grade;  // UTF-8 grade table text
     RowFlags flags;
 
     bool duplicate() const { return !flags.otherSheets.empty(); }

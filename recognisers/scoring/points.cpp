@@ -79,11 +79,34 @@ long long roundedTenThousandths(Points points) {
 }
 
 void appendTenThousandths(std::string& out, long long tenThousandths, char separator) {
-    appendDecimal(out, tenThousandths, decimalScale, 4, separator);
+    // The results table holds millions of these: constant divisors, no string of its own.
+    char digits[32];
+    char* end = digits;
+    if (tenThousandths < 0)
+        *end++ = '-';
+    const unsigned long long magnitude =
+        tenThousandths < 0 ? 0ULL - static_cast<unsigned long long>(tenThousandths)
+                           : static_cast<unsigned long long>(tenThousandths);
+    end = std::to_chars(end, digits + sizeof digits, magnitude / 10000).ptr;
+    const auto fraction = static_cast<unsigned>(magnitude % 10000);
+    if (fraction != 0) {
+        const char places[4] = {
+            static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
+            static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
+        int count = 4;
+        while (places[count - 1] == '0')
+            --count;
+        *end++ = separator;
+        for (int i = 0; i < count; ++i)
+            *end++ = places[i];
+    }
+    out.append(digits, end);
 }
 
 std::string tenThousandthsText(long long tenThousandths, char separator) {
-    return decimalText(tenThousandths, decimalScale, 4, separator);
+    std::string text;
+    appendTenThousandths(text, tenThousandths, separator);
+    return text;
 }
 
 std::string pointsText(Points points, char separator) {

@@ -45,22 +45,22 @@ bool readAnswers(std::string_view text, SheetRecord& record) {
     return at == text.size();
 }
 
-std::optional<SheetRecord> parseRecord(std::string_view line) {
-    SheetRecord record;
+// Reads the record line into `record`; false for a malformed line.
+bool parseRecord(std::string_view line, SheetRecord& record) {
     const std::size_t imageEnd = line.find(';');
     if (imageEnd == 0 || imageEnd == std::string_view::npos)
-        return std::nullopt;
+        return false;
     record.image = line.substr(0, imageEnd);
     std::size_t at = imageEnd + 1;
     if (!readNumber(line, at, ';', record.number) || record.number < 1)
-        return std::nullopt;
+        return false;
     for (int& number : record.numbers) {
         if (!readNumber(line, at, ';', number))
-            return std::nullopt;
+            return false;
     }
     if (!readAnswers(line.substr(at), record))
-        return std::nullopt;
-    return record;
+        return false;
+    return true;
 }
 
 std::string linesText(const std::vector<int>& lines) {
@@ -105,26 +105,27 @@ void keepLastOfEachNumber(Records& records, const std::string& file) {
 // Lines parsed by one thread at least.
 constexpr std::size_t linesPerChunk = 4096;
 
-Records parseLines(const std::vector<TextLine>& lines, std::size_t begin, std::size_t end,
-                   const std::string& file) {
-    Records part;
-    part.sheets.reserve(end - begin);
+// Parses lines begin..end into sheets[begin..end], marking each line that gives a record; the
+// malformed ones are warned of.
+std::vector<InputWarning> parseLines(const std::vector<TextLine>& lines, std::size_t begin,
+                                     std::size_t end, const std::string& file,
+                                     std::vector<SheetRecord>& sheets, std::vector<char>& parsed) {
+    std::vector<InputWarning> warnings;
     for (std::size_t i = begin; i < end; ++i) {
         const TextLine& line = lines[i];
         if (trimmed(line.text).empty())
             continue;
-        std::optional<SheetRecord> record = parseRecord(line.text);
-        if (!record) {
-            part.warnings.push_back(
+        parsed[i] = parseRecord(line.text, sheets[i]);
+        if (!parsed[i]) {
+            warnings.push_back(
                 {file, line.number,
                  "wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), "
                  "pominięty"});
             continue;
         }
-        record->line = line.number;
-        part.sheets.push_back(std::move(*record));
+        sheets[i].line = line.number;
     }
-    return part;
+    return warnings;
 }
 
 }  // namespace
@@ -132,18 +133,26 @@ Records parseLines(const std::vector<TextLine>& lines, std::size_t begin, std::s
 Records readRecords(std::string_view text, const std::string& file, unsigned threads) {
     const std::vector<TextLine> lines = splitLines(text);
     threads = threads == 0 ? defaultThreads() : threads;
-    std::vector<Records> parts(chunkCount(lines.size(), threads, linesPerChunk));
-    forEachChunk(lines.size(), threads, linesPerChunk,
-                 [&](std::size_t begin, std::size_t end, unsigned chunk) {
-                     parts[chunk] = parseLines(lines, begin, end, file);
-                 });
     Records records;
     records.file = file;
-    records.sheets.reserve(lines.size());
-    for (Records& part : parts) {
-        std::move(part.sheets.begin(), part.sheets.end(), std::back_inserter(records.sheets));
-        std::move(part.warnings.begin(), part.warnings.end(), std::back_inserter(records.warnings));
+    records.sheets.resize(lines.size());
+    std::vector<char> parsed(lines.size(), 0);
+    std::vector<std::vector<InputWarning>> warnings(
+        chunkCount(lines.size(), threads, linesPerChunk));
+    forEachChunk(lines.size(), threads, linesPerChunk,
+                 [&](std::size_t begin, std::size_t end, unsigned chunk) {
+                     warnings[chunk] = parseLines(lines, begin, end, file, records.sheets, parsed);
+                 });
+    // Only the lines that gave no record are taken out; the others keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (parsed[i] && kept != i)
+            records.sheets[kept] = std::move(records.sheets[i]);
+        kept += parsed[i] ? 1 : 0;
     }
+    records.sheets.resize(kept);
+    for (std::vector<InputWarning>& part : warnings)
+        std::move(part.begin(), part.end(), std::back_inserter(records.warnings));
     keepLastOfEachNumber(records, file);
     std::stable_sort(records.warnings.begin(), records.warnings.end(),
                      [](const InputWarning& a, const InputWarning& b) { return a.line < b.line; });

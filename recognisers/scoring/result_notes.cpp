@@ -69,15 +69,17 @@ void addSheetNotes(const ResultRow& row, Notes& notes) {
 void addQuestionNotes(const ResultRow& row, Notes& notes) {
     std::vector<int> doubles;
     std::vector<int> ambiguous;
-    for (std::size_t q = 0; q < row.questions.size(); ++q) {
+    const std::size_t questions = row.score ? row.questions.size() : 0;
+    for (std::size_t q = 0; q < questions; ++q) {
         const QuestionResult& question = row.questions[q];
         const int number = static_cast<int>(q) + 1;
         if (question.corrected && !row.flags.keyedIn)
             notes.add("poprawiono pytanie " + std::to_string(number) + ": odczyt " +
                       readingText(question.read) + ", poprawka " + optionsText(question.answer));
-        if (question.score.outcome == Outcome::doubleMark)
+        const QuestionScore& score = row.score->questions[q];
+        if (score.outcome == Outcome::doubleMark)
             doubles.push_back(number);
-        if (question.score.ambiguous)
+        if (score.ambiguous)
             ambiguous.push_back(number);
     }
     if (!doubles.empty())

@@ -7,23 +7,28 @@ namespace {
 
 constexpr Options A = 1, B = 2, C = 4;
 
-QuestionResult question(Outcome outcome, bool ambiguous = false) {
-    QuestionResult result;
-    result.score.outcome = outcome;
-    result.score.ambiguous = ambiguous;
-    return result;
+// Adds a scored question with its outcome to the row.
+void addQuestion(ResultRow& row, Outcome outcome, bool ambiguous = false) {
+    if (!row.score)
+        row.score = SheetScore{};
+    QuestionScore score;
+    score.outcome = outcome;
+    score.ambiguous = ambiguous;
+    row.score->questions.push_back(score);
+    row.questions.emplace_back();
 }
 
 TEST(ResultNotes, NameEveryReasonAndQuestionToLookAt) {
     ResultRow row;
     row.sheet = 7;
     row.variant = 1;
-    row.score = SheetScore{};
+    addQuestion(row, Outcome::right);
+    addQuestion(row, Outcome::doubleMark);
+    addQuestion(row, Outcome::blank, true);
+    addQuestion(row, Outcome::doubleMark, true);
     row.score->marksBeyond = true;
     row.flags.otherSheets = {9, 12};
     row.flags.studentCorrected = true;
-    row.questions = {question(Outcome::right), question(Outcome::doubleMark),
-                     question(Outcome::blank, true), question(Outcome::doubleMark, true)};
     row.questions[0].corrected = true;
     row.questions[0].read = {0, C};
     row.questions[0].answer = A | B;
@@ -53,7 +58,7 @@ TEST(ResultNotes, TellWhyASheetHasNoStudent) {
               "bez klucza: nie oceniono");
     ResultRow keyedIn;
     keyedIn.flags.unassigned = keyedIn.flags.keyedIn = keyedIn.flags.unread = true;
-    keyedIn.questions = {question(Outcome::right)};
+    addQuestion(keyedIn, Outcome::right);
     keyedIn.questions[0].corrected = true;  // keyed in: not listed question by question
     EXPECT_EQ(notesText(keyedIn),
               "karta nieprzypisana: nieodczytana, bez studenta w poprawkach; odpowiedzi wpisane w "

@@ -61,8 +61,8 @@ void writeRowCells(const scoring::ResultRow& row, int questions, CellWriter& wri
     }
     textOrEmpty(writer, scoring::notesText(row));
     for (int q = 0; q < questions; ++q) {
-        if (row.score && !row.questions[q].score.leftOut)
-            writer.number(scoring::roundedTenThousandths(row.questions[q].score.points));
+        if (row.score && !row.score->questions[q].leftOut)
+            writer.number(scoring::roundedTenThousandths(row.score->questions[q].points));
         else
             writer.empty();
     }

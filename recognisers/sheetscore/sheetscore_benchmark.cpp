@@ -154,5 +154,3 @@ BENCHMARK(WorkbookBySheetscore)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 BENCHMARK(WorkbookByBareC)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

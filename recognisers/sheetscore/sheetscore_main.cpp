@@ -5,6 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/sheetscore/score_options.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv) {
     platform::reportWriteFailuresAsErrors();
+    // A large exam's records and results are tens of megabytes: kept in the heap, by huge pages.
+    platform::keepPageMemoryInHeap();
     if (program_info::answerInfoRequest(argc, argv, {"sheetscore", sheetscore::usage}))
         return sheetscore::done;
     sheetscore::Options options;
