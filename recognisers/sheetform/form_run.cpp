@@ -20,7 +20,7 @@ std::string caption(const FormWording& wording, SheetCode code) {
 // The variant of the question paper the student holds: that of their sheets in the maps, or, when
 // no map names them, what a run for the whole protocol gives them.
 int variantOf(const std::string& album, int position, int variants,
-              const std::vector<IssuedSheet>& issued, std::vector<std::string>& warnings) {
+              const std::vector<IssuedSheet>& issued, const Warn& warn) {
     const IssuedSheet* first = nullptr;
     for (const IssuedSheet& sheet : issued) {
         if (sheet.album != album)
@@ -36,17 +36,16 @@ int variantOf(const std::string& album, int position, int variants,
     if (first)
         return first->code.variant;
     const int variant = position % variants;
-    warnings.push_back(
-        std::string("warning: no sheet map beside the forms names the student of album number ") +
-        album + ": variant " + scoring::variantLetter(variant) +
-        ", by the student's place in the protocol");
+    warn(std::string("warning: no sheet map beside the forms names the student of album number ") +
+         album + ": variant " + scoring::variantLetter(variant) +
+         ", by the student's place in the protocol");
     return variant;
 }
 
 // The students to print, each with their place in the grade sheet's order.
 std::vector<std::pair<scoring::Student, int>> chosenStudents(const Options& options,
-                                                             std::vector<std::string>& warnings) {
-    const std::vector<scoring::Student> all = protocolStudents(*options.students, warnings);
+                                                             const Warn& warn) {
+    const std::vector<scoring::Student> all = protocolStudents(*options.students, warn);
     std::vector<std::pair<scoring::Student, int>> chosen;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!options.only || all[i].album == *options.only)
@@ -58,19 +57,18 @@ std::vector<std::pair<scoring::Student, int>> chosenStudents(const Options& opti
     return chosen;
 }
 
-FormRun studentForms(const Options& options, const FormWording& wording) {
+FormRun studentForms(const Options& options, const FormWording& wording, const Warn& warn) {
     FormRun run;
     run.kind = FormKind::perStudent;
-    const auto chosen = chosenStudents(options, run.warnings);
+    const auto chosen = chosenStudents(options, warn);
     checkPageCount(chosen.size());
     const auto issued = issuedSheets(fs::absolute(options.file).parent_path());
-    int serial =
-        firstSerial(options.serialFrom, static_cast<int>(chosen.size()), issued, run.warnings);
+    int serial = firstSerial(options.serialFrom, static_cast<int>(chosen.size()), issued, warn);
     run.map.emplace();
     for (const auto& [student, position] : chosen) {
-        const int variant = options.only ? variantOf(student.album, position, options.variants,
-                                                     issued, run.warnings)
-                                         : position % options.variants;
+        const int variant = options.only
+                                ? variantOf(student.album, position, options.variants, issued, warn)
+                                : position % options.variants;
         const SheetCode code{serial++, variant};
         run.pages.push_back({scoring::encodeSheetCode(code), caption(wording, code), student});
         run.map->push_back({code, student});
@@ -78,11 +76,11 @@ FormRun studentForms(const Options& options, const FormWording& wording) {
     return run;
 }
 
-FormRun serialForms(const Options& options, const FormWording& wording) {
+FormRun serialForms(const Options& options, const FormWording& wording, const Warn& warn) {
     FormRun run;
     checkPageCount(options.pageCount < 0 ? 0 : static_cast<std::size_t>(options.pageCount));
     const auto issued = issuedSheets(fs::absolute(options.file).parent_path());
-    const int first = firstSerial(options.serialFrom, options.pageCount, issued, run.warnings);
+    const int first = firstSerial(options.serialFrom, options.pageCount, issued, warn);
     run.map.emplace();
     for (int page = 0; page < options.pageCount; ++page) {
         const SheetCode code{first + page, page % options.variants};
@@ -102,12 +100,12 @@ FormRun givenForms(const Options& options, const FormWording& wording) {
 
 }  // namespace
 
-FormRun planForms(const Options& options, const FormWording& wording) {
+FormRun planForms(const Options& options, const FormWording& wording, const Warn& warn) {
     switch (options.numbers) {
         case Options::Numbers::students:
-            return studentForms(options, wording);
+            return studentForms(options, wording, warn);
         case Options::Numbers::serial:
-            return serialForms(options, wording);
+            return serialForms(options, wording, warn);
         case Options::Numbers::none:
         case Options::Numbers::given:
             break;

@@ -58,7 +58,7 @@ std::vector<IssuedSheet> issuedSheets(const fs::path& directory) {
 }
 
 int firstSerial(std::optional<int> from, int count, const std::vector<IssuedSheet>& issued,
-                std::vector<std::string>& warnings) {
+                const Warn& warn) {
     int largest = 0;
     for (const IssuedSheet& sheet : issued)
         largest = std::max(largest, sheet.code.serial);
@@ -83,8 +83,8 @@ int firstSerial(std::optional<int> from, int count, const std::vector<IssuedShee
             range.first == range.second
                 ? "serial " + std::to_string(range.first)
                 : "serials " + std::to_string(range.first) + "-" + std::to_string(range.second);
-        warnings.push_back("warning: the " + serials + " of " + map +
-                           " printed again: two sheets of one exam carry the same numbers");
+        warn("warning: the " + serials + " of " + map +
+             " printed again: two sheets of one exam carry the same numbers");
     }
     return first;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "recognisers/scoring/sheet_code.h"
+#include "recognisers/sheetform/warnings.h"
 
 namespace sheetform {
 
@@ -26,10 +27,10 @@ struct IssuedSheet {
 std::vector<IssuedSheet> issuedSheets(const std::filesystem::path& directory);
 
 // The first serial of a run of `count` coded sheets: `from` when given, otherwise one after the
-// largest serial issued (1 when none is). A `from` whose run meets the serials of a map adds a
-// warning naming the map. Throws std::invalid_argument when the run would pass the largest
+// largest serial issued (1 when none is). A `from` whose run meets the serials of a map is
+// warned about, naming the map. Throws std::invalid_argument when the run would pass the largest
 // serial.
 int firstSerial(std::optional<int> from, int count, const std::vector<IssuedSheet>& issued,
-                std::vector<std::string>& warnings);
+                const Warn& warn);
 
 }  // namespace sheetform

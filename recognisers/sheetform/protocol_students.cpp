@@ -31,8 +31,11 @@ void check(const std::vector<scoring::Student>& students, const std::string& pat
     std::map<std::string, const scoring::Student*> albums;
     for (const scoring::Student& s : students) {
         if (s.album.empty())
-            throw std::invalid_argument(path + ": the student " + named(s) +
-                                        " has no album number (numerAlbumu)");
+            throw std::invalid_argument(
+                path +
+                ": a student row without an album number "
+                "(numerAlbumu)" +
+                (s.surname.empty() && s.firstName.empty() ? std::string() : ", for " + named(s)));
         if (s.surname.empty() && s.firstName.empty())
             throw std::invalid_argument(path + ": the student of album number " + s.album +
                                         " has no name (nazwisko, imie)");
@@ -46,14 +49,12 @@ void check(const std::vector<scoring::Student>& students, const std::string& pat
 
 }  // namespace
 
-std::vector<scoring::Student> protocolStudents(const std::string& path,
-                                               std::vector<std::string>& warnings) {
+std::vector<scoring::Student> protocolStudents(const std::string& path, const Warn& warn) {
     if (!protocols::PlikIstnieje(path))
         throw std::runtime_error("cannot read " + path + ": no such file");
     TProtokol protocol(path);
     for (const protocols::TOstrzezenie& warning : protocol.Ostrzezenia)
-        warnings.push_back(path + ":" + std::to_string(warning.Linia) +
-                           ": ostrzeżenie: " + utf8(warning.Opis));
+        warn(path + ":" + std::to_string(warning.Linia) + ": ostrzeżenie: " + utf8(warning.Opis));
     // The grade sheet lists the rows as they stand sorted.
     protocol.Studenci.Posortuj();
     std::vector<scoring::Student> students;

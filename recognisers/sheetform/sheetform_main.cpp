@@ -33,8 +33,9 @@ void writeNewMap(const std::string& name, const std::vector<scoring::StudentShee
 // Everything that can be refused is refused before a file is made.
 void printForms(const sheetform::Options& options) {
     const std::string mapName = sheetform::sheetMapName(options.file);
-    const sheetform::FormRun run =
-        sheetform::planForms(options, sheetform::wordingFor(options.language));
+    const sheetform::FormRun run = sheetform::planForms(
+        options, sheetform::wordingFor(options.language),
+        [](const std::string& line) { std::cerr << "sheetform: " << line << "\n"; });
     if (run.map &&
         std::filesystem::symlink_status(mapName).type() != std::filesystem::file_type::not_found)
         throw std::runtime_error(
@@ -46,8 +47,6 @@ void printForms(const sheetform::Options& options) {
     for (const sheetform::PageContent& page : run.pages)
         pages.push_back(artwork.prepare(page));
     sheetform::checkFormsReadBack(artwork, pages);
-    for (const std::string& warning : run.warnings)
-        std::cerr << "sheetform: " << warning << "\n";
     platform::replaceOutputFile(
         options.file,
         [&](const std::string& path) {

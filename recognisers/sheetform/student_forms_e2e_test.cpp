@@ -176,13 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"1", "Nowak", "Anna"}, {"", "Lis", "Jan"}},
                      {},
                      2,
-                     "zly.txt: the student \"Jan Lis\" has no album number (numerAlbumu)"},
+                     "zly.txt: a student row without an album number (numerAlbumu), for \"Jan "
+                     "Lis\""},
         ProtocolCase{"noSuchStudent",
                      {{"1", "Nowak", "Anna"}},
                      {"--only", "2"},
                      2,
                      "zly.txt has no student of album number 2"}),
     testsupport::CaseName());
+
+// Saved by a Linux editor: one line as tabulis2 reads it, so no students; the reader's warning
+// says why before the refusal.
+TEST_F(StudentForms, AProtocolWithLineFeedsOnlyIsRefusedAfterTheWarningThatSaysWhy) {
+    testsupport::writeFile(dir / "lf.txt",
+                           "[Naglowek]\nDaneRekordu=numerAlbumu;nazwisko;imie\n[ListaStudentow]\n"
+                           "1;Nowak;Anna\n");
+    const auto run = runProgram(sheetform, {"forms", "karty.pdf", "--students", "lf.txt"}, dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, HasSubstr("sheetform: lf.txt:1: ostrzeżenie: plik ma końce wierszy LF"));
+    EXPECT_THAT(
+        run.err,
+        HasSubstr("\nsheetform: lf.txt: a student row without an album number (numerAlbumu)\n"));
+    EXPECT_FALSE(fs::exists(dir / "karty.pdf"));
+}
 
 TEST_F(StudentForms, AMissingProtocolCannotBeRead) {
     const auto run = runProgram(sheetform, {"forms", "karty.pdf", "--students", "brak.txt"}, dir);
