@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format git ccache
   clang libclang-rt-14-dev python3-clang-14
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libtiff-dev libtiff-tools libicu-dev libleptonica-dev
+  libpng-dev libtiff-dev libtiff-tools libicu-dev libleptonica-dev libjpeg-dev
   libsane-dev libsane1 sane-utils
   libreoffice-calc-nogui libreoffice-script-provider-python libreoffice-dev poppler-utils
   python3 python3-uno python3-xlrd locales

@@ -7,6 +7,7 @@
 #include "imagecore/largest_sheet.h"
 #include "platform/regular_file.h"
 #include "platform/stdio_file.h"
+#include "sheetnormalise/jpeg_pix.h"
 #include "sheetnormalise/picture_source.h"
 #include "sheetnormalise/png_pix.h"
 #include "sheetnormalise/raster_pix.h"
@@ -93,24 +94,13 @@ Space2d::Set normaliseRaster(const Raster& raster) {
 Space2d::Set normaliseJpeg(const unsigned char* bytes, std::size_t size, double widthInches,
                            double heightInches, const std::string& name) {
     silenceLeptonica();
-    int width = 0;
-    int height = 0;
-    int samples = 0;
-    int ycck = 0;
-    int cmyk = 0;
-    if (readHeaderMemJpeg(bytes, size, &width, &height, &samples, &ycck, &cmyk) != 0)
-        throw std::runtime_error(name + " is not a readable JPEG picture");
-    if ((samples != 1 && samples != 3) || ycck != 0 || cmyk != 0)
-        throw std::runtime_error(name + " is a JPEG picture of " + std::to_string(samples) +
-                                 " colour channels");
-    requireWithinLargestSheet(width, height, name);
-    const double dpiX = width / widthInches;
-    const double dpiY = height / heightInches;
-    requireTaken(width, height, dpiX, dpiY, name);
-    int warnings = 0;
-    const PixHandle pix(pixReadMemJpeg(bytes, size, 0, 1, &warnings, 0));
-    if (!pix || warnings != 0)
-        throw std::runtime_error(name + " is truncated or corrupt");
+    double dpiX = 0;
+    double dpiY = 0;
+    const PixHandle pix = pixOfJpeg(bytes, size, name, [&](int width, int height) {
+        dpiX = width / widthInches;
+        dpiY = height / heightInches;
+        requireTaken(width, height, dpiX, dpiY, name);
+    });
     return sheetPicture(pix.get(), dpiX, dpiY, name);
 }
 

@@ -46,6 +46,10 @@ Space2d::Set normaliseFile(const std::string& path, int page = 0);
 Space2d::Set normaliseJpeg(const unsigned char* bytes, std::size_t size, double widthInches,
                            double heightInches, const std::string& name);
 
+// True when a JPEG's data decodes without a fault: not cut short, no damaged code (checked at an
+// eighth of its size, which decodes every code but spares most of the work).
+bool jpegDecodesWithoutFault(const unsigned char* bytes, std::size_t size);
+
 // The number of pages of a TIFF file (1 for any other picture file).
 int pageCount(const std::string& path);
 

@@ -280,6 +280,7 @@ struct RefusedJpegCase {
     std::string bytes;
     double widthInches;
     const char* says;
+    bool decodesWithoutFault;
 };
 
 void PrintTo(const RefusedJpegCase& c, std::ostream* os) {
@@ -288,16 +289,21 @@ void PrintTo(const RefusedJpegCase& c, std::ostream* os) {
 
 class RefusedJpeg : public testing::TestWithParam<RefusedJpegCase> {};
 
-TEST_P(RefusedJpeg, FailsWithATextSayingWhy) {
+// The text is the only word: libjpeg's own messages never reach standard error.
+TEST_P(RefusedJpeg, FailsWithATextSayingWhyAndNothingElse) {
     const std::string& bytes = GetParam().bytes;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    testing::internal::CaptureStderr();
     try {
-        sheetnormalise::normaliseJpeg(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                      bytes.size(), GetParam().widthInches, 1, "the picture");
+        sheetnormalise::normaliseJpeg(data, bytes.size(), GetParam().widthInches, 1, "the picture");
         ADD_FAILURE() << "taken";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind(std::string("the picture ") + GetParam().says, 0), 0u)
             << e.what();
     }
+    EXPECT_EQ(sheetnormalise::jpegDecodesWithoutFault(data, bytes.size()),
+              GetParam().decodesWithoutFault);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // The grey card at 300 dpi (400 x 300 pixels) as JPEG bytes, or PNG bytes.
@@ -317,13 +323,13 @@ std::string jpegEndingHalfway() {
 INSTANTIATE_TEST_SUITE_P(
     Jpegs, RefusedJpeg,
     testing::Values(RefusedJpegCase{"PngBytes", cardBytes("card.png"), 4.0 / 3,
-                                    "is not a readable JPEG picture"},
+                                    "is not a readable JPEG picture", false},
                     RefusedJpegCase{"CutShort", cardBytes("card.jpg").substr(0, 2000), 4.0 / 3,
-                                    "is truncated or corrupt"},
+                                    "is truncated or corrupt", false},
                     RefusedJpegCase{"EndingHalfway", jpegEndingHalfway(), 4.0 / 3,
-                                    "is truncated or corrupt"},
+                                    "is truncated or corrupt", false},
                     RefusedJpegCase{"ShownAt72DpiAcross", cardBytes("card.jpg"), 400.0 / 72,
-                                    "is scanned at 72 x 300 dpi"}),
+                                    "is scanned at 72 x 300 dpi", true}),
     testsupport::CaseName());
 
 }  // namespace

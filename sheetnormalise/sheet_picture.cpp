@@ -1,6 +1,8 @@
 #include "sheetnormalise/sheet_picture.h"
 
+#include <cerrno>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
@@ -39,6 +41,8 @@ constexpr int smallestSide = thresholdReduction * (2 * sauvolaHalfWindow + 3);  
 constexpr int cleanGreyThreshold = 128;
 
 PixHandle checked(PIX* pix, const std::string& name, const char* step) {
+    if (pix == nullptr && errno == ENOMEM)
+        throw std::bad_alloc();
     if (pix == nullptr)
         throw std::runtime_error(name + ": " + step + " failed");
     return PixHandle(pix);
@@ -130,10 +134,10 @@ Space2d::Set thresholdedGrey(PIX* grey, float factor, const std::string& name) {
     const PixHandle quarter =
         checked(pixScaleAreaMap2(half.get()), name, "reducing for the threshold");
     PIX* reducedThreshold = nullptr;
-    if (pixSauvolaBinarize(quarter.get(), sauvolaHalfWindow, factor, 1, nullptr, nullptr,
-                           &reducedThreshold, nullptr) != 0)
-        throw std::runtime_error(name + ": thresholding failed");
-    const PixHandle threshold(reducedThreshold);
+    pixSauvolaBinarize(quarter.get(), sauvolaHalfWindow, factor, 1, nullptr, nullptr,
+                       &reducedThreshold, nullptr);
+    // Short of memory, Leptonica can return success without the threshold.
+    const PixHandle threshold = checked(reducedThreshold, name, "thresholding");
     return thresholdedByEnlargedMap(grey, threshold.get());
 }
 

@@ -1,0 +1,21 @@
+// JPEG data decoded with libjpeg straight into Leptonica pictures: its warnings (data cut short,
+// damaged codes) are counted and never printed, where Leptonica's own reader lets libjpeg print
+// them on standard error. (`jpegDecodesWithoutFault` of sheet_normalise.h is made here too.)
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "sheetnormalise/pix_handle.h"
+
+namespace sheetnormalise {
+
+// The picture of a grey or YCbCr JPEG: grey as 8 bits, colour as 32-bit RGB. Before pixels are
+// allocated, the size is checked against the largest sheet and handed to `accept`, which throws
+// when the picture is not taken. Throws std::runtime_error naming `name` when the data is no such
+// JPEG, or decodes with a warning.
+PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::string& name,
+                    const std::function<void(int width, int height)>& accept);
+
+}  // namespace sheetnormalise
