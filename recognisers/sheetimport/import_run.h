@@ -14,9 +14,17 @@ inline constexpr int importUsage = 2;
 inline constexpr int importUnwritable = 3;  // a page or the state file could not be written
 inline constexpr int importLocked = 4;      // another run works in the directory; nothing done
 
-// Imports the files into the working directory under its lock. Progress goes to `progress`
-// when given (a terminal), failures to `errors`, the summary to `summary`. Returns the status.
-int importFiles(const std::vector<std::string>& files, std::ostream* progress,
-                std::ostream& summary, std::ostream& errors);
+// Where an import tells what it does.
+struct ImportOutput {
+    std::ostream* progress;  // a line of progress, on a terminal; null without one
+    std::ostream& summary;   // what was stored, and the files not imported
+    std::ostream& errors;    // each failure, on a line of its own
+    // The tool directory, when the summary ends with the next step (on a terminal); else empty.
+    std::string nextStepToolDir;
+};
+
+// Imports the files into the working directory under its lock; returns the status. The import
+// stops at the first file or page that cannot be read or stored.
+int importFiles(const std::vector<std::string>& files, const ImportOutput& output);
 
 }  // namespace sheetimport

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Batches, SheetimportBatch,
 struct Damage {
     const char* name;
     fs::path (SheetimportRun::*make)(const std::vector<Sheet>&) const;
-    const char* script;  // damages the second page of the file argv[1] in place
+    std::string script;  // damages the second page of the file argv[1] in place
 };
 
 void PrintTo(const Damage& d, std::ostream* os) {
@@ -204,16 +204,18 @@ TEST_P(SheetimportDamage, StopsAtTheDamagedPageKeepingTheEarlierOnes) {
 
     const ProgramResult run = sheetimport({batch.string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Stored 1 page as skaner0001.png.\n");
+    EXPECT_EQ(run.out, "Stored 1 page as skaner0001.png.\nNot imported: " + batch.string() +
+                           " (pages 2 to 3).\n");
     EXPECT_EQ(run.err.rfind("sheetimport: cannot read " + batch.string() + ", page 2: ", 0), 0u)
         << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(readFile(dir / "lastRecordNumber.txt"), "1\n");
     EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(sheets[0].tiff));
     EXPECT_FALSE(fs::exists(dir / "skaner0002.png"));
 }
 
 // Zeros in the middle of the second page's coded data break its CCITT G4 code.
-const char* const damagePdf =
+const std::string damagePdf =
     "import sys, pikepdf\n"
     "pdf = pikepdf.open(sys.argv[1], allow_overwriting_input=True)\n"
     "image = list(pdf.pages[1].images.values())[0]\n"
@@ -222,28 +224,113 @@ const char* const damagePdf =
     "image.write(bytes(data), filter=image.Filter, decode_parms=image.DecodeParms)\n"
     "pdf.save(sys.argv[1])\n";
 
-// The second page's strip is moved beyond the end of the file.
-const char* const damageTiff =
+// The entries of the second page's directory in the TIFF file argv[1]: `data`, the byte order `e`
+// and `entry(tag)`, the offset of an entry.
+const std::string tiffSecondPage =
     "import sys, struct\n"
-    "with open(sys.argv[1], 'r+b') as f:\n"
-    "    data = f.read()\n"
-    "    e = '<' if data[:2] == b'II' else '>'\n"
-    "    def entries(ifd):\n"
-    "        return struct.unpack(e + 'H', data[ifd:ifd + 2])[0]\n"
-    "    first = struct.unpack(e + 'I', data[4:8])[0]\n"
-    "    after = first + 2 + 12 * entries(first)\n"
-    "    second = struct.unpack(e + 'I', data[after:after + 4])[0]\n"
+    "f = open(sys.argv[1], 'r+b')\n"
+    "data = f.read()\n"
+    "e = '<' if data[:2] == b'II' else '>'\n"
+    "def entries(ifd):\n"
+    "    return struct.unpack(e + 'H', data[ifd:ifd + 2])[0]\n"
+    "first = struct.unpack(e + 'I', data[4:8])[0]\n"
+    "after = first + 2 + 12 * entries(first)\n"
+    "second = struct.unpack(e + 'I', data[after:after + 4])[0]\n"
+    "def entry(tag):\n"
     "    for k in range(entries(second)):\n"
-    "        entry = second + 2 + 12 * k\n"
-    "        if struct.unpack(e + 'H', data[entry:entry + 2])[0] == 273:\n"
-    "            f.seek(entry + 8)\n"
-    "            f.write(struct.pack(e + 'I', len(data) + 4096))\n";
+    "        at = second + 2 + 12 * k\n"
+    "        if struct.unpack(e + 'H', data[at:at + 2])[0] == tag:\n"
+    "            return at\n"
+    "def value(tag):\n"
+    "    return struct.unpack(e + 'I', data[entry(tag) + 8:entry(tag) + 12])[0]\n";
+
+// The second page's strip is moved beyond the end of the file.
+const std::string damageTiff = tiffSecondPage +
+                               "f.seek(entry(273) + 8)\n"
+                               "f.write(struct.pack(e + 'I', len(data) + 4096))\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, SheetimportDamage,
     testing::Values(Damage{"PdfPageWithBrokenCode", &SheetimportRun::pdfOf, damagePdf},
                     Damage{"TiffPageWithBrokenCode", &SheetimportRun::multiPageTiffOf, damageTiff}),
     testsupport::CaseName());
+
+// Files and pages after a failure are named in the summary, so that nothing goes missing unseen.
+TEST_F(SheetimportRun, EveryFileFromTheFailedPageOnIsNamedAsNotImported) {
+    const std::vector<Sheet> sheets = drawSheets(3, 26);
+    const fs::path damaged = pdfOf(sheets);
+    runPython(damagePdf, {damaged.string()});
+    const fs::path png = inputs / "last.png";
+    runPython("import sys\nfrom PIL import Image\nImage.open(sys.argv[1]).save(sys.argv[2])\n",
+              {sheets[2].tiff.string(), png.string()});
+    const ProgramResult run =
+        sheetimport({sheets[0].tiff.string(), damaged.string(), png.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Stored 2 pages as skaner0001.png to skaner0002.png.\nNot imported: " +
+                           damaged.string() + " (pages 2 to 3), " + png.string() + ".\n");
+}
+
+// What a terminal shows of sheetimport's output and errors together, its line ends as "\r\n".
+const char* const onATerminal =
+    "import os, pty, sys\n"
+    "pid, fd = pty.fork()\n"
+    "if pid == 0:\n"
+    "    os.execv(sys.argv[1], sys.argv[1:])\n"
+    "shown = b''\n"
+    "while True:\n"
+    "    try:\n"
+    "        data = os.read(fd, 65536)\n"
+    "    except OSError:\n"
+    "        break\n"
+    "    if not data:\n"
+    "        break\n"
+    "    shown += data\n"
+    "status = os.waitpid(pid, 0)[1]\n"
+    "sys.stdout.buffer.write(shown)\n"
+    "sys.exit(os.waitstatus_to_exitcode(status))\n";
+
+// On a terminal the progress line is ended before an error, and the summary ends with the next
+// step: sheetread with the tool directory.
+TEST_F(SheetimportRun, OnATerminalErrorsStartALineAndTheSummaryEndsWithTheNextStep) {
+    const std::vector<Sheet> sheets = drawSheets(3, 27);
+    const fs::path damaged = pdfOf(sheets);
+    runPython(damagePdf, {damaged.string()});
+    const std::string tools = fs::canonical(toolDir).string();
+    const auto shown = [&](const std::string& file) {
+        return runProgram(python, {"-c", onATerminal, toolDir + "/sheetimport", file}, dir).out;
+    };
+    const std::string failed = shown(damaged.string());
+    EXPECT_NE(failed.find("stored as skaner0001.png\x1b[K\r\nsheetimport: cannot read " +
+                          damaged.string() + ", page 2: "),
+              std::string::npos)
+        << failed;
+    const std::string next =
+        "Next: repair or scan again what was not imported, import it, then "
+        "run sheetread " +
+        tools + "\r\n";
+    EXPECT_TRUE(failed.ends_with(next)) << failed;
+    const std::string stored = shown(sheets[0].tiff.string());
+    EXPECT_TRUE(
+        stored.ends_with("Stored 1 page as skaner0002.png.\r\nNext: sheetread " + tools + "\r\n"))
+        << stored;
+}
+
+// After `--` every argument is a file, one that starts with "-" too; before it such an
+// argument is an option, and one that does not exist is refused with the usage.
+TEST_F(SheetimportRun, DoubleDashEndsTheOptions) {
+    const std::vector<Sheet> sheets = drawSheets(1, 28);
+    fs::copy_file(sheets[0].tiff, dir / "-first.tif");
+    const ProgramResult refused = sheetimport({"-first.tif"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("sheetimport: unknown option -first.tif\nUsage: sheetimport", 0),
+              0u)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(dir / "skaner0001.png"));
+    const ProgramResult stored = sheetimport({"--", "-first.tif"});
+    EXPECT_EQ(stored.status, 0) << stored.err;
+    EXPECT_EQ(stored.out, "Stored 1 page as skaner0001.png.\n");
+    EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(sheets[0].tiff));
+}
 
 // While a run holds the directory (sheetimport, sheetread or sheetscan), a second import is
 // refused at once and changes nothing.
@@ -304,7 +391,8 @@ TEST_F(SheetimportRun, FileThatIsNoPictureIsNamedAndNothingIsStored) {
     writeFile(inputs / "notes.txt", "not a picture");
     const ProgramResult run = sheetimport({(inputs / "notes.txt").string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "No page was stored.\n");
+    EXPECT_EQ(run.out,
+              "No page was stored.\nNot imported: " + (inputs / "notes.txt").string() + ".\n");
     EXPECT_EQ(run.err.rfind("sheetimport: cannot read " + (inputs / "notes.txt").string(), 0), 0u)
         << run.err;
     EXPECT_FALSE(fs::exists(dir / "lastRecordNumber.txt"));
