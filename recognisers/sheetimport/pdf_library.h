@@ -1,13 +1,16 @@
 // Poppler's process-wide set-up, and the faults it reports while a page is read.
 #pragma once
 
+#include <string>
+
 namespace sheetimport {
 
-// Sets up poppler once; what it reports goes unseen, but its faults are counted.
+// Sets up poppler once; what it reports goes unseen, but its faults are kept.
 void setUpPdfLibrary();
 
-// Errors reported since the last call (syntax errors, I/O, unimplemented features, internal
-// errors; not the warnings of what poppler works around).
-int takePdfFaults();
+// The first error reported since the last call (syntax errors, I/O, unimplemented features,
+// internal errors; not the warnings of what poppler works around), its unprintable characters as
+// '?'; empty when there was none.
+std::string takePdfFault();
 
 }  // namespace sheetimport

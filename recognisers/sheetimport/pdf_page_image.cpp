@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "imagecore/largest_sheet.h"
+#include "recognisers/sheetimport/stream_budget.h"
 
 namespace sheetimport {
 
@@ -13,6 +18,9 @@ namespace {
 
 // Share of the page an image must cover to be taken for the page.
 constexpr double minCover = 0.95;
+
+// The text rendering mode that neither fills nor strokes nor clips.
+constexpr int invisibleText = 3;
 
 // True when the image stands upright (not turned, not mirrored) and covers the page; its size
 // on the page goes to `placement`.
@@ -50,12 +58,45 @@ bool isPlainJpeg(Stream* str, GfxImageColorMap* colorMap) {
     return true;
 }
 
+// Decoders that read all the data in front of them before the first row.
+bool readsAllItsData(const Stream* str) {
+    const StreamKind kind = str->getKind();
+    return kind == strDCT || kind == strJPX || kind == strJBIG2;
+}
+
+std::size_t rowBytes(int width, int comps, int bits) {
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(comps) *
+                static_cast<std::size_t>(bits) +
+            7) /
+           8;
+}
+
+// An inline image's data stands in the page's content: read past it, as far as it goes.
+void skipInlineData(Stream* str, std::size_t bytes) {
+    unsigned char buffer[4096];
+    str->reset();
+    while (bytes > 0) {
+        const int got = str->doGetChars(static_cast<int>(std::min(bytes, sizeof buffer)), buffer);
+        if (got <= 0)
+            break;
+        bytes -= static_cast<std::size_t>(got);
+    }
+    str->close();
+}
+
 }  // namespace
 
-void PdfPageImage::drawImageMask(GfxState* state, Object* ref, Stream* str, int width, int height,
-                                 bool invert, bool interpolate, bool inlineImg) {
+void PdfPageImage::drawChar(GfxState* state, double, double, double, double, double, double,
+                            CharCode, int, const Unicode*, int) {
+    if (state->getRender() != invisibleText)
+        otherContent_ = true;
+}
+
+void PdfPageImage::drawImageMask(GfxState*, Object*, Stream* str, int width, int height, bool, bool,
+                                 bool inlineImg) {
     otherContent_ = true;
-    OutputDev::drawImageMask(state, ref, str, width, height, invert, interpolate, inlineImg);
+    if (withinLargestSheet(width, height) && inlineImg)
+        skipInlineData(str, rowBytes(width, 1, 1) * static_cast<std::size_t>(height));
 }
 
 void PdfPageImage::drawMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,
@@ -63,8 +104,9 @@ void PdfPageImage::drawMaskedImage(GfxState* state, Object* ref, Stream* str, in
                                    int maskWidth, int maskHeight, bool maskInvert,
                                    bool maskInterpolate) {
     otherContent_ = true;
-    OutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr,
-                               maskWidth, maskHeight, maskInvert, maskInterpolate);
+    if (withinLargestSheet(maskWidth, maskHeight))
+        OutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr,
+                                   maskWidth, maskHeight, maskInvert, maskInterpolate);
 }
 
 void PdfPageImage::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* str, int width,
@@ -72,131 +114,206 @@ void PdfPageImage::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* str
                                        Stream* maskStr, int maskWidth, int maskHeight,
                                        GfxImageColorMap* maskColorMap, bool maskInterpolate) {
     otherContent_ = true;
-    OutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr,
-                                   maskWidth, maskHeight, maskColorMap, maskInterpolate);
+    if (withinLargestSheet(maskWidth, maskHeight))
+        OutputDev::drawSoftMaskedImage(state, ref, str, width, height, colorMap, interpolate,
+                                       maskStr, maskWidth, maskHeight, maskColorMap,
+                                       maskInterpolate);
 }
 
 void PdfPageImage::drawImage(GfxState* state, Object* ref, Stream* str, int width, int height,
-                             GfxImageColorMap* colorMap, bool interpolate, const int* maskColors,
+                             GfxImageColorMap* colorMap, bool, const int* maskColors,
                              bool inlineImg) {
     ++images_;
+    if (!withinLargestSheet(width, height))
+        return;
     Placement placement{};
-    if (images_ == 1 && maskColors == nullptr && width > 0 && height > 0 &&
-        coversPageUpright(state, placement))
-        take(placement, str, width, height, colorMap, inlineImg);
-    else  // skips the data of an inline image
-        OutputDev::drawImage(state, ref, str, width, height, colorMap, interpolate, maskColors,
-                             inlineImg);
+    const bool candidate = images_ == 1 && !otherContent_ && maskColors == nullptr &&
+                           coversPageUpright(state, placement);
+    const bool keptAsJpeg = candidate && jpegAsItIs_ && !inlineImg && isPlainJpeg(str, colorMap);
+    // An inline image's data is part of the content, and it can be read only once.
+    if (!keptAsJpeg && !inlineImg)
+        checkEncodedData(ref, str, width, height, colorMap);
+    if (budget_.refused())
+        return;
+    if (candidate)
+        take(placement, str, width, height, colorMap, keptAsJpeg);
+    else if (inlineImg)
+        skipInlineData(str, rowBytes(width, colorMap->getNumPixelComps(), colorMap->getBits()) *
+                                static_cast<std::size_t>(height));
+}
+
+// Checked from the image's dictionary, before anything is allocated for its pixels.
+bool PdfPageImage::withinLargestSheet(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return false;  // poppler has said so
+    const auto w = static_cast<std::uint64_t>(width);
+    const auto h = static_cast<std::uint64_t>(height);
+    if (!imagecore::withinLargestSheet(w, h))
+        budget_.refuse("an image of the page " + imagecore::largerThanLargestSheet(w, h));
+    return !budget_.refused();
+}
+
+// The data in front of a decoder that reads all of it must be within the budget of the image's
+// size, and a JPEG's must decode without a fault: poppler pads what is missing without a word.
+void PdfPageImage::checkEncodedData(const Object* ref, Stream* str, int width, int height,
+                                    GfxImageColorMap* colorMap) {
+    if (!readsAllItsData(str) || str->getNextStream() == nullptr)
+        return;
+    if (ref != nullptr && ref->isRef() &&
+        !checkedImages_.emplace(ref->getRefNum(), ref->getRefGen()).second)
+        return;
+    const std::size_t budget =
+        encodedImageBudget(width, height, colorMap->getNumPixelComps(), colorMap->getBits());
+    if (str->getKind() != strDCT) {
+        if (!lengthWithin(str->getNextStream(), budget))
+            refuseOverBudget(budget);
+        return;
+    }
+    const auto data = readWithin(str->getNextStream(), budget);
+    if (!data)
+        refuseOverBudget(budget);
+    else if (!sheetnormalise::jpegDecodesWithoutFault(data->data(), data->size()))
+        budget_.refuse("a JPEG image of the page is truncated or corrupt");
+}
+
+void PdfPageImage::refuseOverBudget(std::size_t budget) {
+    budget_.refuse("the data of an image decodes to more than " + std::to_string(budget) +
+                   " bytes, more than an image of its size takes");
 }
 
 void PdfPageImage::take(const Placement& placement, Stream* str, int width, int height,
-                        GfxImageColorMap* colorMap, bool inlineImg) {
-    const int comps = colorMap->getNumPixelComps();
-    const int bits = colorMap->getBits();
+                        GfxImageColorMap* colorMap, bool keptAsJpeg) {
     placement_ = placement;
     raster_.width = width;
     raster_.height = height;
     raster_.dpiX = width / (placement.width / 72.0);
     raster_.dpiY = height / (placement.height / 72.0);
-    if (jpegAsItIs_ && !inlineImg && isPlainJpeg(str, colorMap)) {
-        takeJpeg(str->getNextStream());
-        return;
-    }
-    if (comps == 1 && bits == 1) {
-        // Packed rows as they stand in the stream, turned to 1 = black.
-        const bool zeroIsBlack = greyOf(colorMap, 0) < 128;
-        const bool oneIsBlack = greyOf(colorMap, 1) < 128;
-        raster_.channels = 1;
-        raster_.bitsPerSample = 1;
-        raster_.bytesPerRow = (static_cast<std::size_t>(width) + 7) / 8;
-        pixels_.assign(raster_.bytesPerRow * height, 0);
-        str->reset();
-        const int got = str->doGetChars(static_cast<int>(pixels_.size()), pixels_.data());
-        str->close();
-        if (got != static_cast<int>(pixels_.size()))
-            return;
-        if (zeroIsBlack == oneIsBlack) {
-            std::fill(pixels_.begin(), pixels_.end(), zeroIsBlack ? 0xFF : 0x00);
-        } else if (zeroIsBlack) {
-            for (unsigned char& byte : pixels_)
-                byte = static_cast<unsigned char>(~byte);
-        }
-        taken_ = true;
-        return;
-    }
-    ImageStream image(str, width, comps, bits);
-    image.reset();
-    if (comps == 1 && bits <= 8) {
-        // Every sample value through the colour map once: a grey ramp, or a palette.
-        std::vector<unsigned char> rgb(std::size_t{3} << bits);
-        bool grey = true;
-        for (int v = 0; v < (1 << bits); ++v) {
-            unsigned char value = static_cast<unsigned char>(v);
-            GfxRGB colour;
-            colorMap->getRGB(&value, &colour);
-            unsigned char* entry = &rgb[3 * static_cast<std::size_t>(v)];
-            entry[0] = colToByte(colour.r);
-            entry[1] = colToByte(colour.g);
-            entry[2] = colToByte(colour.b);
-            grey = grey && entry[0] == entry[1] && entry[1] == entry[2];
-        }
-        raster_.channels = grey ? 1 : 3;
-        raster_.bitsPerSample = 8;
-        raster_.bytesPerRow = static_cast<std::size_t>(width) * raster_.channels;
-        pixels_.assign(raster_.bytesPerRow * height, 0);
-        for (int y = 0; y < height; ++y) {
-            const unsigned char* line = image.getLine();
-            if (line == nullptr)
-                break;
-            unsigned char* row = &pixels_[raster_.bytesPerRow * y];
-            for (int x = 0; x < width; ++x) {
-                const unsigned char* entry = &rgb[3 * static_cast<std::size_t>(line[x])];
-                if (grey)
-                    row[x] = entry[0];
-                else
-                    std::copy(entry, entry + 3, row + 3 * x);
-            }
-        }
-    } else {
-        raster_.channels = 3;
-        raster_.bitsPerSample = 8;
-        raster_.bytesPerRow = static_cast<std::size_t>(width) * 3;
-        pixels_.assign(raster_.bytesPerRow * height, 0);
-        for (int y = 0; y < height; ++y) {
-            unsigned char* line = image.getLine();
-            if (line == nullptr)
-                break;
-            unsigned char* row = &pixels_[raster_.bytesPerRow * y];
-            if (colorMap->useRGBLine()) {
-                colorMap->getRGBLine(line, row, width);
-                continue;
-            }
-            for (int x = 0; x < width; ++x) {
-                GfxRGB colour;
-                colorMap->getRGB(line + static_cast<std::size_t>(x) * comps, &colour);
-                row[3 * x] = colToByte(colour.r);
-                row[3 * x + 1] = colToByte(colour.g);
-                row[3 * x + 2] = colToByte(colour.b);
-            }
-        }
-    }
-    image.close();
-    taken_ = true;
+    if (keptAsJpeg)
+        takeJpeg(str->getNextStream(),
+                 encodedImageBudget(width, height, colorMap->getNumPixelComps(), 8));
+    else if (colorMap->getNumPixelComps() == 1 && colorMap->getBits() == 1)
+        takeOneBitRows(str, colorMap);
+    else
+        takeRows(str, colorMap);
 }
 
-void PdfPageImage::takeJpeg(Stream* str) {
-    constexpr std::size_t chunk = std::size_t{1} << 20;
-    str->reset();
-    for (;;) {
-        const std::size_t size = jpeg_.size();
-        jpeg_.resize(size + chunk);
-        const int got = str->doGetChars(static_cast<int>(chunk), jpeg_.data() + size);
-        jpeg_.resize(size + static_cast<std::size_t>(std::max(got, 0)));
-        if (got <= 0)
-            break;
+void PdfPageImage::takeJpeg(Stream* str, std::size_t budget) {
+    auto data = readWithin(str, budget);
+    if (!data) {
+        refuseOverBudget(budget);
+        return;
     }
-    str->close();
+    jpeg_ = std::move(*data);
     taken_ = !jpeg_.empty();
+}
+
+// Packed rows as they stand in the stream, turned to 1 = black.
+void PdfPageImage::takeOneBitRows(Stream* str, GfxImageColorMap* colorMap) {
+    const bool zeroIsBlack = greyOf(colorMap, 0) < 128;
+    const bool oneIsBlack = greyOf(colorMap, 1) < 128;
+    raster_.channels = 1;
+    raster_.bitsPerSample = 1;
+    raster_.bytesPerRow = rowBytes(raster_.width, 1, 1);
+    pixels_.assign(raster_.bytesPerRow * static_cast<std::size_t>(raster_.height), 0);
+    str->reset();
+    const int got = str->doGetChars(static_cast<int>(pixels_.size()), pixels_.data());
+    str->close();
+    if (zeroIsBlack == oneIsBlack) {
+        std::fill(pixels_.begin(), pixels_.end(), zeroIsBlack ? 0xFF : 0x00);
+    } else if (zeroIsBlack) {
+        for (unsigned char& byte : pixels_)
+            byte = static_cast<unsigned char>(~byte);
+    }
+    takeWhenWhole(static_cast<std::size_t>(std::max(got, 0)), pixels_.size());
+}
+
+void PdfPageImage::takeRows(Stream* str, GfxImageColorMap* colorMap) {
+    const int comps = colorMap->getNumPixelComps();
+    const int bits = colorMap->getBits();
+    CountingStream counted(str);
+    ImageStream image(&counted, raster_.width, comps, bits);
+    image.reset();
+    if (comps == 1 && bits <= 8)
+        takeGreyOrPaletteRows(image, colorMap);
+    else
+        takeColourRows(image, colorMap);
+    image.close();
+    takeWhenWhole(counted.count(),
+                  rowBytes(raster_.width, comps, bits) * static_cast<std::size_t>(raster_.height));
+}
+
+// Every sample value through the colour map once: a grey ramp, or a palette.
+void PdfPageImage::takeGreyOrPaletteRows(ImageStream& image, GfxImageColorMap* colorMap) {
+    const int bits = colorMap->getBits();
+    std::vector<unsigned char> rgb(std::size_t{3} << bits);
+    bool grey = true;
+    for (int v = 0; v < (1 << bits); ++v) {
+        unsigned char value = static_cast<unsigned char>(v);
+        GfxRGB colour;
+        colorMap->getRGB(&value, &colour);
+        unsigned char* entry = &rgb[3 * static_cast<std::size_t>(v)];
+        entry[0] = colToByte(colour.r);
+        entry[1] = colToByte(colour.g);
+        entry[2] = colToByte(colour.b);
+        grey = grey && entry[0] == entry[1] && entry[1] == entry[2];
+    }
+    raster_.channels = grey ? 1 : 3;
+    raster_.bitsPerSample = 8;
+    raster_.bytesPerRow = static_cast<std::size_t>(raster_.width) * raster_.channels;
+    pixels_.assign(raster_.bytesPerRow * static_cast<std::size_t>(raster_.height), 0);
+    for (int y = 0; y < raster_.height; ++y) {
+        const unsigned char* line = image.getLine();
+        if (line == nullptr)
+            break;
+        unsigned char* row = &pixels_[raster_.bytesPerRow * static_cast<std::size_t>(y)];
+        for (int x = 0; x < raster_.width; ++x) {
+            const unsigned char* entry = &rgb[3 * static_cast<std::size_t>(line[x])];
+            if (grey)
+                row[x] = entry[0];
+            else
+                std::copy(entry, entry + 3, row + 3 * x);
+        }
+    }
+}
+
+void PdfPageImage::takeColourRows(ImageStream& image, GfxImageColorMap* colorMap) {
+    const int comps = colorMap->getNumPixelComps();
+    raster_.channels = 3;
+    raster_.bitsPerSample = 8;
+    raster_.bytesPerRow = static_cast<std::size_t>(raster_.width) * 3;
+    pixels_.assign(raster_.bytesPerRow * static_cast<std::size_t>(raster_.height), 0);
+    for (int y = 0; y < raster_.height; ++y) {
+        unsigned char* line = image.getLine();
+        if (line == nullptr)
+            break;
+        unsigned char* row = &pixels_[raster_.bytesPerRow * static_cast<std::size_t>(y)];
+        if (colorMap->useRGBLine()) {
+            colorMap->getRGBLine(line, row, raster_.width);
+            continue;
+        }
+        for (int x = 0; x < raster_.width; ++x) {
+            GfxRGB colour;
+            colorMap->getRGB(line + static_cast<std::size_t>(x) * comps, &colour);
+            row[3 * x] = colToByte(colour.r);
+            row[3 * x + 1] = colToByte(colour.g);
+            row[3 * x + 2] = colToByte(colour.b);
+        }
+    }
+}
+
+// Data that ends before the last row is refused: poppler would pad it.
+void PdfPageImage::takeWhenWhole(std::size_t got, std::size_t declared) {
+    const std::size_t lastRow = declared / static_cast<std::size_t>(raster_.height);
+    if (got + lastRow <= declared)
+        budget_.refuse("the image data ends after " + std::to_string(got) + " of " +
+                       std::to_string(declared) + " bytes");
+    else
+        taken_ = true;
+}
+
+void PdfPageImage::checkKeptJpeg() {
+    if (!jpeg_.empty() && !sheetnormalise::jpegDecodesWithoutFault(jpeg_.data(), jpeg_.size()))
+        budget_.refuse("a JPEG image of the page is truncated or corrupt");
 }
 
 Space2d::Set PdfPageImage::normalised() const {

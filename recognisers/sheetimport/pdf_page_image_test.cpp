@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "recognisers/sheetimport/page_budget.h"
+#include "recognisers/sheetimport/pdf_document.h"
 #include "recognisers/sheetimport/pdf_library.h"
 #include "sheetnormalise/test_support/scanned_pictures.h"
 #include "testsupport/case_name.h"
@@ -45,12 +46,12 @@ class PdfPageImageCase : public testing::TestWithParam<Page> {};
 // The seeds' images are 160 x 230 pixels placed at 150 dpi.
 TEST_P(PdfPageImageCase, TakesOnlyAPageThatIsOneImage) {
     const Page& p = GetParam();
-    sheetimport::setUpPdfLibrary();
-    PDFDoc document(std::make_unique<GooString>((seeds / p.file).string()));
-    ASSERT_TRUE(document.isOk());
-    sheetimport::PdfPageImage image;
-    document.displayPage(&image, p.number, 72, 72, 0, false, true, false);
-    EXPECT_EQ(sheetimport::takePdfFaults(), 0);
+    sheetimport::PdfDocument document((seeds / p.file).string());
+    sheetimport::PageBudget budget;
+    sheetimport::PdfPageImage image(budget);
+    document.get().displayPage(&image, p.number, 72, 72, 0, false, true, false);
+    EXPECT_EQ(sheetimport::takePdfFault(), "");
+    EXPECT_FALSE(budget.refused()) << budget.reason();
     ASSERT_EQ(image.oneImage(), p.oneImage);
     if (!p.oneImage)
         return;
@@ -82,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The G4 seed draws a filled square at (10, 10) to (30, 30) from the top left: black is 1.
 TEST(PdfPageImage, OneBitRowsHoldBlackAsOneFromTheTopRow) {
-    sheetimport::setUpPdfLibrary();
-    PDFDoc document(std::make_unique<GooString>((seeds / "g4_pages.pdf").string()));
-    sheetimport::PdfPageImage image;
-    document.displayPage(&image, 1, 72, 72, 0, false, true, false);
+    sheetimport::PdfDocument document((seeds / "g4_pages.pdf").string());
+    sheetimport::PageBudget budget;
+    sheetimport::PdfPageImage image(budget);
+    document.get().displayPage(&image, 1, 72, 72, 0, false, true, false);
     ASSERT_TRUE(image.oneImage());
     const sheetnormalise::Raster raster = image.raster();
     const auto pixel = [&](int x, int y) {
@@ -113,15 +114,14 @@ TEST(PdfPageImage, JpegKeptAsItsDataNormalisesAsItsDecodedRows) {
     }
     ASSERT_EQ(testsupport::runProgram("/usr/bin/img2pdf", args).status, 0);
 
-    sheetimport::setUpPdfLibrary();
-    PDFDoc document(std::make_unique<GooString>(dir.file("scans.pdf")));
-    ASSERT_TRUE(document.isOk());
+    sheetimport::PdfDocument document(dir.file("scans.pdf"));
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE(variants[number - 1]);
-        sheetimport::PdfPageImage kept;
-        sheetimport::PdfPageImage decoded(false);
-        document.displayPage(&kept, number, 72, 72, 0, false, true, false);
-        document.displayPage(&decoded, number, 72, 72, 0, false, true, false);
+        sheetimport::PageBudget budget;
+        sheetimport::PdfPageImage kept(budget);
+        sheetimport::PdfPageImage decoded(budget, false);
+        document.get().displayPage(&kept, number, 72, 72, 0, false, true, false);
+        document.get().displayPage(&decoded, number, 72, 72, 0, false, true, false);
         ASSERT_FALSE(kept.jpeg().empty());
         ASSERT_TRUE(decoded.jpeg().empty());
         const Space2d::Set fromData = kept.normalised();

@@ -2,13 +2,15 @@
 
 #include <PDFDoc.h>
 #include <SplashOutputDev.h>
-#include <Stream.h>
 #include <splash/SplashBitmap.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 
 #include "imagecore/largest_sheet.h"
+#include "recognisers/sheetimport/page_budget.h"
 #include "recognisers/sheetimport/pdf_library.h"
 #include "recognisers/sheetimport/pdf_page_image.h"
 
@@ -18,55 +20,72 @@ namespace {
 
 constexpr double renderDpi = 300;
 
-std::string pageName(const std::string& path, int index) {
-    return path + ", page " + std::to_string(index + 1);
-}
+// The renderer, counting the forms it draws against the page's budget.
+class BudgetedRenderer : public SplashOutputDev {
+  public:
+    BudgetedRenderer(PageBudget& budget, SplashColorPtr paper)
+        : SplashOutputDev(splashModeMono8, 4, false, paper), budget_(budget) {}
+    void beginForm(Ref) override { budget_.formDrawn(); }
+
+  private:
+    PageBudget& budget_;
+};
 
 }  // namespace
 
-PdfPages::PdfPages(const std::string& path) : path_(path), contents_(path) {
-    setUpPdfLibrary();
-    takePdfFaults();
-    document_ = std::make_unique<PDFDoc>(new MemStream(
-        contents_.data(), 0, static_cast<Goffset>(contents_.size()), Object(objNull)));
-    if (!document_->isOk())
-        throw std::runtime_error(path + " is not a PDF file that can be read");
-    if (document_->getNumPages() <= 0)
-        throw std::runtime_error(path + " has no page that can be read");
-}
-
-PdfPages::~PdfPages() = default;
-
-int PdfPages::count() const {
-    return document_->getNumPages();
+int PdfPages::count() {
+    return document_.get().getNumPages();
 }
 
 Space2d::Set PdfPages::page(int index) {
     const int number = index + 1;
-    takePdfFaults();
-    PdfPageImage image;
-    document_->displayPage(&image, number, 72, 72, 0, false, true, false);
-    if (takePdfFaults() != 0)
-        throw std::runtime_error(pageName(path_, index) + " is damaged");
+    const std::string overBudget = streams_.overBudget(number);
+    if (!overBudget.empty())
+        throw std::runtime_error(overBudget);
+    PageBudget budget;
+    PdfPageImage image(budget);
+    display(image, number, 72, budget);
     if (image.oneImage())
         return image.normalised();
+    image.checkKeptJpeg();
+    if (budget.refused())
+        throw std::runtime_error(budget.reason());
+    return rendered(number);
+}
 
-    const double width = document_->getPageCropWidth(number) / 72 * renderDpi;
-    const double height = document_->getPageCropHeight(number) / 72 * renderDpi;
+void PdfPages::display(OutputDev& device, int number, double dpi, PageBudget& budget) {
+    takePdfFault();
+    // Poppler draws on where an allocation fails, and reports what follows as faults.
+    errno = 0;
+    document_.get().displayPage(&device, number, dpi, dpi, 0, false, true, false,
+                                PageBudget::abortCheck, &budget);
+    if (errno == ENOMEM)
+        throw std::bad_alloc();
+    if (budget.refused())
+        throw std::runtime_error(budget.reason());
+    const std::string fault = takePdfFault();
+    if (!fault.empty())
+        throw std::runtime_error("the page is damaged: " + fault);
+}
+
+Space2d::Set PdfPages::rendered(int number) {
+    PDFDoc& document = document_.get();
+    const double width = document.getPageCropWidth(number) / 72 * renderDpi;
+    const double height = document.getPageCropHeight(number) / 72 * renderDpi;
+    if (!(width > 0 && height > 0))
+        throw std::runtime_error("the page has no size");
     const auto w = static_cast<std::uint64_t>(width + 1);
     const auto h = static_cast<std::uint64_t>(height + 1);
-    if (!(width > 0 && height > 0))
-        throw std::runtime_error(pageName(path_, index) + " has no size");
     if (!imagecore::withinLargestSheet(w, h))
-        throw std::runtime_error(pageName(path_, index) + " " +
-                                 imagecore::largerThanLargestSheet(w, h));
+        throw std::runtime_error("the page " + imagecore::largerThanLargestSheet(w, h));
     SplashColor white = {255, 255, 255};
-    SplashOutputDev renderer(splashModeMono8, 4, false, white);
-    renderer.startDoc(document_.get());
-    document_->displayPage(&renderer, number, renderDpi, renderDpi, 0, false, true, false);
-    if (takePdfFaults() != 0)
-        throw std::runtime_error(pageName(path_, index) + " is damaged");
+    PageBudget budget;
+    BudgetedRenderer renderer(budget, white);
+    renderer.startDoc(&document);
+    display(renderer, number, renderDpi, budget);
     SplashBitmap* bitmap = renderer.getBitmap();
+    if (bitmap->getDataPtr() == nullptr)
+        throw std::bad_alloc();
     sheetnormalise::Raster raster;
     raster.width = bitmap->getWidth();
     raster.height = bitmap->getHeight();

@@ -1,0 +1,190 @@
+// sheetimport run as a program on hostile and damaged files, made byte by byte by
+// hostile_files.py, under limits of memory and processor time: each is refused within them with
+// the file, the page and the reason, and the summary is printed; what is sound is still taken.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "recognisers/sheetimport/test_support/hostile_files.h"
+#include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temporary_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ProgramResult;
+using testsupport::runProgram;
+
+const std::string toolDir = TOOL_DIR;
+
+// What an import may cost here: a sheet of these needs a few tens of megabytes and a fraction
+// of a second. Past a limit the program is killed or its allocations fail.
+struct Limits {
+    long long memoryBytes = 1'000'000'000;
+    int processorSeconds = 10;
+};
+
+class HostileFiles : public testing::Test {
+  protected:
+    // sheetimport on the files in the working directory, within the limits.
+    ProgramResult sheetimport(const std::vector<std::string>& files, Limits limits = {}) const {
+        std::vector<std::string> args = {"--as=" + std::to_string(limits.memoryBytes),
+                                         "--cpu=" + std::to_string(limits.processorSeconds), "--",
+                                         toolDir + "/sheetimport"};
+        args.insert(args.end(), files.begin(), files.end());
+        return runProgram("/usr/bin/prlimit", args, dir);
+    }
+
+    // The file of the shape, "JPEG" in the arguments standing for a grey JPEG scan.
+    fs::path made(const std::string& name, const std::string& shape,
+                  std::vector<std::string> args) const {
+        const fs::path jpeg = inputs / "scan.jpg";
+        if (!fs::exists(jpeg))
+            makeHostileFile("grey-jpeg", jpeg);
+        std::replace(args.begin(), args.end(), std::string("JPEG"), jpeg.string());
+        makeHostileFile(shape, inputs / name, args);
+        return inputs / name;
+    }
+
+    // What PIL sees in a stored page: mode, size and a digest of its pixels.
+    static std::string pictureSummary(const fs::path& file, int page = 0) {
+        const ProgramResult run = runProgram(
+            "/usr/bin/python3", {"-c",
+                                 "import sys, hashlib\n"
+                                 "from PIL import Image\n"
+                                 "im = Image.open(sys.argv[1])\n"
+                                 "im.seek(int(sys.argv[2]))\n"
+                                 "print(im.mode, im.size, "
+                                 "hashlib.sha1(im.convert('1').tobytes()).hexdigest())\n",
+                                 file.string(), std::to_string(page)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    }
+
+    void SetUp() override { fs::create_directory(inputs); }
+
+    const testsupport::TemporaryDirectory work;
+    const fs::path dir = work.path();
+    const fs::path inputs = dir / "inputs";
+};
+
+struct Hostile {
+    const char* name;
+    const char* shape;
+    std::vector<std::string> args;
+    const char* reason;  // part of what the message says of the page
+};
+
+void PrintTo(const Hostile& h, std::ostream* os) {
+    *os << h.name;
+}
+
+class HostilePage : public HostileFiles, public testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostilePage, IsRefusedWithinTheLimitsNamingFileAndPage) {
+    const fs::path file = made("hostile.pdf", GetParam().shape, GetParam().args);
+    const ProgramResult run = sheetimport({file.string()});
+    EXPECT_EQ(run.signal, 0) << "killed past a limit";
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "No page was stored.\nNot imported: " + file.string() + ".\n");
+    const std::string prefix = "sheetimport: cannot read " + file.string() + ", page 1: ";
+    EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
+    EXPECT_FALSE(fs::exists(dir / "skaner0001.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, HostilePage,
+    testing::Values(
+        // The size bound, from the image's dictionary before anything is allocated.
+        Hostile{"OneBitImageDeclaring200000Squared",
+                "declared-image",
+                {"1", "200000", "200000"},
+                "is 200000 x 200000 pixels, larger than the largest sheet"},
+        Hostile{"GreyImageDeclaring100000Squared",
+                "declared-image",
+                {"8", "100000", "100000"},
+                "is 100000 x 100000 pixels, larger than the largest sheet"},
+        Hostile{"HugeImageBesideALine",
+                "image-beside-line",
+                {"100000"},
+                "is 100000 x 100000 pixels, larger than the largest sheet"},
+        // Data that ends early, which poppler pads without a word.
+        Hostile{"GreyDataATenthOfWhatItDeclares",
+                "short-raw",
+                {"8", "10"},
+                "the image data ends after 24000 of 240000 bytes"},
+        Hostile{"OneBitDataATenthOfWhatItDeclares",
+                "short-raw",
+                {"1", "10"},
+                "the image data ends after 3000 of 30000 bytes"},
+        Hostile{"JpegCutTo97Percent", "jpeg-page", {"none", "97", "JPEG"}, "truncated or corrupt"},
+        Hostile{"JpegCutTo97PercentUnderInvisibleText",
+                "jpeg-page",
+                {"invisible", "97", "JPEG"},
+                "truncated or corrupt"},
+        Hostile{"JpegCutTo60PercentUnderInvisibleText",
+                "jpeg-page",
+                {"invisible", "60", "JPEG"},
+                "truncated or corrupt"},
+        Hostile{"JpegCutTo97PercentBesideVisibleText",
+                "jpeg-page",
+                {"visible", "97", "JPEG"},
+                "a JPEG image of the page is truncated or corrupt"},
+        // Budgets of filter chains, drawing instructions and drawing work.
+        Hostile{"GigabyteOfZerosBehindTheJpegInTwoFlateLayers",
+                "filter-bomb",
+                {"2", "1024", "JPEG"},
+                "the data of an image decodes to more than"},
+        Hostile{"ThirtyFormsEachDrawingTheNextTwice",
+                "nested-forms",
+                {"30"},
+                "the page draws more than 10000 forms"},
+        Hostile{"ContentOf64MegabytesOfSpaces",
+                "content-bomb",
+                {"64", " "},
+                "the page's drawing instructions decode to more than"},
+        Hostile{"ContentOfMoreThanAMillionLines",
+                "content-bomb",
+                {"16", "0 0 m 1 1 l S"},
+                "drawing the page takes more than about 1000000 operations"}),
+    testsupport::CaseName());
+
+// Scanners that recognise text lay it invisibly over the scan: the page is still the scan,
+// taken at its own resolution; text that shows makes the page one to render.
+TEST_F(HostileFiles, ScansWithTextOverThemAreStored) {
+    const fs::path plain = made("plain.pdf", "jpeg-page", {"none", "100", "JPEG"});
+    const fs::path underText = made("ocr.pdf", "jpeg-page", {"invisible", "100", "JPEG"});
+    const fs::path besideText = made("text.pdf", "jpeg-page", {"visible", "100", "JPEG"});
+    const ProgramResult run =
+        sheetimport({plain.string(), underText.string(), besideText.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 3 pages as skaner0001.png to skaner0003.png.\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(pictureSummary(dir / "skaner0002.png"), pictureSummary(dir / "skaner0001.png"));
+    // A letter page rendered at 300 dpi.
+    EXPECT_EQ(pictureSummary(dir / "skaner0003.png").substr(0, 15), "1 (2550, 3300) ");
+}
+
+// The second page needs more memory than the limit leaves: it is refused as such, the first
+// stays stored and the summary is printed.
+TEST_F(HostileFiles, OutOfMemoryIsTheReasonForThePageAndTheSummaryIsPrinted) {
+    const fs::path file = made("two.pdf", "two-pages", {"JPEG", "14000", "19800"});
+    const ProgramResult run = sheetimport({file.string()}, {400'000'000, 10});
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out,
+              "Stored 1 page as skaner0001.png.\nNot imported: " + file.string() + " (page 2).\n");
+    EXPECT_EQ(run.err, "sheetimport: cannot read " + file.string() + ", page 2: out of memory\n");
+    EXPECT_TRUE(fs::exists(dir / "skaner0001.png"));
+    EXPECT_EQ(testsupport::readFile(dir / "lastRecordNumber.txt"), "1\n");
+}
+
+}  // namespace
