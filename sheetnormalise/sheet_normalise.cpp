@@ -104,17 +104,4 @@ Space2d::Set normaliseJpeg(const unsigned char* bytes, std::size_t size, double 
     return sheetPicture(pix.get(), dpiX, dpiY, name);
 }
 
-int pageCount(const std::string& path) {
-    silenceLeptonica();
-    const platform::InputFile file(path);
-    int format = IFF_UNKNOWN;
-    if (findFileFormat(file.nameForLibraries().c_str(), &format) != 0 || !isTiff(format))
-        return 1;
-    int count = 0;
-    const bool counted = tiffGetCount(file.stdio().get(), &count) == 0;
-    if (!counted)
-        throw std::runtime_error(path + " is not a readable TIFF file");
-    return count;
-}
-
 }  // namespace sheetnormalise

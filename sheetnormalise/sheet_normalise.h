@@ -50,7 +50,4 @@ Space2d::Set normaliseJpeg(const unsigned char* bytes, std::size_t size, double 
 // eighth of its size, which decodes every code but spares most of the work).
 bool jpegDecodesWithoutFault(const unsigned char* bytes, std::size_t size);
 
-// The number of pages of a TIFF file (1 for any other picture file).
-int pageCount(const std::string& path);
-
 }  // namespace sheetnormalise

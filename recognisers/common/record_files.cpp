@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
@@ -111,7 +113,12 @@ std::unique_ptr<std::istream> openRecordsForReading() {
 }
 
 void writeLastRecordNumber(int recordNumber) {
-    platform::removeLeftoverTemporaries(lastRecordNumberFile);
+    // Once a run in each directory: a sweep reads the whole directory, and a run writes the file
+    // for every sheet.
+    static std::set<std::pair<dev_t, ino_t>> swept;
+    struct stat here {};
+    if (stat(".", &here) != 0 || swept.emplace(here.st_dev, here.st_ino).second)
+        platform::removeLeftoverTemporaries(lastRecordNumberFile);
     try {
         platform::FileReplacement file(lastRecordNumberFile, platform::LinkAtName::refuse);
         file.write(std::to_string(recordNumber) + "\n");

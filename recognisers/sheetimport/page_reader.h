@@ -1,5 +1,5 @@
 // The pages of one file a scanner wrote, in order: a PDF, a TIFF of any number of pages, or a
-// single PNG, TIFF or JPEG picture, each page as the 1-bit 300-dpi picture of a sheet.
+// single PNG, JPEG or BMP picture, each page as the 1-bit 300-dpi picture of a sheet.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 namespace sheetimport {
 
 class PdfPages;
+class TiffPages;
 
 class PageReader {
   public:
@@ -25,8 +26,9 @@ class PageReader {
 
   private:
     std::string path_;
-    std::unique_ptr<PdfPages> pdf_;  // null for a picture file
-    int count_ = 0;
+    std::unique_ptr<PdfPages> pdf_;    // for a PDF file
+    std::unique_ptr<TiffPages> tiff_;  // for a TIFF file
+    int count_ = 1;
 };
 
 }  // namespace sheetimport

@@ -249,10 +249,23 @@ const std::string damageTiff = tiffSecondPage +
                                "f.seek(entry(273) + 8)\n"
                                "f.write(struct.pack(e + 'I', len(data) + 4096))\n";
 
+// Zeros in the middle of the second page's G4 code: libtiff decodes on, with a warning only.
+const std::string zeroTiffCode = tiffSecondPage +
+                                 "f.seek(value(273) + value(279) // 3)\n"
+                                 "f.write(bytes(64))\n";
+
+// The second page's strip said to end halfway: libtiff only warns of the early end.
+const std::string cutTiffStrip = tiffSecondPage +
+                                 "f.seek(entry(279) + 8)\n"
+                                 "f.write(struct.pack(e + 'I', value(279) // 2))\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Damages, SheetimportDamage,
-    testing::Values(Damage{"PdfPageWithBrokenCode", &SheetimportRun::pdfOf, damagePdf},
-                    Damage{"TiffPageWithBrokenCode", &SheetimportRun::multiPageTiffOf, damageTiff}),
+    testing::Values(
+        Damage{"PdfPageWithBrokenCode", &SheetimportRun::pdfOf, damagePdf},
+        Damage{"TiffPageWithBrokenCode", &SheetimportRun::multiPageTiffOf, damageTiff},
+        Damage{"TiffPageWithZerosInItsCode", &SheetimportRun::multiPageTiffOf, zeroTiffCode},
+        Damage{"TiffPageWithItsStripCutShort", &SheetimportRun::multiPageTiffOf, cutTiffStrip}),
     testsupport::CaseName());
 
 // Files and pages after a failure are named in the summary, so that nothing goes missing unseen.

@@ -187,4 +187,17 @@ TEST_F(HostileFiles, OutOfMemoryIsTheReasonForThePageAndTheSummaryIsPrinted) {
     EXPECT_EQ(testsupport::readFile(dir / "lastRecordNumber.txt"), "1\n");
 }
 
+// Thousands of pages are read in one pass: each page follows the one before, and nothing per
+// page walks the file or the directory again.
+TEST_F(HostileFiles, ATiffOfThousandsOfPagesIsReadInOnePass) {
+    constexpr int pages = 2000;
+    const fs::path file = made("pages.tif", "tiff-pages", {std::to_string(pages)});
+    const ProgramResult run = sheetimport({file.string()}, {1'000'000'000, 8});
+    EXPECT_EQ(run.signal, 0) << "killed past a limit";
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 2000 pages as skaner0001.png to skaner2000.png.\n");
+    EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(file, 0));
+    EXPECT_EQ(pictureSummary(dir / "skaner2000.png"), pictureSummary(file, pages - 1));
+}
+
 }  // namespace

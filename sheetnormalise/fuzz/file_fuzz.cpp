@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the normalisation of a picture file as a file, and counts its pages;
-// only its own errors may come out.
+// Feeds arbitrary bytes to the normalisation of a picture file as a file; only its own errors may
+// come out.
 #include <cstdint>
 #include <stdexcept>
 
@@ -10,7 +10,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& path = imagecore::fuzzInputFile(data, size);
     try {
-        sheetnormalise::pageCount(path);
         imagecore::readEveryWord(sheetnormalise::normaliseFile(path));
     } catch (const std::runtime_error&) {
     }
