@@ -98,19 +98,12 @@ PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::str
     accept(static_cast<int>(width), static_cast<int>(height));
     jpeg.info.out_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_EXT_RGBX;
 
-    PixHandle pix(pixCreateNoInit(static_cast<l_int32>(width), static_cast<l_int32>(height),
-                                  channels == 1 ? 8 : 32));
-    if (!pix)
-        throw std::bad_alloc();
-    std::vector<JSAMPROW> rows(height);
-    const int wpl = pixGetWpl(pix.get());
-    for (JDIMENSION y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<JSAMPROW>(pixGetData(pix.get()) + y * wpl);
+    std::vector<unsigned char*> rows;
+    PixHandle pix = pixForRows(static_cast<l_int32>(width), static_cast<l_int32>(height),
+                               channels == 1 ? 8 : 32, rows);
     if (!decode(jpeg, rows.data(), nullptr) || jpeg.failure.manager.num_warnings != 0)
         throw std::runtime_error(name + " is truncated or corrupt");
-    // Leptonica keeps the bytes of a word in the order of a big-endian machine.
-    pixEndianByteSwap(pix.get());
-    pixSetPadBits(pix.get(), 0);
+    rowsWritten(pix.get());
     return pix;
 }
 

@@ -1,6 +1,7 @@
 #include "sheetnormalise/pix_handle.h"
 
 #include <cstdint>
+#include <new>
 #include <span>
 
 #include "imagecore/row_bit_order.h"
@@ -20,6 +21,22 @@ Space2d::Set setOfPix(PIX* pix) {
         imagecore::fromBigEndianWords(std::span(pixRow, pixWords), image.rowFromTop(top));
     image.clearPadding();
     return image;
+}
+
+PixHandle pixForRows(int width, int height, int depth, std::vector<unsigned char*>& rows) {
+    PixHandle pix(pixCreateNoInit(width, height, depth));
+    if (!pix)
+        throw std::bad_alloc();
+    rows.resize(static_cast<std::size_t>(height));
+    const auto wpl = static_cast<std::size_t>(pixGetWpl(pix.get()));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        rows[y] = reinterpret_cast<unsigned char*>(pixGetData(pix.get()) + y * wpl);
+    return pix;
+}
+
+void rowsWritten(PIX* pix) {
+    pixEndianByteSwap(pix);
+    pixSetPadBits(pix, 0);
 }
 
 }  // namespace sheetnormalise

@@ -86,19 +86,12 @@ PixHandle pixOfPng(std::FILE* stream, const std::string& name) {
         throw std::runtime_error(name + " is not a readable PNG file: " + failure.message);
 
     // Every row is written by libpng, or the picture is refused.
-    PixHandle pix(
-        pixCreateNoInit(static_cast<l_int32>(width), static_cast<l_int32>(height), depth));
-    if (!pix)
-        throw std::bad_alloc();
-    std::vector<png_bytep> rows(height);
-    const int wpl = pixGetWpl(pix.get());
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(pixGetData(pix.get()) + y * wpl);
+    std::vector<unsigned char*> rows;
+    PixHandle pix =
+        pixForRows(static_cast<l_int32>(width), static_cast<l_int32>(height), depth, rows);
     if (!readRows(reader.png, reader.info, rows.data(), failure))
         throw std::runtime_error(name + " is truncated or corrupt: " + failure.message);
-    // Leptonica keeps the bytes of a word in the order of a big-endian machine.
-    pixEndianByteSwap(pix.get());
-    pixSetPadBits(pix.get(), 0);  // the row ends beyond the width, left unwritten
+    rowsWritten(pix.get());
     setResolution(reader.png, reader.info, pix.get());
     return pix;
 }
