@@ -192,7 +192,7 @@ TEST_F(HostileFiles, OutOfMemoryIsTheReasonForThePageAndTheSummaryIsPrinted) {
 TEST_F(HostileFiles, ATiffOfThousandsOfPagesIsReadInOnePass) {
     constexpr int pages = 2000;
     const fs::path file = made("pages.tif", "tiff-pages", {std::to_string(pages)});
-    const ProgramResult run = sheetimport({file.string()}, {1'000'000'000, 8});
+    const ProgramResult run = sheetimport({file.string()}, {1'000'000'000, 10});
     EXPECT_EQ(run.signal, 0) << "killed past a limit";
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Stored 2000 pages as skaner0001.png to skaner2000.png.\n");

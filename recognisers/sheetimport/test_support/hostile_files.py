@@ -21,10 +21,14 @@ Shapes (sizes in pixels, lengths in bytes unless named otherwise):
                                       what they read over the scan) or visible
   two-pages JPEG WIDTH HEIGHT         page 1 the grey JPEG file JPEG, page 2 a WIDTH x HEIGHT
                                       grey image of Flate-compressed white on an A3 page
-  grey-jpeg                           a grey JPEG picture of a letter-size page at 150 dpi
+  grey-jpeg [QUALITY]                 a grey JPEG picture of a letter-size page at 150 dpi, at
+                                      JPEG quality QUALITY (85 unless given)
+  fuzz-objects PDF                    the objects of a PDF written here, each body ended by a line
+                                      "%%obj", as the fuzz target pdf_content_fuzz takes them
   tiff-pages COUNT                    a TIFF of COUNT pages of 32 x 32 1-bit pixels at 300 dpi
 """
 import io
+import re
 import sys
 import zlib
 
@@ -198,7 +202,7 @@ def two_pages(jpeg_file, width, height):
                 jpeg_image(jpeg), large])
 
 
-def grey_jpeg():
+def grey_jpeg(quality="85"):
     """A letter-size page at 150 dpi: grey paper, dark boxes and rings, as a scanner's JPEG."""
     from PIL import ImageDraw
     picture = Image.new("L", (1275, 1650), 235)
@@ -211,8 +215,14 @@ def grey_jpeg():
             else:
                 draw.rectangle((x, y, x + 40, y + 40), fill=30)
     out = io.BytesIO()
-    picture.save(out, "JPEG", quality=85, dpi=(150, 150))
+    picture.save(out, "JPEG", quality=int(quality), dpi=(150, 150))
     return out.getvalue()
+
+
+def fuzz_objects(pdf_file):
+    data = open(pdf_file, "rb").read()
+    bodies = re.findall(rb"\d+ 0 obj\n(.*?)\nendobj\n", data, re.S)
+    return b"".join(body + b"\n%%obj\n" for body in bodies)
 
 
 def tiff_pages(count):
@@ -255,6 +265,7 @@ SHAPES = {
     "jpeg-page": jpeg_page,
     "two-pages": two_pages,
     "grey-jpeg": grey_jpeg,
+    "fuzz-objects": fuzz_objects,
     "tiff-pages": tiff_pages,
 }
 
