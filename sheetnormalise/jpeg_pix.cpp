@@ -3,6 +3,7 @@
 // jpeglib.h needs the declarations of stdio.h first.
 #include <jpeglib.h>
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <stdexcept>
@@ -65,6 +66,18 @@ bool readHeader(JpegDecompression& jpeg) {
     return jpeg_read_header(&jpeg.info, TRUE) == JPEG_HEADER_OK;
 }
 
+bool greyOrYcbcr(const jpeg_decompress_struct& info) {
+    return (info.num_components == 1 && info.jpeg_color_space == JCS_GRAYSCALE) ||
+           (info.num_components == 3 && info.jpeg_color_space == JCS_YCbCr);
+}
+
+// The JFIF density in dots per inch; 0 when it states none.
+void setResolution(const jpeg_decompress_struct& info, PIX* pix) {
+    const double perInch = info.density_unit == 1 ? 1 : info.density_unit == 2 ? 2.54 : 0;
+    pixSetResolution(pix, static_cast<l_int32>(std::lround(info.X_density * perInch)),
+                     static_cast<l_int32>(std::lround(info.Y_density * perInch)));
+}
+
 // Decodes every row: into `rows` (one pointer a row) when given, else into one scratch row.
 bool decode(JpegDecompression& jpeg, JSAMPROW* rows, JSAMPROW scratch) {
     if (setjmp(jpeg.failure.jump))
@@ -87,8 +100,7 @@ PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::str
     if (!readHeader(jpeg))
         throw std::runtime_error(name + " is not a readable JPEG picture");
     const int channels = jpeg.info.num_components;
-    const J_COLOR_SPACE space = jpeg.info.jpeg_color_space;
-    if (!(channels == 1 && space == JCS_GRAYSCALE) && !(channels == 3 && space == JCS_YCbCr))
+    if (!greyOrYcbcr(jpeg.info))
         throw std::runtime_error(name + " is a JPEG picture of " + std::to_string(channels) +
                                  " colour channels");
     const JDIMENSION width = jpeg.info.image_width;
@@ -104,7 +116,13 @@ PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::str
     if (!decode(jpeg, rows.data(), nullptr) || jpeg.failure.manager.num_warnings != 0)
         throw std::runtime_error(name + " is truncated or corrupt");
     rowsWritten(pix.get());
+    setResolution(jpeg.info, pix.get());
     return pix;
+}
+
+bool isGreyOrYcbcrJpeg(const unsigned char* bytes, std::size_t size) {
+    JpegDecompression jpeg(bytes, size);
+    return readHeader(jpeg) && greyOrYcbcr(jpeg.info);
 }
 
 bool jpegDecodesWithoutFault(const unsigned char* bytes, std::size_t size) {

@@ -11,11 +11,15 @@
 
 namespace sheetnormalise {
 
-// The picture of a grey or YCbCr JPEG: grey as 8 bits, colour as 32-bit RGB. Before pixels are
+// The picture of a grey or YCbCr JPEG: grey as 8 bits, colour as 32-bit RGB, at the resolution
+// its JFIF header states (none: 0). Before pixels are
 // allocated, the size is checked against the largest sheet and handed to `accept`, which throws
 // when the picture is not taken. Throws std::runtime_error naming `name` when the data is no such
 // JPEG, or decodes with a warning.
 PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::string& name,
                     const std::function<void(int width, int height)>& accept);
+
+// True when the data starts as a grey or YCbCr JPEG, the kinds pixOfJpeg takes.
+bool isGreyOrYcbcrJpeg(const unsigned char* bytes, std::size_t size);
 
 }  // namespace sheetnormalise

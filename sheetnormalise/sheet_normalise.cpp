@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "imagecore/largest_sheet.h"
 #include "platform/regular_file.h"
@@ -30,6 +31,17 @@ void requireWithinLargestSheet(int width, int height, const std::string& name) {
         throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(w, h));
 }
 
+std::vector<unsigned char> everyByte(const PictureSource& source, const std::string& name) {
+    const platform::StdioFile stream = source.stream();
+    if (!stream)
+        throw platform::UnreadableFile(name, errno);
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[65536];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, stream.get())) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    return bytes;
+}
+
 PixHandle picture(const PictureSource& source, const std::string& name, int page) {
     int format = IFF_UNKNOWN;
     if (!source.format(&format) || !takenFormat(format))
@@ -41,6 +53,12 @@ PixHandle picture(const PictureSource& source, const std::string& name, int page
         if (!stream)
             throw platform::UnreadableFile(name, errno);
         return pixOfPng(stream.get(), name);
+    }
+    if (format == IFF_JFIF_JPEG) {
+        // libjpeg's warnings unprinted; what else than grey or YCbCr goes to Leptonica.
+        const std::vector<unsigned char> bytes = everyByte(source, name);
+        if (isGreyOrYcbcrJpeg(bytes.data(), bytes.size()))
+            return pixOfJpeg(bytes.data(), bytes.size(), name, [](int, int) {});
     }
     int width = 0;
     int height = 0;

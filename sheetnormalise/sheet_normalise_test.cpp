@@ -174,16 +174,19 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
 
 class RefusedFile : public testing::TestWithParam<Refused> {};
 
+// The text is the only word: no library prints its own on standard error.
 TEST_P(RefusedFile, FailsWithATextSayingWhy) {
     const TemporaryDirectory dir;
     const std::string path = dir.file("picture");
     testsupport::writeFile(path, GetParam().bytes);
+    testing::internal::CaptureStderr();
     try {
         sheetnormalise::normaliseFile(path);
         ADD_FAILURE() << "taken";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 std::string truncatedCard() {
@@ -191,6 +194,13 @@ std::string truncatedCard() {
     writeCard(dir.file("card.png"), "L", 300);
     const std::string bytes = readFile(dir.file("card.png"));
     return bytes.substr(0, bytes.size() / 2);
+}
+
+std::string truncatedJpegCard() {
+    const TemporaryDirectory dir;
+    writeCard(dir.file("card.jpg"), "L", 300);
+    const std::string bytes = readFile(dir.file("card.jpg"));
+    return bytes.substr(0, bytes.size() * 97 / 100);
 }
 
 std::string cardAt72Dpi() {
@@ -205,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "is not a PNG, TIFF, BMP, JPEG or PNM"},
                     Refused{"Empty", "", "is not a PNG, TIFF, BMP, JPEG or PNM"},
                     Refused{"TruncatedPng", truncatedCard(), "is truncated or corrupt"},
+                    Refused{"JpegCutTo97Percent", truncatedJpegCard(), "is truncated or corrupt"},
                     Refused{"LargerThanTheLargestSheet", pngDeclaring(20000, 30000),
                             "is 20000 x 30000 pixels, larger than the largest sheet"},
                     Refused{"ScannedAt72Dpi", cardAt72Dpi(),
