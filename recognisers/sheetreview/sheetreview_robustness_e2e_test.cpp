@@ -297,7 +297,7 @@ TEST_P(ADamagedImage, IsUnreadableWithItsNameAndTheReason) {
 
     const auto result = run();
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.err.find("2/2 " + std::string(c.image) + " unreadable\n"), std::string::npos)
+    EXPECT_NE(result.err.find("2/2 " + std::string(c.image) + " nieczytelna\n"), std::string::npos)
         << result.err;
     const std::string row = pageRow(file("review/index.html"), 2);
     EXPECT_NE(row.find("data-status=\"unreadable\""), std::string::npos) << row;
