@@ -4,19 +4,16 @@
 #include <unicode/utf8.h>
 
 #include <limits>
-#include <memory>
 #include <stdexcept>
 
+#include "platform/icu_converter.h"
 #include "protocols/tekst_polski.h"
 
 namespace protocols {
 
 namespace {
 
-struct ZamykanieKonwertera {
-    void operator()(UConverter* konwerter) const { ucnv_close(konwerter); }
-};
-using Konwerter = std::unique_ptr<UConverter, ZamykanieKonwertera>;
+using Konwerter = platform::IcuConverter;
 
 Konwerter OtworzKonwerter(const std::string& kodowanie) {
     UErrorCode blad = U_ZERO_ERROR;

@@ -2,20 +2,15 @@
 
 #include <unicode/ucnv.h>
 
-#include <memory>
-
+#include "platform/icu_converter.h"
 #include "workbooks/office/office.h"
 
 namespace office {
 namespace {
 
-struct ConverterCloser {
-    void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-
-std::unique_ptr<UConverter, ConverterCloser> openCp1250() {
+platform::IcuConverter openCp1250() {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open("windows-1250", &status));
+    platform::IcuConverter converter(ucnv_open("windows-1250", &status));
     if (U_FAILURE(status))
         throw Error("no Windows-1250 converter");
     ucnv_setSubstChars(converter.get(), "?", 1, &status);
