@@ -111,7 +111,7 @@ void iterateRows(Space2d::Set& image, int n, uint32_t outside, bool grows, Combi
     if (width == 0 || n <= 0)
         return;
     const uint32_t lastBit = 1u << ((width - 1) % 32);
-    const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
+    const uint32_t lastMask = grid.lastWordMask();
     RowRange range = inkedRows(image, words, rows);
     thread_local std::vector<uint32_t> saved;
     saved.resize(2 * static_cast<std::size_t>(words));

@@ -55,7 +55,7 @@ void RunComponents::scanRows(const Space2d::Set& image, uint32_t flip) {
     const int wordsPerRow = W > 0 ? W : grid.wordsPerRow();
     const int width = grid.width;
     const int rows = grid.paddedBitWidth[1];
-    const uint32_t lastMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
+    const uint32_t lastMask = grid.lastWordMask();
     const uint32_t lastColumn = 1u << ((width - 1) % 32);
     thread_local std::vector<int> turns;  // where the pixels of a row turn
     turns.resize(static_cast<std::size_t>(wordsPerRow) * 32 + 1);
