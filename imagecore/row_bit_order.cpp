@@ -20,6 +20,13 @@ constexpr uint32_t flipOf(bool complement) {
     return complement ? ~0u : 0u;
 }
 
+// The flip as a constant, so that the loop without one does no work for it.
+template <uint32_t flip>
+void reverseBitsOfEachByte(uint32_t* first, uint32_t* last) {
+    for (uint32_t* w = first; w != last; ++w)
+        *w = reverseBitsOfEachByte(*w) ^ flip;
+}
+
 }  // namespace
 
 std::size_t msbFirstRowBytes(const Space2d& grid) {
@@ -27,9 +34,10 @@ std::size_t msbFirstRowBytes(const Space2d& grid) {
 }
 
 void fromMsbFirstBytes(Space2d::Set& image, bool complement, Padding padding) {
-    const uint32_t flip = flipOf(complement);
-    for (uint32_t* w = image.words; w != image.wordsEnd; ++w)
-        *w = reverseBitsOfEachByte(*w) ^ flip;
+    if (complement)
+        reverseBitsOfEachByte<~0u>(image.words, image.wordsEnd);
+    else
+        reverseBitsOfEachByte<0u>(image.words, image.wordsEnd);
     if (padding == Padding::clear)
         image.clearPadding();
 }
