@@ -4,24 +4,14 @@
 
 #include <cairo.h>
 
-#include <memory>
+#include "platform/owned_handle.h"
 
 namespace platform {
 
-// Calls cairo's destroy function of the handle's kind.
-template <auto destroy>
-struct CairoDestroyer {
-    template <class Handle>
-    void operator()(Handle* handle) const {
-        destroy(handle);
-    }
-};
-
-using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDestroyer<cairo_surface_destroy>>;
-using CairoContext = std::unique_ptr<cairo_t, CairoDestroyer<cairo_destroy>>;
-using CairoFontFace = std::unique_ptr<cairo_font_face_t, CairoDestroyer<cairo_font_face_destroy>>;
-using CairoFontOptions =
-    std::unique_ptr<cairo_font_options_t, CairoDestroyer<cairo_font_options_destroy>>;
+using CairoSurface = OwnedHandle<cairo_surface_t, cairo_surface_destroy>;
+using CairoContext = OwnedHandle<cairo_t, cairo_destroy>;
+using CairoFontFace = OwnedHandle<cairo_font_face_t, cairo_font_face_destroy>;
+using CairoFontOptions = OwnedHandle<cairo_font_options_t, cairo_font_options_destroy>;
 
 // A drawing context on the surface.
 inline CairoContext drawingOn(cairo_surface_t* surface) {

@@ -3,13 +3,10 @@
 
 #include <unicode/ucnv.h>
 
-#include <memory>
+#include "platform/owned_handle.h"
 
 namespace platform {
 
-struct IcuConverterCloser {
-    void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-using IcuConverter = std::unique_ptr<UConverter, IcuConverterCloser>;
+using IcuConverter = OwnedHandle<UConverter, ucnv_close>;
 
 }  // namespace platform

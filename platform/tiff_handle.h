@@ -3,13 +3,10 @@
 
 #include <tiffio.h>
 
-#include <memory>
+#include "platform/owned_handle.h"
 
 namespace platform {
 
-struct TiffCloser {
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
+using TiffHandle = OwnedHandle<TIFF, TIFFClose>;
 
 }  // namespace platform
