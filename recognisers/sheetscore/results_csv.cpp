@@ -52,7 +52,7 @@ std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults
     scoring::forEachChunk(count, threads, rowsPerChunk,
                           [&](std::size_t begin, std::size_t end, unsigned chunk) {
                               std::string& part = parts[chunk];
-                              part.reserve((end - begin) * (key.questionCount * 3 + 60));
+                              part.reserve((end - begin) * (key.questionCount * 5 + 160));
                               CsvRow row(part);
                               for (std::size_t i = begin; i < end; ++i) {
                                   writeRowCells(results.rows[i], key.questionCount, row);
