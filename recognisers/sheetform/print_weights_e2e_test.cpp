@@ -236,6 +236,11 @@ TEST_F(PrintedForms, EveryMisreadNumberMarkOfEveryPageFailsTheCheck) {
     RecordProperty("misreads_tried", tried);
 }
 
+std::string inDigits(const scoring::SheetNumbers& n) {
+    return std::to_string(n[0]) + ";" + std::to_string(n[1]) + ";" + std::to_string(n[2]) + ";" +
+           std::to_string(n[3]);
+}
+
 // Darker than any print above (rings a third heavier than at 50 %): a page reads its own code or
 // numbers that are no sheet's, never another sheet's.
 TEST_F(PrintedForms, AtEightyFourPercentNoPageReadsAsAnotherValidPage) {
@@ -244,6 +249,7 @@ TEST_F(PrintedForms, AtEightyFourPercentNoPageReadsAsAnotherValidPage) {
     const auto records = sheetform_test::readSheets(toolDir, sheets, static_cast<int>(map.size()));
     ASSERT_EQ(records.size(), map.size());
     std::map<std::string, int> outcomes;
+    std::string misreads;  // the numbers each misread page gives
     for (std::size_t i = 0; i < map.size(); ++i) {
         scoring::SheetNumbers read{};
         std::sscanf(records[i].c_str(), "%d;%d;%d;%d;", &read[0], &read[1], &read[2], &read[3]);
@@ -253,10 +259,13 @@ TEST_F(PrintedForms, AtEightyFourPercentNoPageReadsAsAnotherValidPage) {
         } else {
             EXPECT_FALSE(code) << "page " << i + 1 << " reads as serial " << code->serial;
             ++outcomes["failing_the_check"];
+            misreads += "page " + std::to_string(i + 1) + ": " + inDigits(read) + " for " +
+                        inDigits(map[i].numbers) + "; ";
         }
     }
     for (const auto& [outcome, count] : outcomes)
         RecordProperty(outcome, count);
+    RecordProperty("misread_pages", misreads);
 }
 
 }  // namespace
