@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include <memory>
+#include "platform/cairo_handles.h"
 
 namespace sheetform {
 
@@ -21,9 +21,8 @@ class FormFonts {
     void select(cairo_t* cr, Face face, double size) const;
 
   private:
-    using FaceHandle = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
-    using OptionsHandle =
-        std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)>;
+    using FaceHandle = platform::CairoFontFace;
+    using OptionsHandle = platform::CairoFontOptions;
 
     static FaceHandle findFace(int weight);
 

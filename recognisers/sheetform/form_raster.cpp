@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -36,20 +37,15 @@ void FormRaster::checkDrawn() const {
 
 Space2d::Set FormRaster::toSet() const {
     cairo_surface_flush(surface_.get());
-    const int width = cairo_image_surface_get_width(surface_.get());
     const int height = cairo_image_surface_get_height(surface_.get());
-    const int size[2] = {width, height};
-    Space2d::Set set(CRef<Space2d>(new Space2d(size)), true);
-    const std::size_t wordsPerRow = (static_cast<std::size_t>(width) + 31) / 32;
+    Space2d::Set set = imagecore::blankSet(cairo_image_surface_get_width(surface_.get()), height);
     const unsigned char* data = cairo_image_surface_get_data(surface_.get());
-    const int stride = cairo_image_surface_get_stride(surface_.get());
-    const uint32_t lastWordMask = width % 32 == 0 ? ~0u : (1u << (width % 32)) - 1;
-    for (int y = 0; y < height; ++y) {
-        uint32_t* row = set.words + y * wordsPerRow;
-        std::memcpy(row, data + static_cast<std::size_t>(height - 1 - y) * stride,
-                    wordsPerRow * sizeof(uint32_t));
-        row[wordsPerRow - 1] &= lastWordMask;
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get()));
+    for (int top = 0; top < height; ++top) {
+        const std::span<uint32_t> row = set.rowFromTop(top);
+        std::memcpy(row.data(), data + top * stride, row.size_bytes());
     }
+    set.clearPadding();
     return set;
 }
 
