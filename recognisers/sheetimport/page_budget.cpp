@@ -38,9 +38,14 @@ bool PageBudget::check() {
     return refused();
 }
 
-void PageBudget::formDrawn() {
+void PageBudget::formDrawn(int number, int generation) {
+    if (formLengths_)
+        formBytes_ += formLengths_(number, generation);
     if (++forms_ > maxFormsDrawn)
         refuse("the page draws more than " + std::to_string(maxFormsDrawn) + " forms");
+    else if (formBytes_ > maxFormBytesDrawn)
+        refuse("the forms the page draws take more than " + std::to_string(maxFormBytesDrawn) +
+               " bytes of drawing instructions");
 }
 
 void PageBudget::refuse(const std::string& reason) {

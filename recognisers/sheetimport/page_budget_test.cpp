@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -32,7 +33,7 @@ TEST_P(PageBudgetDrawing, StopsOnlyPastTheBudget) {
     double seconds = 100;  // any start: only what passes counts
     PageBudget budget([&seconds] { return seconds; });
     for (long k = 0; k < d.forms; ++k)
-        budget.formDrawn();
+        budget.formDrawn(7, 0);
     bool stopped = false;
     for (long k = 0; k < d.checks && !stopped; ++k) {
         seconds += d.secondsEach;
@@ -55,6 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
         Drawing{"JustWithinTheTime", 1000, 0, PageBudget::maxProcessorSeconds / 1000 * 0.99, false},
         Drawing{"PastTheTimeAfterFewChecks", 64, 0, PageBudget::maxProcessorSeconds / 32, true}),
     testsupport::CaseName());
+
+// Poppler parses a form each time it is drawn: what it parses counts, a form drawn again too.
+TEST(PageBudget, FormsDrawnAgainCountTheirInstructionsEachTime) {
+    PageBudget budget([] { return 0.0; });
+    budget.countFormBytes([](int number, int) {
+        return number == 5 ? sheetimport::contentBudget / 4 : std::size_t{0};
+    });
+    for (int k = 0; k < 100; ++k)
+        budget.formDrawn(6, 0);
+    EXPECT_FALSE(budget.refused()) << budget.reason();
+    for (int k = 0; k < 8; ++k)
+        budget.formDrawn(5, 0);
+    EXPECT_FALSE(budget.refused()) << budget.reason();
+    budget.formDrawn(5, 0);
+    EXPECT_TRUE(PageBudget::abortCheck(&budget));
+}
 
 TEST(PageBudget, KeepsTheFirstReason) {
     PageBudget budget([] { return 0.0; });

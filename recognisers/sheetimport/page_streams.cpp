@@ -96,4 +96,9 @@ std::optional<std::size_t> PageStreams::lengthOf(const Object& stream, const Obj
     return lengths_[key] = lengthWithin(stream.getStream(), contentBudget);
 }
 
+std::size_t PageStreams::decodedLength(int number, int generation) const {
+    const auto known = lengths_.find({number, generation});
+    return known == lengths_.end() ? 0 : known->second.value_or(0);
+}
+
 }  // namespace sheetimport

@@ -14,15 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "imagecore/largest_sheet.h"
+#include "recognisers/sheetimport/page_budget.h"
 
 class PDFDoc;
 
 namespace sheetimport {
-
-// The bytes of the largest sheet as a 1-bit picture: no sheet takes more to draw.
-inline constexpr std::size_t contentBudget =
-    imagecore::largestSheetShortSide * imagecore::largestSheetLongSide / 8;
 
 class PageStreams {
   public:
@@ -31,6 +27,8 @@ class PageStreams {
     // Why page `number` (from 1) is refused: its streams decode to more than the budget; empty
     // when they do not.
     std::string overBudget(int number);
+    // The decoded length of a stream walked so far; 0 when it was not walked or is past the budget.
+    std::size_t decodedLength(int number, int generation) const;
 
   private:
     using Key = std::pair<int, int>;  // object number and generation

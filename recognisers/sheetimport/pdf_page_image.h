@@ -31,7 +31,7 @@ class PdfPageImage : public OutputDev {
     // Type 3 glyphs are drawn as the renderer draws them, so that their images are checked too.
     bool interpretType3Chars() override { return true; }
 
-    void beginForm(Ref) override { budget_.formDrawn(); }
+    void beginForm(Ref id) override { budget_.formDrawn(id.num, id.gen); }
     void stroke(GfxState*) override { otherContent_ = true; }
     void fill(GfxState*) override { otherContent_ = true; }
     void eoFill(GfxState*) override { otherContent_ = true; }

@@ -25,7 +25,7 @@ class BudgetedRenderer : public SplashOutputDev {
   public:
     BudgetedRenderer(PageBudget& budget, SplashColorPtr paper)
         : SplashOutputDev(splashModeMono8, 4, false, paper), budget_(budget) {}
-    void beginForm(Ref) override { budget_.formDrawn(); }
+    void beginForm(Ref id) override { budget_.formDrawn(id.num, id.gen); }
 
   private:
     PageBudget& budget_;
@@ -43,6 +43,7 @@ Space2d::Set PdfPages::page(int index) {
     if (!overBudget.empty())
         throw std::runtime_error(overBudget);
     PageBudget budget;
+    countFormBytes(budget);
     PdfPageImage image(budget);
     display(image, number, 72, budget);
     if (image.oneImage())
@@ -51,6 +52,11 @@ Space2d::Set PdfPages::page(int index) {
     if (budget.refused())
         throw std::runtime_error(budget.reason());
     return rendered(number);
+}
+
+void PdfPages::countFormBytes(PageBudget& budget) const {
+    budget.countFormBytes(
+        [this](int number, int generation) { return streams_.decodedLength(number, generation); });
 }
 
 void PdfPages::display(OutputDev& device, int number, double dpi, PageBudget& budget) {
@@ -80,6 +86,7 @@ Space2d::Set PdfPages::rendered(int number) {
         throw std::runtime_error("the page " + imagecore::largerThanLargestSheet(w, h));
     SplashColor white = {255, 255, 255};
     PageBudget budget;
+    countFormBytes(budget);
     BudgetedRenderer renderer(budget, white);
     renderer.startDoc(&document);
     display(renderer, number, renderDpi, budget);

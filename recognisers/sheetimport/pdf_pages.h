@@ -26,6 +26,7 @@ class PdfPages {
     Space2d::Set page(int index);
 
   private:
+    void countFormBytes(PageBudget& budget) const;
     void display(OutputDev& device, int number, double dpi, PageBudget& budget);
     Space2d::Set rendered(int number);
 
