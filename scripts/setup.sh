@@ -13,7 +13,7 @@ packages=(
   python3 python3-uno python3-xlrd locales
   lintian man-db file gdb strace
   libcairo2-dev fonts-dejavu-core chromium libcpp-httplib-dev
-  python3-pil python3-numpy
+  python3-pil python3-numpy python3-scipy
   libpoppler-private-dev img2pdf python3-pikepdf
   libxlsxwriter-dev python3-openpyxl
 )

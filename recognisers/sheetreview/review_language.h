@@ -1,23 +1,13 @@
-// The languages of the review: Polish by default, English on request. Each phrase is written
-// once with both of its texts.
+// The languages of the review: those of every page people read.
 #pragma once
+
+#include "recognisers/common/language.h"
 
 namespace sheetreview {
 
-enum class Language { polish, english };
-
-struct Phrase {
-    const char* polish;
-    const char* english;
-};
-
-inline const char* in(Language language, const Phrase& phrase) {
-    return language == Language::polish ? phrase.polish : phrase.english;
-}
-
-// The `lang` attribute of a page in the language.
-inline const char* languageCode(Language language) {
-    return language == Language::polish ? "pl" : "en";
-}
+using recognisers::in;
+using recognisers::Language;
+using recognisers::languageCode;
+using recognisers::Phrase;
 
 }  // namespace sheetreview

@@ -4,11 +4,13 @@
 #include <set>
 
 #include "imagecore/string_append.h"
-#include "recognisers/sheetreview/html_text.h"
+#include "recognisers/common/html_text.h"
 #include "recognisers/sheetreview/review_image.h"
 #include "recognisers/sheetreview/sheet_identity.h"
 
 namespace sheetreview {
+
+using recognisers::escaped;
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "platform/regular_file.h"
 #include "recognisers/scoring/input_text.h"
-#include "recognisers/sheetreview/html_text.h"
 #include "recognisers/sheetreview/serve_token.h"
 
 namespace sheetreview {

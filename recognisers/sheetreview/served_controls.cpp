@@ -1,14 +1,16 @@
 #include "recognisers/sheetreview/served_controls.h"
 
 #include "imagecore/string_append.h"
+#include "recognisers/common/html_text.h"
 #include "recognisers/scoring/answer_key.h"
 #include "recognisers/scoring/points.h"
-#include "recognisers/sheetreview/html_text.h"
 #include "recognisers/sheetreview/review_decisions.h"
 #include "recognisers/sheetreview/sheet_doubts.h"
 #include "recognisers/sheetreview/sheet_identity.h"
 
 namespace sheetreview {
+
+using recognisers::escaped;
 
 namespace {
 

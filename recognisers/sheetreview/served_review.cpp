@@ -2,14 +2,16 @@
 
 #include <sys/stat.h>
 
+#include "recognisers/common/html_text.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/scoring/input_text.h"
 #include "recognisers/scoring/records.h"
-#include "recognisers/sheetreview/html_text.h"
 #include "recognisers/sheetreview/review_page.h"
 #include "recognisers/sheetreview/served_controls.h"
 
 namespace sheetreview {
+
+using recognisers::escaped;
 
 namespace {
 

@@ -12,6 +12,12 @@ void setOnce(std::optional<std::string>& slot, const std::string& option,
     slot = value;
 }
 
+void setFlag(bool& flag, const std::string& option) {
+    if (flag)
+        throw std::invalid_argument("opcję " + option + " podano dwa razy");
+    flag = true;
+}
+
 int variantNumberOf(const std::string& value) {
     if (value.size() != 1 || value[0] < '1' || value[0] > '4')
         throw std::invalid_argument("--variant-number: „" + value +
@@ -26,6 +32,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     std::optional<std::string> key, out, variant;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
+        if (option == "--english") {
+            setFlag(options.english, option);
+            continue;
+        }
         if (option != "--key" && option != "--map" && option != "--corrections" &&
             option != "--absent" && option != "--variant-number" && option != "--out")
             throw std::invalid_argument("nieznana opcja „" + option + "” (sheetscore --help)");

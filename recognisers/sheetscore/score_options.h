@@ -10,15 +10,18 @@ namespace sheetscore {
 inline constexpr const char* usage =
     "Użycie: sheetscore --key klucz.txt [--map karty.csv ...] [--corrections poprawki.txt]\n"
     "                  [--absent OCENA] [--variant-number N] [--out KATALOG]\n"
+    "                  [--english]\n"
     "Liczy punkty i oceny kart z records.txt (w katalogu roboczym) według klucza odpowiedzi\n"
     "i zapisuje KATALOG/wyniki.csv, KATALOG/wyniki.xlsx i KATALOG/oceny.txt (domyślnie\n"
-    "KATALOG = wyniki); potem: tabulis2 protokol.txt wyniki/oceny.txt.\n"
+    "KATALOG = wyniki); potem: tabulis2 protokol.txt wyniki/oceny.txt. Raport egzaminu:\n"
+    "KATALOG/raport/index.html (analiza pytań), pytania.csv i egzamin.csv.\n"
     "  --key F             klucz odpowiedzi, progi ocen i zasady punktacji\n"
     "  --map F             mapa kart (sheetform forms ... --students); można podać kilka razy\n"
     "  --corrections F     poprawki z przeglądu (domyślnie poprawki.txt, gdy istnieje)\n"
     "  --absent OCENA      ocena studentów mapy bez karty, np. nieobecny (domyślnie brak)\n"
     "  --variant-number N  bez mapy: która liczba karty (1-4) podaje wariant (domyślnie 0)\n"
     "  --out KATALOG       katalog wyników (domyślnie wyniki)\n"
+    "  --english           raport po angielsku\n"
     "Kody wyjścia: 0 gotowe, 1 nie da się użyć klucza, mapy, poprawek albo records.txt,\n"
     "2 błędny wiersz polecenia, 3 nie udało się zapisać wyników (poprzednie zostają).\n";
 
@@ -29,6 +32,8 @@ struct Options {
     std::optional<std::string> absentGrade;
     int variantNumber = 0;
     std::string out = "wyniki";
+    bool english = false;  // the report in English
+    bool report = true;    // the report at all (left out only to time the rest)
 };
 
 // Throws std::invalid_argument with the Polish reason for a command line that cannot be used.

@@ -12,13 +12,14 @@ namespace {
 TEST(ScoreOptions, TakeEveryOptionAndMapsMoreThanOnce) {
     const Options options =
         parseOptions({"--key", "k.txt", "--map", "a.csv", "--map", "b.csv", "--corrections",
-                      "p.txt", "--absent", "nieobecny", "--out", "w"});
+                      "p.txt", "--absent", "nieobecny", "--out", "w", "--english"});
     EXPECT_EQ(options.key, "k.txt");
     EXPECT_EQ(options.maps, (std::vector<std::string>{"a.csv", "b.csv"}));
     EXPECT_EQ(options.corrections, "p.txt");
     EXPECT_EQ(options.absentGrade, "nieobecny");
     EXPECT_EQ(options.out, "w");
     EXPECT_EQ(options.variantNumber, 0);
+    EXPECT_TRUE(options.english);
 }
 
 TEST(ScoreOptions, DefaultToTheResultsDirectoryAndNoCorrectionsFile) {
@@ -27,6 +28,7 @@ TEST(ScoreOptions, DefaultToTheResultsDirectoryAndNoCorrectionsFile) {
     EXPECT_EQ(options.corrections, std::nullopt);
     EXPECT_TRUE(options.maps.empty());
     EXPECT_EQ(options.variantNumber, 3);
+    EXPECT_FALSE(options.english);
 }
 
 struct BadLineCase {
@@ -58,8 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{
                           "keyTwice", {"--key", "a", "--key", "b"}, "opcję --key podano dwa razy"},
                       BadLineCase{"unknownOption",
-                                  {"--key", "a", "--english"},
-                                  "nieznana opcja „--english” (sheetscore --help)"},
+                                  {"--key", "a", "--quiet"},
+                                  "nieznana opcja „--quiet” (sheetscore --help)"},
+                      BadLineCase{"flagTwice",
+                                  {"--key", "a", "--english", "--english"},
+                                  "opcję --english podano dwa razy"},
                       BadLineCase{"missingValue", {"--key"}, "po --key brak wartości"},
                       BadLineCase{"emptyValue", {"--key", ""}, "po --key brak wartości"},
                       BadLineCase{"variantNumberOutOfRange",

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/file_replacement.h"
 #include "recognisers/common/record_files.h"
+#include "recognisers/examreport/report_files.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/sheetscore/results_files.h"
 #include "recognisers/sheetscore/summary_text.h"
@@ -60,16 +62,35 @@ void refuseUnreplaceable(const std::string& name) {
         throw std::runtime_error("cannot write " + name + ": not a regular file");
 }
 
-// The three files are all written under temporary names first and renamed only then, so a
-// failed write leaves every earlier result as it was.
+void makeDirectory(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error)
+        throw std::runtime_error("cannot create the directory " + directory + ": " +
+                                 error.message());
+}
+
+// The files are all written under temporary names first and renamed only then, so a failed
+// write leaves every earlier result as it was.
 void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
-                  const scoring::ExamResults& results) {
-    for (const std::string* name : {&files.csv, &files.workbook, &files.grades}) {
+                  const scoring::ExamResults& results,
+                  const std::vector<examreport::ReportText>& report) {
+    std::vector<const std::string*> names = {&files.csv, &files.workbook, &files.grades};
+    for (const examreport::ReportText& file : report)
+        names.push_back(&file.name);
+    for (const std::string* name : names) {
         refuseUnreplaceable(*name);
         platform::removeLeftoverTemporaries(*name);
     }
     using platform::FileReplacement;
     using platform::LinkAtName;
+    if (!report.empty())
+        makeDirectory(std::filesystem::path(report.front().name).parent_path().string());
+    std::vector<std::unique_ptr<FileReplacement>> reportFiles;
+    for (const examreport::ReportText& file : report) {
+        reportFiles.push_back(std::make_unique<FileReplacement>(file.name, LinkAtName::refuse));
+        reportFiles.back()->write(file.text);
+    }
     FileReplacement csv(files.csv, LinkAtName::refuse);
     csv.write(resultsCsv(key, results));
     FileReplacement workbook(files.workbook, LinkAtName::refuse);
@@ -79,14 +100,12 @@ void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
     csv.commit();
     workbook.commit();
     grades.commit();
+    for (const auto& file : reportFiles)
+        file->commit();
 }
 
 OutputFiles outputFiles(const std::string& directory) {
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error)
-        throw std::runtime_error("cannot create the directory " + directory + ": " +
-                                 error.message());
+    makeDirectory(directory);
     const std::filesystem::path dir(directory);
     return {(dir / "wyniki.csv").string(), (dir / "wyniki.xlsx").string(),
             (dir / "oceny.txt").string()};
@@ -104,6 +123,21 @@ scoring::ExamResults score(const Inputs& in, const Options& options, std::ostrea
         };
     }
     return scoring::scoreExam(in.key, in.records, in.map, in.corrections, examOptions);
+}
+
+// The report's page and data files, in their directory.
+std::vector<examreport::ReportText> reportOf(const Options& options, const scoring::AnswerKey& key,
+                                             const scoring::ExamResults& results) {
+    if (!options.report)
+        return {};
+    const scoring::ItemAnalysis analysis = scoring::analyseItems(key, results);
+    const examreport::ReportData data{
+        key,
+        results,
+        analysis,
+        {},
+        options.english ? examreport::Language::english : examreport::Language::polish};
+    return examreport::reportTexts(options.out, data);
 }
 
 }  // namespace
@@ -125,7 +159,7 @@ int runScoring(const Options& options, std::ostream& out, std::ostream& err, boo
         err << "sheetscore: ostrzeżenie: " << scoring::warningText(warning) << "\n";
     try {
         const OutputFiles files = outputFiles(options.out);
-        writeOutputs(files, in.key, results);
+        writeOutputs(files, in.key, results, reportOf(options, in.key, results));
         out << summaryText(results.summary) << "Wyniki: " << files.csv << ", " << files.workbook
             << ", " << files.grades << "\n";
     } catch (const std::runtime_error& e) {

@@ -1,11 +1,11 @@
-// Text put into HTML.
+// Text put into the HTML of the pages people read.
 #pragma once
 
 #include <string>
 
-namespace sheetreview {
+namespace recognisers {
 
 // The text with &, <, >, " and ' written as character references.
 std::string escaped(const std::string& text);
 
-}  // namespace sheetreview
+}  // namespace recognisers

@@ -1,6 +1,6 @@
-#include "recognisers/sheetreview/html_text.h"
+#include "recognisers/common/html_text.h"
 
-namespace sheetreview {
+namespace recognisers {
 
 std::string escaped(const std::string& text) {
     std::string result;
@@ -29,4 +29,4 @@ std::string escaped(const std::string& text) {
     return result;
 }
 
-}  // namespace sheetreview
+}  // namespace recognisers
