@@ -306,6 +306,18 @@ std::function<void(const TempDir&)> withFile(const char* name,
     return [name, write](const TempDir& dir) { write(dir.file(name)); };
 }
 
+// A file written by `write` with a byte in the data of its first PNG image chunk changed.
+std::function<void(const std::string&)> withDamagedImageData(
+    std::function<void(const std::string&)> write) {
+    return [write](const std::string& path) {
+        write(path);
+        std::string bytes = readFile(path);
+        const std::size_t data = bytes.find("IDAT") + 4;
+        bytes[data + 8] = static_cast<char>(bytes[data + 8] ^ 0x5A);
+        writeFile(path, bytes);
+    };
+}
+
 // The first half of a file written by `write`.
 std::function<void(const std::string&)> cutInHalf(std::function<void(const std::string&)> write) {
     return [write](const std::string& path) {
@@ -354,6 +366,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TruncatedPng",
                     "png2bmp",
                     withFile("in.png", cutInHalf(png1Bit)),
+                    {"-Q", "-O", "out.bmp", "in.png"},
+                    1,
+                    "in.png is truncated or corrupt"},
+        FailureCase{"PngWithDamagedImageData",
+                    "png2bmp",
+                    withFile("in.png", withDamagedImageData(png1Bit)),
                     {"-Q", "-O", "out.bmp", "in.png"},
                     1,
                     "in.png is truncated or corrupt"},

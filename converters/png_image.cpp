@@ -37,6 +37,9 @@ bool readPngHeader(png_structp png, png_infop info, std::FILE* file, PngFailure&
     if (setjmp(failure.jump))
         return false;
     png_init_io(png, file);
+    // Every chunk's CRC-32 is checked, damaged image data included; the zlib stream's own
+    // Adler-32 over the unpacked rows would cost a tenth of a conversion more.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     return true;
 }

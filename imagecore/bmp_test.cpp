@@ -150,6 +150,16 @@ TEST_F(BmpTest, WrittenFileReadsBackWithTheSameGridAndPoints) {
     EXPECT_EQ(pixelsOf(back), pixelsOf(original));
 }
 
+TEST_F(BmpTest, WrittenOverALargerFileLeavesOnlyTheNewBitmap) {
+    makeImage(200, 100, {{3, 3}}).writeBmp(path().c_str(), Header::bitmapType);
+    const Pixels points = {{1, 0}, {7, 1}};
+    makeImage(8, 2, points).writeBmp(path().c_str(), Header::bitmapType);
+    EXPECT_EQ(readFile(path()).size(), 62u + 4 * 2);
+    Set back;
+    back.readBmp(path().c_str());
+    EXPECT_EQ(pixelsOf(back), pixelsOf(makeImage(8, 2, points)));
+}
+
 TEST_F(BmpTest, WriteIgnoresTheFileTypeArgument) {
     makeImage(8, 1, {{1, 0}}).writeBmp(path().c_str(), 0);
     EXPECT_EQ(readFile(path()).substr(0, 2), "BM");

@@ -2,6 +2,8 @@
 // with the bit order of every byte reversed (BMP keeps the leftmost pixel in the top bit).
 #include <ext/stdio_filebuf.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -96,10 +98,16 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
 
 template <class B, int D>
 void EuclideanSpaceT<B, D>::Set::writeBmp(const char* fileName, unsigned fileType) const {
-    const OpenedFile opened = openRegularFile(fileName, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenedFile opened = openRegularFile(fileName, O_WRONLY | O_CREAT);
     if (opened.kind != FileKind::regular)
         throw std::runtime_error(notWritable(fileName));
     FileBuffer buffer(opened.fd, std::ios::out | std::ios::binary);
+    // Only a file with content is emptied: ext4 takes the truncation of even an empty new file
+    // for a file rewritten in place and starts writing it to the disk on its close, which a
+    // scratch bitmap, deleted as soon as it is read, never needs.
+    struct stat status {};
+    if (fstat(opened.fd, &status) != 0 || (status.st_size > 0 && ftruncate(opened.fd, 0) != 0))
+        throw std::runtime_error(notWritable(fileName));
     std::ostream file(&buffer);
     const Space& grid = space();
 
