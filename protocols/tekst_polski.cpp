@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/icu_converter.h"
+
 namespace protocols {
 
 namespace {
@@ -27,10 +29,9 @@ bool CzyAscii(std::string_view tekst) {
 // The converter of this thread, opened once: opening one by its name for every text took
 // longer than the conversions themselves.
 UConverter& KonwerterCp1250() {
-    thread_local const std::unique_ptr<UConverter, decltype(&ucnv_close)> konwerter = [] {
+    thread_local const platform::IcuConverter konwerter = [] {
         UErrorCode blad = U_ZERO_ERROR;
-        std::unique_ptr<UConverter, decltype(&ucnv_close)> nowy(
-            ucnv_open(KodowanieProtokolow, &blad), ucnv_close);
+        platform::IcuConverter nowy(ucnv_open(KodowanieProtokolow, &blad));
         if (U_FAILURE(blad))
             throw std::runtime_error(std::string("ICU: no converter for ") + KodowanieProtokolow +
                                      ": " + u_errorName(blad));
