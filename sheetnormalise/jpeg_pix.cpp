@@ -120,9 +120,11 @@ PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::str
     return pix;
 }
 
-bool isGreyOrYcbcrJpeg(const unsigned char* bytes, std::size_t size) {
+JpegKind jpegKind(const unsigned char* bytes, std::size_t size) {
     JpegDecompression jpeg(bytes, size);
-    return readHeader(jpeg) && greyOrYcbcr(jpeg.info);
+    if (!readHeader(jpeg))
+        return JpegKind::unreadable;
+    return greyOrYcbcr(jpeg.info) ? JpegKind::greyOrYcbcr : JpegKind::other;
 }
 
 bool jpegDecodesWithoutFault(const unsigned char* bytes, std::size_t size) {

@@ -19,7 +19,9 @@ namespace sheetnormalise {
 PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::string& name,
                     const std::function<void(int width, int height)>& accept);
 
-// True when the data starts as a grey or YCbCr JPEG, the kinds pixOfJpeg takes.
-bool isGreyOrYcbcrJpeg(const unsigned char* bytes, std::size_t size);
+// What the header of JPEG data says: none that can be read, a grey or YCbCr JPEG (the kinds
+// pixOfJpeg takes), or another kind (CMYK, YCCK).
+enum class JpegKind { unreadable, greyOrYcbcr, other };
+JpegKind jpegKind(const unsigned char* bytes, std::size_t size);
 
 }  // namespace sheetnormalise

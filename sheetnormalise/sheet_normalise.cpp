@@ -55,9 +55,12 @@ PixHandle picture(const PictureSource& source, const std::string& name, int page
         return pixOfPng(stream.get(), name);
     }
     if (format == IFF_JFIF_JPEG) {
-        // libjpeg's warnings unprinted; what else than grey or YCbCr goes to Leptonica.
+        // libjpeg's warnings unprinted; only a JPEG of CMYK or YCCK goes to Leptonica.
         const std::vector<unsigned char> bytes = everyByte(source, name);
-        if (isGreyOrYcbcrJpeg(bytes.data(), bytes.size()))
+        const JpegKind kind = jpegKind(bytes.data(), bytes.size());
+        if (kind == JpegKind::unreadable)
+            throw std::runtime_error(name + " is not a readable picture");
+        if (kind == JpegKind::greyOrYcbcr)
             return pixOfJpeg(bytes.data(), bytes.size(), name, [](int, int) {});
     }
     int width = 0;
