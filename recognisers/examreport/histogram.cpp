@@ -15,10 +15,11 @@ constexpr int right = 16;
 constexpr int top = 28;
 constexpr int bottom = 36;
 
-long long roundWidth(long long maximum) {
+// Whole points get bars of a point at least.
+long long roundWidth(long long maximum, bool whole) {
     const long long unit = scoring::Points::unitsPerPoint;
     for (const long long width : {unit / 4, unit / 2}) {
-        if (maximum / width + 1 <= largestBinCount)
+        if (!whole && maximum / width + 1 <= largestBinCount)
             return width;
     }
     for (long long scale = unit;; scale *= 10) {
@@ -44,7 +45,10 @@ std::string pointsLabel(long long units, Language language) {
 
 Bins binsOf(const std::vector<long long>& totals, scoring::Points maximum) {
     Bins bins;
-    bins.width = roundWidth(std::max<long long>(maximum.units, 1));
+    const bool whole = std::all_of(totals.begin(), totals.end(), [](long long t) {
+        return t % scoring::Points::unitsPerPoint == 0;
+    });
+    bins.width = roundWidth(std::max<long long>(maximum.units, 1), whole);
     bins.counts.assign(std::max<long long>(maximum.units, 0) / bins.width + 1, 0);
     for (long long t : totals) {
         const long long k = std::clamp<long long>(t / bins.width, 0, bins.counts.size() - 1);

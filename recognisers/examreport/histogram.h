@@ -17,7 +17,8 @@ struct Bins {
 };
 
 // At most `largestBinCount` bars of a round width (a quarter, half, 1, 2, 5, 10, 20, 50 ...
-// points) over 0 to `maximum`; every total counted in one bar.
+// points; a point at least when every total is whole) over 0 to `maximum`; every total counted
+// in one bar.
 Bins binsOf(const std::vector<long long>& totals, scoring::Points maximum);
 inline constexpr int largestBinCount = 60;
 

@@ -99,17 +99,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
     for (const std::string& s : steps)
         script += (script.size() > 1 ? "," : "") + s;
     testsupport::writeFile(dir.file("steps.json"), script + "]");
-    const testsupport::TemporaryDirectory profile;
-    std::vector<std::string> args = {"180",
-                                     "python3",
-                                     TEST_SOURCE_DIR "/test_support/cdp_steps.py",
-                                     CHROMIUM,
-                                     dir.file("steps.json").string(),
-                                     "--"};
-    for (const std::string& flag : sheetreview_testing::chromiumFlags(profile.path().string()))
-        args.push_back(flag);
-    const auto browser = testsupport::runProgram("/usr/bin/timeout", args, profile.path(),
-                                                 {{"HOME", profile.path().string()}});
+    const auto browser = sheetreview_testing::runBrowserSteps(dir.file("steps.json").string());
     ASSERT_EQ(browser.status, 0) << browser.err;
     // The band of a blotted sheet's picture, kept beside the pages for a look.
     fs::copy_file(dir.file("review/skaner0007.png"),

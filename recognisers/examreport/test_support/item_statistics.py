@@ -2,8 +2,11 @@
 """Exams of generated answers for the item analysis, and its figures computed with numpy/scipy.
 
 Usage:
-  item_statistics.py make CASE DIR    writes DIR/klucz.txt, DIR/records.txt (variant in the third
-                                      number) and DIR/marks.json, the answers that were drawn
+  item_statistics.py make CASE DIR [--map]
+                                      writes DIR/klucz.txt, DIR/records.txt (variant in the third
+                                      number) and DIR/marks.json, the answers that were drawn;
+                                      with --map each sheet carries a student's code and
+                                      DIR/karty.csv is the sheet map of the students
   item_statistics.py check CASE DIR   scores DIR/marks.json by the key's rules, computes every
                                       figure and compares DIR/wyniki/raport/pytania.csv and
                                       egzamin.csv with them to within 1e-9
@@ -46,6 +49,16 @@ CASES = {
     "oneStudent": dict(students=1, key="A B C", variants=1, draw="ability"),
     "everyoneAnsweredAlike": dict(students=30, key="A B C", variants=1, draw="same"),
 }
+
+
+SURNAMES = ["Żak", "Łęcka", "Nowak", "Wiśniewska", "Kowalski & <Syn>", "Dąbrowski"]
+
+
+def sheet_code(serial, variant):
+    """The four numbers of a per-student sheet: serial, check value, variant."""
+    a, d = serial % 512, serial // 512
+    b = ((1 - a - (1 << 18) * variant - (1 << 21) * d) * 170) % 509
+    return a, b, variant, d
 
 
 def options(group):
@@ -111,9 +124,10 @@ class Exam:
             return sorted(set(self.rng.sample(sorted(right), 1) + [self.rng.randrange(5)]))
         return [self.rng.randrange(5)]
 
-    def make(self, directory):
+    def make(self, directory, mapped=False):
         marks = []
         lines = []
+        students = ["A;B;C;D;wariant;numerAlbumu;nazwisko;imie"]
         for n in range(1, self.case["students"] + 1):
             variant = (n - 1) % self.variants
             ability = self.rng.random()
@@ -125,13 +139,22 @@ class Exam:
             for p in range(50):
                 chosen = sheet[p] if p < self.count else []
                 values.append("-".join("1" if o in chosen else "0" for o in range(5)))
-            lines.append(f"skaner{n:04d}.bmp;{n};{n};0;{variant};0;" + ":".join(values))
+            numbers = sheet_code(n, variant) if mapped else (n, 0, variant, 0)
+            if mapped:
+                name = SURNAMES[n % len(SURNAMES)]
+                students.append(";".join(map(str, numbers)) + f";{variant};{100000 + n};"
+                                f"{name};Imię{n}")
+            lines.append(f"skaner{n:04d}.bmp;{n};" + ";".join(map(str, numbers)) + ";" +
+                         ":".join(values))
         with open(f"{directory}/klucz.txt", "w", encoding="utf-8") as f:
             f.write(self.key_text())
         with open(f"{directory}/records.txt", "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
         with open(f"{directory}/marks.json", "w", encoding="utf-8") as f:
             json.dump(marks, f)
+        if mapped:
+            with open(f"{directory}/karty.csv", "w", encoding="utf-8") as f:
+                f.write("\n".join(students) + "\n")
 
     def score(self, variant, position, chosen):
         """The points of one question by the key's rules."""
@@ -284,11 +307,11 @@ def check(case, directory):
 
 
 def main():
-    action, name, directory = sys.argv[1:]
+    action, name, directory, *flags = sys.argv[1:]
     case = CASES[name]
     warnings.simplefilter("ignore")
     if action == "make":
-        Exam(case).make(directory)
+        Exam(case).make(directory, "--map" in flags)
         return 0
     return check(case, directory)
 

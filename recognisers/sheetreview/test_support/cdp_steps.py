@@ -9,6 +9,9 @@ STEPS.json holds a list of steps, each one object:
   {"do": "type", "sel": S, "text": T}           click S and type T into it
   {"do": "shot", "file": F}                     the whole page as a PNG picture
   {"do": "html", "file": F}                     the page's DOM as text
+  {"do": "eval", "js": E, "file": F}            the value of the expression E as JSON
+  {"do": "noErrors"}                            fails when the page has had a console error or
+                                                an uncaught exception so far
 Exits 0 when every step was done; otherwise 1 with the step's problem on standard error.
 """
 import base64
@@ -43,6 +46,7 @@ class Browser:
         self.buffer = b""
         self.next_id = 0
         self.events = []
+        self.errors = []
         self.session = None
 
     def message(self):
@@ -52,7 +56,18 @@ class Browser:
                 raise RuntimeError("Chromium closed its pipe")
             self.buffer += chunk
         text, self.buffer = self.buffer.split(b"\0", 1)
-        return json.loads(text)
+        reply = json.loads(text)
+        self.note_error(reply)
+        return reply
+
+    def note_error(self, reply):
+        method, params = reply.get("method"), reply.get("params", {})
+        if method == "Runtime.exceptionThrown":
+            self.errors.append(params["exceptionDetails"].get("text", "exception"))
+        elif method == "Runtime.consoleAPICalled" and params.get("type") == "error":
+            self.errors.append(json.dumps(params.get("args", [])))
+        elif method == "Log.entryAdded" and params["entry"].get("level") == "error":
+            self.errors.append(params["entry"].get("text", "error"))
 
     def call(self, method, params=None, session=True):
         self.next_id += 1
@@ -83,6 +98,7 @@ class Browser:
         self.session = attached["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        self.call("Log.enable")
         self.call("Emulation.setDeviceMetricsOverride",
                   {"width": 1400, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
 
@@ -140,6 +156,12 @@ def run(browser, step):
         browser.call("Input.insertText", {"text": step["text"]})
     elif action == "shot":
         browser.shot(step["file"])
+    elif action == "eval":
+        with open(step["file"], "w", encoding="utf-8") as out:
+            json.dump(browser.evaluate(step["js"]), out)
+    elif action == "noErrors":
+        if browser.errors:
+            raise RuntimeError(f"console errors: {browser.errors}")
     elif action == "html":
         with open(step["file"], "w", encoding="utf-8") as out:
             out.write(browser.evaluate("document.documentElement.outerHTML"))

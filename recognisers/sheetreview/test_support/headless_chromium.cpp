@@ -30,6 +30,16 @@ testsupport::ProgramResult runChromium(const std::vector<std::string>& arguments
                                    {{"HOME", profile.path().string()}});
 }
 
+testsupport::ProgramResult runBrowserSteps(const std::string& stepsFile) {
+    const testsupport::TemporaryDirectory profile;
+    std::vector<std::string> args = {"180",    "/usr/bin/python3", CDP_STEPS,
+                                     CHROMIUM, stepsFile,          "--"};
+    for (const std::string& flag : chromiumFlags(profile.path().string()))
+        args.push_back(flag);
+    return testsupport::runProgram("/usr/bin/timeout", args, profile.path(),
+                                   {{"HOME", profile.path().string()}});
+}
+
 std::string dumpedDom(const std::string& url) {
     return runChromium({"--dump-dom", url}).out;
 }

@@ -15,6 +15,10 @@ std::vector<std::string> chromiumFlags(const std::string& profile);
 // Runs Chromium with the flags and the arguments, stopped after two minutes.
 testsupport::ProgramResult runChromium(const std::vector<std::string>& arguments);
 
+// Runs test_support/cdp_steps.py on the steps in `stepsFile` (a JSON list) with the flags,
+// stopped after three minutes.
+testsupport::ProgramResult runBrowserSteps(const std::string& stepsFile);
+
 // The page at the address as Chromium's DOM has it once loaded.
 std::string dumpedDom(const std::string& url);
 
