@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <set>
 
 #include "recognisers/scoring/input_text.h"
 #include "recognisers/scoring/output_file.h"
@@ -197,6 +198,44 @@ void appendCorrections(const std::string& path, const std::vector<Correction>& c
     for (const Correction& correction : corrections)
         text += formatCorrection(correction) + "\n";
     replaceTextFile(path, text);
+}
+
+CorrectionTarget targetOf(const Correction& correction) {
+    const bool answer = correction.kind == Correction::Kind::answer;
+    return {correction.sheet, correction.kind, answer ? correction.question : 0};
+}
+
+std::string withoutTarget(std::string_view text, const CorrectionTarget& target,
+                          const std::string& file) {
+    std::set<int> lines;
+    for (const Correction& correction : readCorrections(text, file).lines)
+        if (targetOf(correction) == target)
+            lines.insert(correction.line);
+    std::string kept;
+    kept.reserve(text.size());
+    if (text.starts_with(byteOrderMark))
+        kept += byteOrderMark;
+    int number = 1;
+    for (const TextLine& line : splitLines(text)) {
+        // The line with its own line end, as splitLines found it.
+        const std::size_t begin = static_cast<std::size_t>(line.text.data() - text.data());
+        const std::size_t end = std::min(text.find('\n', begin), text.size() - 1) + 1;
+        if (!lines.count(number++))
+            kept.append(text.substr(begin, end - begin));
+    }
+    return kept;
+}
+
+int takeBackCorrections(const std::string& path, const CorrectionTarget& target) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 && errno == ENOENT)
+        return 0;
+    const std::string text = readInputFile(path);
+    const std::string kept = withoutTarget(text, target, path);
+    const int removed = static_cast<int>(splitLines(text).size() - splitLines(kept).size());
+    if (removed > 0)
+        replaceTextFile(path, kept);
+    return removed;
 }
 
 std::map<int, SheetCorrections> correctionsBySheet(const Corrections& corrections) {

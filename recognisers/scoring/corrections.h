@@ -61,6 +61,27 @@ std::string timeStamp(std::time_t time);
 // read and std::runtime_error when the new one cannot be written (the old one then stays).
 void appendCorrections(const std::string& path, const std::vector<Correction>& corrections);
 
+// What a take-back names: every line of one sheet of one kind (of one question for an answer).
+struct CorrectionTarget {
+    int sheet = 0;
+    Correction::Kind kind = Correction::Kind::answer;
+    int question = 0;  // answer: the question
+    bool operator==(const CorrectionTarget&) const = default;
+};
+
+CorrectionTarget targetOf(const Correction& correction);
+
+// The text without every line of the target, so that what was read counts again (an earlier
+// line of the target does not win instead); every other line, comment and blank line kept byte
+// for byte. Throws InputError naming `file` when the text is no corrections file.
+std::string withoutTarget(std::string_view text, const CorrectionTarget& target,
+                          const std::string& file);
+
+// Takes the target back in the file at `path` (withoutTarget), by write and rename; the number
+// of lines removed. A missing file, or one without the target, stays as it is. Throws as
+// appendCorrections.
+int takeBackCorrections(const std::string& path, const CorrectionTarget& target);
+
 // What the corrections decide for one sheet, the later line winning.
 struct SheetCorrections {
     std::array<std::optional<Options>, largestQuestionCount> answers;  // by question

@@ -10,8 +10,6 @@
 namespace scoring {
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 std::string located(const std::string& file, int line, const std::string& problem) {
     return line > 0 ? file + ", wiersz " + std::to_string(line) + ": " + problem
                     : file + ": " + problem;

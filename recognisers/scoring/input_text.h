@@ -43,6 +43,8 @@ std::string warningText(const InputWarning& warning);
 // read.
 std::string readInputFile(const std::string& path);
 
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 struct TextLine {
     int number = 0;         // from 1
     std::string_view text;  // without its line end

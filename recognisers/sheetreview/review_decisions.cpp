@@ -4,14 +4,10 @@
 
 #include <cerrno>
 #include <ctime>
-#include <set>
 
 #include "imagecore/string_append.h"
-#include "platform/file_replacement.h"
 #include "recognisers/scoring/answer_key.h"
-#include "recognisers/scoring/input_text.h"
 #include "recognisers/sheetreview/doubt_text.h"
-#include "recognisers/sheetreview/review_files.h"
 #include "recognisers/sheetreview/sheet_doubts.h"
 
 namespace sheetreview {
@@ -112,54 +108,19 @@ std::string numbersReading(const SheetRow& row) {
     return reading;
 }
 
-Correction takeBackTarget(const std::string& target, Correction c, const DecisionScope& scope) {
-    if (target.rfind("pytanie ", 0) == 0) {
-        c.kind = Correction::Kind::answer;
-        c.question = numberIn(target.substr(8), scope.questions, scope,
-                              {"błędny numer pytania: ", "wrong question number: "});
-    } else if (target == "odpowiedzi") {
-        c.kind = Correction::Kind::answers;
-    } else if (target == "student") {
-        c.kind = Correction::Kind::student;
-    } else if (target == "pomin") {
-        c.kind = Correction::Kind::skip;
-    } else {
-        refuse(scope, {"nie wiadomo, co cofnąć: ", "nothing of that name to take back: "}, target);
-    }
-    return c;
-}
-
-bool sameTarget(const Correction& line, const Correction& target) {
-    return line.sheet == target.sheet && line.kind == target.kind &&
-           (line.kind != Correction::Kind::answer || line.question == target.question);
-}
-
-// The text without the lines of the numbers (from 1), the other bytes as they were.
-std::string withoutLines(const std::string& text, const std::set<int>& numbers) {
-    std::string kept;
-    int number = 1;
-    for (std::size_t at = 0; at < text.size(); ++number) {
-        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
-        if (!numbers.count(number))
-            kept.append(text, at, end - at);
-        else if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0)
-            kept += "\xEF\xBB\xBF";
-        at = end;
-    }
-    return kept;
-}
-
-void takeBack(const Correction& target, const std::string& path) {
-    const scoring::Corrections current = currentCorrections(path);
-    std::set<int> lines;
-    for (const Correction& line : current.lines)
-        if (sameTarget(line, target))
-            lines.insert(line.line);
-    if (lines.empty())
-        return;
-    const std::string text = withoutLines(scoring::readInputFile(path), lines);
-    platform::replaceOutputFile(path,
-                                [&](const std::string& temporary) { writeText(temporary, text); });
+scoring::CorrectionTarget takeBackTarget(const std::string& target, int sheet,
+                                         const DecisionScope& scope) {
+    if (target.rfind("pytanie ", 0) == 0)
+        return {sheet, Correction::Kind::answer,
+                numberIn(target.substr(8), scope.questions, scope,
+                         {"błędny numer pytania: ", "wrong question number: "})};
+    if (target == "odpowiedzi")
+        return {sheet, Correction::Kind::answers, 0};
+    if (target == "student")
+        return {sheet, Correction::Kind::student, 0};
+    if (target == "pomin")
+        return {sheet, Correction::Kind::skip, 0};
+    refuse(scope, {"nie wiadomo, co cofnąć: ", "nothing of that name to take back: "}, target);
 }
 
 scoring::Options startingAnswer(const Decision& decision, const DecisionScope& scope,
@@ -223,7 +184,7 @@ Decision readDecision(const FormFields& form, const DecisionScope& scope) {
         c.kind = Correction::Kind::skip;
     } else if (const std::string target = field(form, "cofnij"); !target.empty()) {
         decision.kind = Decision::Kind::takeBack;
-        c = takeBackTarget(target, c, scope);
+        decision.target = takeBackTarget(target, c.sheet, scope);
     } else {
         refuse(scope, {"formularz nie zawiera decyzji", "the form holds no decision"});
     }
@@ -240,7 +201,7 @@ scoring::Corrections currentCorrections(const std::string& path) {
 std::string applyDecision(const Decision& decision, const DecisionScope& scope,
                           const std::string& path) {
     if (decision.kind == Decision::Kind::takeBack) {
-        takeBack(decision.correction, path);
+        scoring::takeBackCorrections(path, decision.target);
         return "";
     }
     Correction c = decision.correction;

@@ -36,8 +36,9 @@ struct DecisionScope {
 struct Decision {
     enum class Kind { add, takeBack };
     Kind kind = Kind::add;
-    scoring::Correction correction;  // add: the line; takeBack: its sheet, kind and question
-    std::optional<char> toggled;     // add of an answer: the option toggled ('A'..'E')
+    scoring::Correction correction;    // add: the line; takeBack: its sheet
+    scoring::CorrectionTarget target;  // takeBack: what to take back
+    std::optional<char> toggled;       // add of an answer: the option toggled ('A'..'E')
 };
 
 // Reads the form: `karta` N and one of `przelacz` "Q:O" (toggle option O of question Q),
@@ -48,7 +49,8 @@ Decision readDecision(const FormFields& form, const DecisionScope& scope);
 
 // Applies the decision to the corrections file at `path`, read as it is on disk now: a toggle
 // starts from the sheet's corrected answer or else its reading; an added line carries the time
-// stamp and the automatic reading; a take-back removes every line of the target. Returns the
+// stamp and the automatic reading; a take-back removes every line of the target
+// (scoring::takeBackCorrections). Returns the
 // line written (empty for a take-back). Throws DecisionError, scoring::InputError for a file
 // that cannot be read, std::runtime_error for one that cannot be written (it then stays as it
 // was).

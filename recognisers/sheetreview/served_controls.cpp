@@ -72,7 +72,7 @@ void appendCorrections(std::string& html, const SheetRow& row, const SheetContro
         const Correction& c = controls.lines[i];
         bool overridden = false;
         for (std::size_t later = i + 1; later < controls.lines.size(); ++later)
-            overridden |= takeBackTarget(controls.lines[later]) == takeBackTarget(c);
+            overridden |= scoring::targetOf(controls.lines[later]) == scoring::targetOf(c);
         if (overridden)
             continue;
         html << "<li>" << escaped(correctionText(c, controls)) << formStart(row, "takeback")
