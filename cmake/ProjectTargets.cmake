@@ -64,7 +64,10 @@ function(_add_gtest_program name label seconds sources libs depends)
     add_dependencies(${name} ${depends})
   endif()
   test_time_limit(${seconds} limits)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${limits} DISCOVERY_TIMEOUT 60)
+  # A case counts as skipped only on the marker of testsupport/skip_report.h, not on
+  # GoogleTest's own SKIPPED line, which a case also prints when its suite's set-up failed.
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${limits}
+                       SKIP_REGULAR_EXPRESSION "testsupport: skipped on purpose" DISCOVERY_TIMEOUT 60)
   set_property(GLOBAL APPEND PROPERTY GTEST_PROGRAMS ${name})
 endfunction()
 

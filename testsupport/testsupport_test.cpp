@@ -12,9 +12,11 @@
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
 #include "testsupport/seed_ranges.h"
+#include "testsupport/skip_report.h"
 #include "testsupport/temporary_directory.h"
 
 namespace fs = std::filesystem;
+using testsupport::cleanSkipMarker;
 using testsupport::Environment;
 using testsupport::ProgramResult;
 using testsupport::readFile;
@@ -189,4 +191,35 @@ TEST(SeedRangesTest, CoverEverySeedOnceInContiguousNamedRangesOfNearlyEqualSize)
         EXPECT_LE(largest - smallest, 1u);
         EXPECT_LE(ranges.size(), c.parts);
     }
+}
+
+// Run only by the next tests, in a child of their own: a suite whose set-up fails, and a case
+// that skips itself.
+class SkipProbeWithFailingSetUp : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { FAIL() << "the suite's set-up failed"; }
+};
+
+TEST_F(SkipProbeWithFailingSetUp, DISABLED_NeverRuns) {}
+
+TEST(SkipProbe, DISABLED_SkipsItself) {
+    GTEST_SKIP() << "nothing to do here";
+}
+
+ProgramResult runSkipProbe(const std::string& name) {
+    return runProgram("/proc/self/exe",
+                      {"--gtest_filter=" + name, "--gtest_also_run_disabled_tests"});
+}
+
+TEST(SkipReportTest, ACaseSkippedBecauseItsSuiteSetUpFailedFailsWithoutTheSkipMarker) {
+    const ProgramResult run = runSkipProbe("SkipProbeWithFailingSetUp.DISABLED_NeverRuns");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.out.find("[  SKIPPED ]"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(cleanSkipMarker), std::string::npos) << run.out;
+}
+
+TEST(SkipReportTest, ACaseThatSkipsItselfPrintsTheSkipMarker) {
+    const ProgramResult run = runSkipProbe("SkipProbe.DISABLED_SkipsItself");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(cleanSkipMarker), std::string::npos) << run.out;
 }
