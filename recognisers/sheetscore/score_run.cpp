@@ -54,14 +54,6 @@ struct OutputFiles {
     std::string csv, workbook, grades;
 };
 
-// A name where a directory, device or FIFO stands cannot be renamed over; it is refused before
-// any of the three files is renamed, so that none is.
-void refuseUnreplaceable(const std::string& name) {
-    struct stat status {};
-    if (lstat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
-        throw std::runtime_error("cannot write " + name + ": not a regular file");
-}
-
 void makeDirectory(const std::string& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
@@ -78,12 +70,14 @@ void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
     std::vector<const std::string*> names = {&files.csv, &files.workbook, &files.grades};
     for (const examreport::ReportText& file : report)
         names.push_back(&file.name);
-    for (const std::string* name : names) {
-        refuseUnreplaceable(*name);
-        platform::removeLeftoverTemporaries(*name);
-    }
     using platform::FileReplacement;
     using platform::LinkAtName;
+    // Every name is checked before anything is written, so that no file is renamed when one of
+    // them cannot be.
+    for (const std::string* name : names) {
+        platform::checkOutputName(*name, LinkAtName::refuse);
+        platform::removeLeftoverTemporaries(*name);
+    }
     if (!report.empty())
         makeDirectory(std::filesystem::path(report.front().name).parent_path().string());
     std::vector<std::unique_ptr<FileReplacement>> reportFiles;

@@ -154,19 +154,57 @@ TEST_F(SheetscoreRun, RecordsThatCannotBeReadAreAnInputError) {
     EXPECT_FALSE(fs::exists(dir.file("wyniki")));
 }
 
-TEST_F(SheetscoreRun, AFailedWriteLeavesTheEarlierResults) {
+// What stands at one output's name, and the refusal's text.
+struct TakenNameCase {
+    const char* name;
+    const char* output;  // in wyniki/
+    const char* refusal;
+};
+
+void PrintTo(const TakenNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TakenOutputName : public SheetscoreRun,
+                        public ::testing::WithParamInterface<TakenNameCase> {};
+
+// Nothing is renamed when any one name cannot take its file: a link at the last name written
+// must not leave the first two replaced.
+TEST_P(TakenOutputName, IsRefusedBeforeAnyResultIsReplaced) {
+    const TakenNameCase& c = GetParam();
     fs::create_directory(dir.file("wyniki"));
-    writeFile(dir.file("wyniki/wyniki.csv"), "earlier");
-    fs::create_directory(dir.file("wyniki/oceny.txt"));  // cannot be replaced
+    writeFile(dir.file("elsewhere.txt"), "elsewhere");
+    for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"}) {
+        const fs::path path = dir.file("wyniki") / name;
+        if (name != std::string(c.output))
+            writeFile(path, "earlier");
+        else if (std::string(c.name) == "directory")
+            fs::create_directory(path);
+        else
+            fs::create_symlink("../elsewhere.txt", path);
+    }
     const auto result = run(scoreArgs);
     EXPECT_EQ(result.status, 3);
-    EXPECT_NE(result.err.find("nie zapisano wyników (poprzednie zostają bez zmian)"),
+    EXPECT_NE(result.err.find(std::string("nie zapisano wyników (poprzednie zostają bez zmian): "
+                                          "Cannot write wyniki/") +
+                              c.output + ": it is " + c.refusal),
               std::string::npos)
         << result.err;
-    EXPECT_EQ(readFile(dir.file("wyniki/wyniki.csv")), "earlier");
-    EXPECT_FALSE(fs::exists(dir.file("wyniki/wyniki.xlsx")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 2);
+    for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"}) {
+        if (name != std::string(c.output)) {
+            EXPECT_EQ(readFile(dir.file("wyniki") / name), "earlier") << name;
+        }
+    }
+    EXPECT_EQ(readFile(dir.file("elsewhere.txt")), "elsewhere");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TakenOutputName,
+    ::testing::Values(TakenNameCase{"directory", "oceny.txt", "a directory"},
+                      TakenNameCase{"linkAtTheGrades", "oceny.txt", "a symbolic link"},
+                      TakenNameCase{"linkAtTheWorkbook", "wyniki.xlsx", "a symbolic link"}),
+    testsupport::CaseName());
 
 TEST_F(SheetscoreRun, MalformedRecordsAreNamedAndTheRestIsScored) {
     writeFile(dir.file("records.txt"), readFile(dir.file("records.txt")) + "zepsuty wiersz\n" +
