@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "recognisers/sheetpicture/sheet_canvas.h"
 #include "recognisers/sheetreview/sheet_row.h"
 #include "recognition/test_img.h"
 
@@ -16,17 +17,10 @@ inline constexpr unsigned ambiguousColour = 0xe0007a;
 inline constexpr unsigned refusedColour = 0xd01c1c;
 inline constexpr unsigned markerColour = 0xff8c00;
 
-// Height of the header band above the sheet, in image pixels.
-inline constexpr int headerHeight = 96;
-
-// Where sheet pixel (x, y) lands in the review image of a sheet of `rows` rows: half
-// resolution, the sheet's top row (the last stored row) at the top, under the band.
-inline int imageX(double x) {
-    return static_cast<int>(x / 2);
-}
-inline int imageY(double y, int rows) {
-    return headerHeight + static_cast<int>((rows - 1 - y) / 2);
-}
+// The header band and the places of the sheet's pixels in the image.
+using sheetpicture::headerHeight;
+using sheetpicture::imageX;
+using sheetpicture::imageY;
 
 // How a judged field is drawn: a square (answers) or circle (number digits) of half side
 // or radius `half` about the field's centre, stroked `lineWidth` wide on pixel boundaries.

@@ -14,14 +14,15 @@ inline constexpr const char* usage =
     "Liczy punkty i oceny kart z records.txt (w katalogu roboczym) według klucza odpowiedzi\n"
     "i zapisuje KATALOG/wyniki.csv, KATALOG/wyniki.xlsx i KATALOG/oceny.txt (domyślnie\n"
     "KATALOG = wyniki); potem: tabulis2 protokol.txt wyniki/oceny.txt. Raport egzaminu:\n"
-    "KATALOG/raport/index.html (analiza pytań), pytania.csv i egzamin.csv.\n"
+    "KATALOG/raport/index.html (analiza pytań), pytania.csv, egzamin.csv i karty studentów\n"
+    "z naniesionym kluczem w KATALOG/raport/karty/.\n"
     "  --key F             klucz odpowiedzi, progi ocen i zasady punktacji\n"
     "  --map F             mapa kart (sheetform forms ... --students); można podać kilka razy\n"
     "  --corrections F     poprawki z przeglądu (domyślnie poprawki.txt, gdy istnieje)\n"
     "  --absent OCENA      ocena studentów mapy bez karty, np. nieobecny (domyślnie brak)\n"
     "  --variant-number N  bez mapy: która liczba karty (1-4) podaje wariant (domyślnie 0)\n"
     "  --out KATALOG       katalog wyników (domyślnie wyniki)\n"
-    "  --english           raport po angielsku\n"
+    "  --english           raport i karty po angielsku\n"
     "Kody wyjścia: 0 gotowe, 1 nie da się użyć klucza, mapy, poprawek albo records.txt,\n"
     "2 błędny wiersz polecenia, 3 nie udało się zapisać wyników (poprzednie zostają).\n";
 

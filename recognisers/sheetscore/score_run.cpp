@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "platform/file_replacement.h"
+#include "platform/program_location.h"
 #include "recognisers/common/record_files.h"
+#include "recognisers/examreport/marked_sheets.h"
 #include "recognisers/examreport/report_files.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/sheetscore/results_files.h"
@@ -119,18 +121,35 @@ scoring::ExamResults score(const Inputs& in, const Options& options, std::ostrea
     return scoring::scoreExam(in.key, in.records, in.map, in.corrections, examOptions);
 }
 
+examreport::Language reportLanguage(const Options& options) {
+    return options.english ? examreport::Language::english : examreport::Language::polish;
+}
+
+// Each scored sheet with the key drawn on it, in the report's directory karty/; why a sheet has
+// none goes to `err`.
+std::vector<std::string> markedSheets(const Options& options, const scoring::AnswerKey& key,
+                                      const scoring::ExamResults& results, std::ostream& err) {
+    if (!options.report)
+        return {};
+    examreport::MarkedSheetSettings settings;
+    settings.directory = examreport::reportDirectory(options.out) + "/karty";
+    settings.toolDir = platform::ownProgramDirectory().string();
+    settings.language = reportLanguage(options);
+    examreport::MarkedSheets sheets = examreport::writeMarkedSheets(key, results, settings);
+    for (const std::string& problem : sheets.problems)
+        err << "sheetscore: ostrzeżenie: " << problem << "\n";
+    return std::move(sheets.files);
+}
+
 // The report's page and data files, in their directory.
 std::vector<examreport::ReportText> reportOf(const Options& options, const scoring::AnswerKey& key,
-                                             const scoring::ExamResults& results) {
+                                             const scoring::ExamResults& results,
+                                             std::vector<std::string> sheets) {
     if (!options.report)
         return {};
     const scoring::ItemAnalysis analysis = scoring::analyseItems(key, results);
-    const examreport::ReportData data{
-        key,
-        results,
-        analysis,
-        {},
-        options.english ? examreport::Language::english : examreport::Language::polish};
+    const examreport::ReportData data{key, results, analysis, std::move(sheets),
+                                      reportLanguage(options)};
     return examreport::reportTexts(options.out, data);
 }
 
@@ -153,7 +172,8 @@ int runScoring(const Options& options, std::ostream& out, std::ostream& err, boo
         err << "sheetscore: ostrzeżenie: " << scoring::warningText(warning) << "\n";
     try {
         const OutputFiles files = outputFiles(options.out);
-        writeOutputs(files, in.key, results, reportOf(options, in.key, results));
+        std::vector<std::string> sheets = markedSheets(options, in.key, results, err);
+        writeOutputs(files, in.key, results, reportOf(options, in.key, results, std::move(sheets)));
         out << summaryText(results.summary) << "Wyniki: " << files.csv << ", " << files.workbook
             << ", " << files.grades << "\n";
     } catch (const std::runtime_error& e) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sheetreview {
+namespace sheetpicture {
 
 // pixels: rows of 0x00RRGGBB words, `stride` bytes apart, top row first. A picture of more
 // than 256 colours is written in true colour. Throws std::runtime_error with the reason when
@@ -13,4 +13,4 @@ namespace sheetreview {
 void writePalettePng(const unsigned char* pixels, int width, int height, int stride,
                      const std::string& path);
 
-}  // namespace sheetreview
+}  // namespace sheetpicture

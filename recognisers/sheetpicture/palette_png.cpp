@@ -1,4 +1,4 @@
-#include "recognisers/sheetreview/indexed_png.h"
+#include "recognisers/sheetpicture/palette_png.h"
 
 #include <cstdint>
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "platform/png_file.h"
 
-namespace sheetreview {
+namespace sheetpicture {
 
 namespace {
 
@@ -96,4 +96,4 @@ void writePalettePng(const unsigned char* pixels, int width, int height, int str
     }
 }
 
-}  // namespace sheetreview
+}  // namespace sheetpicture

@@ -1,0 +1,140 @@
+#include "recognisers/examreport/marked_sheets.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/file_replacement.h"
+#include "platform/private_directory.h"
+#include "platform/system_error.h"
+#include "recognisers/common/record_files.h"
+#include "recognisers/examreport/marked_sheet.h"
+#include "recognisers/sheetwalk/sheet_loader.h"
+#include "recognition/test_img.h"
+
+namespace examreport {
+namespace {
+
+bool safeName(const std::string& album) {
+    if (album.empty() || album.size() > 64 || album.rfind("skaner", 0) == 0)
+        return false;
+    for (const char c : album) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !(c >= '0' && c <= '9') && c != '-' && c != '_')
+            return false;
+    }
+    return true;
+}
+
+// Why the template cannot be used, or empty when it is set up.
+std::string setUpTemplate() {
+    try {
+        TestImg::setup(300);
+        return "";
+    } catch (const std::string& problem) {
+        return problem;
+    } catch (const char* problem) {
+        return problem;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+class SheetDrawing {
+  public:
+    SheetDrawing(const scoring::AnswerKey& key, const MarkedSheetSettings& settings)
+        : key_(key), settings_(settings), scratch_(makeScratch()) {}
+
+    // The marked sheet of the row, or the problem that stops it.
+    std::string draw(const scoring::ResultRow& row, const std::string& path);
+
+  private:
+    static std::unique_ptr<platform::PrivateDirectory> makeScratch() {
+        try {
+            return std::make_unique<platform::PrivateDirectory>("sheetscore");
+        } catch (const platform::SystemError& e) {
+            throw std::runtime_error("cannot make a scratch directory like " + e.subject() + ": " +
+                                     e.reason());
+        }
+    }
+    std::string load(const scoring::ResultRow& row, TestImg& sheet) const;
+
+    const scoring::AnswerKey& key_;
+    const MarkedSheetSettings& settings_;
+    std::unique_ptr<platform::PrivateDirectory> scratch_;
+};
+
+std::string SheetDrawing::load(const scoring::ResultRow& row, TestImg& sheet) const {
+    const std::string scratch = (scratch_->path() / "scanned.bmp").string();
+    try {
+        if (!sheetwalk::loadSheet(row.sheet, settings_.toolDir, sheet, scratch))
+            return "brak obrazu karty";
+    } catch (const std::string& e) {
+        return e.substr(0, e.find_last_not_of('\n') + 1);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+std::string SheetDrawing::draw(const scoring::ResultRow& row, const std::string& path) {
+    TestImg sheet;
+    if (const std::string problem = load(row, sheet); !problem.empty())
+        return problem;
+    const recognition::SheetReading reading = sheet.readSheet();
+    if (reading.refused())
+        return "karta odrzucona przy odczycie: " + reading.survey.refusal->text;
+    platform::replaceOutputFile(
+        path,
+        [&](const std::string& temporary) {
+            const sheetpicture::SheetCanvas canvas(sheet, path);
+            drawMarkedSheet(canvas, reading, key_, row, settings_.language);
+            canvas.writePng(temporary);
+        },
+        platform::LinkAtName::refuse);
+    return "";
+}
+
+bool drawable(const scoring::ResultRow& row) {
+    return row.score && row.variant && row.sheet > 0 && !row.flags.unread;
+}
+
+}  // namespace
+
+std::string markedSheetName(const scoring::ResultRow& row) {
+    if (row.student && row.grade && safeName(row.student->album))
+        return row.student->album + ".png";
+    return recognisers::baseName(row.sheet) + ".png";
+}
+
+MarkedSheets writeMarkedSheets(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                               const MarkedSheetSettings& settings) {
+    MarkedSheets sheets;
+    sheets.files.resize(results.rows.size());
+    const auto drawn = std::count_if(results.rows.begin(), results.rows.end(), drawable);
+    if (drawn == 0)
+        return sheets;
+    if (const std::string problem = setUpTemplate(); !problem.empty()) {
+        sheets.problems.push_back("karty z kluczem nie powstały: " + problem);
+        return sheets;
+    }
+    std::filesystem::create_directories(settings.directory);
+    SheetDrawing drawing(key, settings);
+    for (std::size_t i = 0; i < results.rows.size(); ++i) {
+        const scoring::ResultRow& row = results.rows[i];
+        if (!drawable(row))
+            continue;
+        const std::string name = markedSheetName(row);
+        const std::string path = (std::filesystem::path(settings.directory) / name).string();
+        if (const std::string problem = drawing.draw(row, path); !problem.empty()) {
+            sheets.problems.push_back("karta " + std::to_string(row.sheet) + ": " + problem);
+            continue;
+        }
+        sheets.files[i] = name;
+        if (settings.written)
+            settings.written(i, path);
+    }
+    return sheets;
+}
+
+}  // namespace examreport
