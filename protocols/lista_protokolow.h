@@ -1,6 +1,7 @@
 #pragma once
 // The protocol and the additional student lists of one run, with the conflict checks.
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,9 +13,12 @@
 
 class TListaProtokolow : public TLista<TProtokol> {
   public:
-    // Reports go to the given output (standard output in the user's charset by default).
+    // Reports go to the given output (standard output in the user's charset by default),
+    // warnings to theirs (standard error in the charset of the reports by default).
     explicit TListaProtokolow(protocols::TWyjscie wyjscie = protocols::TWyjscie())
-        : Wyjscie(std::move(wyjscie)) {}
+        : TListaProtokolow(wyjscie, protocols::TWyjscie(std::cerr, wyjscie.Kodowanie())) {}
+    TListaProtokolow(protocols::TWyjscie wyjscie, protocols::TWyjscie ostrzezenia)
+        : Wyjscie(std::move(wyjscie)), Ostrzezenia(std::move(ostrzezenia)) {}
 
     // Appends a protocol read from the named file; the protocol must not be null.
     int Dodaj(std::string nazwaPliku, std::unique_ptr<TProtokol> protokol);
@@ -34,6 +38,7 @@ class TListaProtokolow : public TLista<TProtokol> {
 
     std::string Katalog;  // the tool's own directory, ending with "/"
     protocols::TWyjscie Wyjscie;
+    protocols::TWyjscie Ostrzezenia;
 
   private:
     void Zglos(std::string_view wzorCp1250, const std::vector<std::string>& argumenty);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "protocols/tabulis2/test_support/tabulis2_fixture.h"
 #include "workbooks/office/test_support/printed_pages.h"
@@ -72,6 +73,20 @@ bool InOrder(const std::string& line, const std::vector<std::string>& texts) {
 
 class Tabulis2PrintTest : public Tabulis2Test {
   protected:
+    // Prints the workbooks (their `plik` in the work directory) to PDF, in one run of the office.
+    template <class Wydruk>
+    void Drukuj(const std::vector<Wydruk>& wydruki) const {
+        std::vector<std::string> pliki;
+        for (const Wydruk& wydruk : wydruki)
+            pliki.push_back(Sciezka(wydruk.plik));
+        office::inspect::printToPdf(pliki, directory_ / "pdf");
+    }
+    // The printed pages of a workbook that Drukuj printed.
+    PdfDocument Wydruk(const std::string& plik) const {
+        return PdfDocument(directory_ / "pdf" /
+                           std::filesystem::path(plik).replace_extension(".pdf"));
+    }
+
     // Two runs: a first-attempt protocol file with four protocols and a long
     // list, and a second-attempt one (with the attempt column) with short ones.
     std::vector<TWydruk> Zapisz() {
@@ -212,10 +227,7 @@ TEST_F(Tabulis2PrintTest, GradeSheetsAndAnnexesPrintOnePageWideWithFootersOnEver
     Biuro();
     const std::vector<TWydruk> wydruki = Zapisz();
     ASSERT_FALSE(HasFatalFailure());
-    std::vector<std::string> pliki;
-    for (const TWydruk& wydruk : wydruki)
-        pliki.push_back(Sciezka(wydruk.plik));
-    office::inspect::printToPdf(pliki, directory_ / "pdf");
+    Drukuj(wydruki);
 
     for (const TWydruk& wydruk : wydruki) {
         SCOPED_TRACE(wydruk.plik);
@@ -224,8 +236,7 @@ TEST_F(Tabulis2PrintTest, GradeSheetsAndAnnexesPrintOnePageWideWithFootersOnEver
         EXPECT_EQ(xlrd.cell("A2").value, "1");
         EXPECT_EQ(xlrd.cell("A3").type, "boolean");
         EXPECT_EQ(xlrd.cell("A3").value, wydruk.kolumnaTerminu ? "1" : "0");
-        const PdfDocument pdf(directory_ / "pdf" /
-                              std::filesystem::path(wydruk.plik).replace_extension(".pdf"));
+        const PdfDocument pdf = Wydruk(wydruk.plik);
         if (wydruk.studenci.size() <= 25) {
             EXPECT_EQ(pdf.pageCount(), 1);
         } else {
@@ -233,6 +244,157 @@ TEST_F(Tabulis2PrintTest, GradeSheetsAndAnnexesPrintOnePageWideWithFootersOnEver
         }
         SprawdzWydruk(pdf, wydruk);
     }
+}
+
+// A course code of `length` characters, letters and digits with a hyphen now and then.
+std::string Kod(std::size_t length) {
+    std::string kod;
+    for (std::size_t i = 0; kod.size() < length; ++i)
+        kod += i % 11 == 10 ? '-' : static_cast<char>('A' + i % 26);
+    return kod;
+}
+
+std::string BezOdstepow(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        for (const char c : line)
+            if (c != ' ')
+                text += c;
+    return text;
+}
+
+const std::string Podpis = "Data i podpis egzaminatora: ";
+const std::string Wielokropek = "…";
+const std::string Nazwisko1250 =
+    "Brz\xEA"
+    "czyszczykiewicz-\xAF\xF3\xB3towska";
+const std::string DlugieNazwisko = "Brzęczyszczykiewicz-Żółtowska";
+const std::string DlugieImie = "Maria Magdalena";
+
+// A workbook of the run and what its footer must show on the left.
+struct TDlugiTekst {
+    std::string plik;
+    std::string stopka;  // the whole left part, UTF-8
+    std::string kod;
+    bool skrocona;  // its left part holds only a beginning of it
+};
+
+// What a warning of a shortened footer names as shown, or empty when the line is no such
+// warning.
+std::string PokazanaStopka(const std::string& ostrzezenie, const std::string& protokol) {
+    const std::string poczatek = protokol + ": ostrzeżenie: stopka arkusza protokołu ";
+    const std::string koniec =
+        "\": cała nie zmieściłaby się obok numeru strony i miejsca na podpis; pełny kod "
+        "przedmiotu jest w komórce B5";
+    const std::size_t cudzyslow = ostrzezenie.find(" skrócona do \"");
+    if (!ostrzezenie.starts_with(poczatek) || !ostrzezenie.ends_with(koniec) ||
+        cudzyslow == std::string::npos)
+        return {};
+    const std::size_t od = cudzyslow + std::string(" skrócona do \"").size();
+    return ostrzezenie.substr(od, ostrzezenie.size() - koniec.size() - od);
+}
+
+// The characters of a UTF-8 text.
+std::size_t Znaki(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+void SprawdzDlugiWydruk(const PdfDocument& pdf, const TDlugiTekst& wydruk,
+                        const std::string& pokazana) {
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const std::vector<std::string>& strona = pdf.pages().front();
+    for (const std::string& linia : strona)
+        EXPECT_EQ(linia.find("###"), std::string::npos) << linia;
+    EXPECT_TRUE(
+        std::any_of(strona.begin(), strona.end(),
+                    [&](const std::string& linia) {
+                        return InOrder(linia, {pokazana, "Strona 1 z 1", Podpis + Wielokropek});
+                    }))
+        << "footer: " << pokazana;
+    // The course code, wrapped onto lines of its own, between the lines above and below it.
+    const auto numer = std::find_if(strona.begin(), strona.end(), [](const std::string& linia) {
+        return linia.find("Protokół nr") != std::string::npos;
+    });
+    const auto wykladowca = std::find_if(numer, strona.end(), [](const std::string& linia) {
+        return linia.find("Wykładowca:") != std::string::npos;
+    });
+    EXPECT_NE(BezOdstepow({numer + 1, wykladowca}).find(wydruk.kod + "Analiza"), std::string::npos);
+    // Within the width of the table, as wide as its heading line.
+    const auto naglowki = std::find_if(strona.begin(), strona.end(), [](const std::string& l) {
+        return Trimmed(l).starts_with("Lp.");
+    });
+    ASSERT_NE(naglowki, strona.end());
+    for (auto linia = numer + 1; linia != wykladowca; ++linia)
+        EXPECT_LE(Znaki(*linia), Znaki(*naglowki)) << *linia;
+}
+
+// The footer as the .xls file keeps it: the left part shown, the centre and right parts whole,
+// all within the 255 characters of an Excel 97 footer.
+void SprawdzStopkePliku(const std::string& plik, const std::string& pokazana) {
+    std::string podpis = Podpis;
+    for (int i = 0; i < 12; ++i)
+        podpis += Wielokropek;
+    const std::string stopka = office::inspect::firstSheetFooter(plik);
+    EXPECT_EQ(stopka, "&L" + pokazana + "&CStrona &P z &N&R" + podpis);
+    EXPECT_LE(Znaki(stopka), 255u);
+}
+
+// Texts longer than their places print whole: a long surname and first name shrink to their
+// columns, course codes of 120 and 300 characters wrap in the width of the table, and the
+// footer keeps the page count and the signature line, its left part shortened with "…" and a
+// warning when it is too long.
+TEST_F(Tabulis2PrintTest, LongNamesAndCodesPrintWholeBesideTheWholeFooter) {
+    Biuro();
+    const std::string k120 = Kod(120);
+    const std::string k300 = Kod(300);
+    const auto wiersz = [](const std::string& numer, const std::string& kod, int album,
+                           const std::string& nazwisko, const std::string& imie) {
+        const std::string a = std::to_string(album);
+        return numer + ";" + kod + ";Analiza;" + a + ";5" + a + ";" + nazwisko + ";" + imie +
+               ";1;S1;G1;N;1;db;1";
+    };
+    const std::string protokol =
+        fileWith("egz.txt",
+                 testsupport::Protokol(testsupport::Naglowek,
+                                       {wiersz("21", k120, 100001, Nazwisko1250, DlugieImie),
+                                        wiersz("21", k120, 100002, "Nowak", "Jan"),
+                                        wiersz("22", k300, 100003, Nazwisko1250, DlugieImie),
+                                        wiersz("23", "MAT-1", 100004, Nazwisko1250, DlugieImie)}));
+    const std::string lista = fileWith(
+        "lista.txt", testsupport::Protokol({}, {wiersz("", "", 200001, "Kowalska", "Ewa")}));
+    const auto wynik = Tabulis2({protokol, lista});
+    ASSERT_EQ(wynik.status, 0) << wynik.out << wynik.err;
+    EXPECT_EQ(wynik.out, "");
+
+    const std::vector<TDlugiTekst> wydruki = {
+        {"egz_21.xls", "Protokół nr 21, przedmiot " + k120, k120, true},
+        {"egz_22.xls", "Protokół nr 22, przedmiot " + k300, k300, true},
+        {"egz_23.xls", "Protokół nr 23, przedmiot MAT-1", "MAT-1", false},
+        {"egz_21_aneks.xls", "Protokół nr 21/A, przedmiot " + k120, k120, true}};
+    std::stringstream ostrzezenia(wynik.err);
+    Drukuj(wydruki);
+    for (const TDlugiTekst& wydruk : wydruki) {
+        SCOPED_TRACE(wydruk.plik);
+        std::string pokazana = wydruk.stopka;
+        if (wydruk.skrocona) {
+            std::string ostrzezenie;
+            std::getline(ostrzezenia, ostrzezenie);
+            pokazana = PokazanaStopka(ostrzezenie, protokol);
+            ASSERT_TRUE(pokazana.ends_with(Wielokropek)) << ostrzezenie;
+            EXPECT_TRUE(wydruk.stopka.starts_with(
+                pokazana.substr(0, pokazana.size() - Wielokropek.size())));
+        }
+        SprawdzStopkePliku(Sciezka(wydruk.plik), pokazana);
+        const PdfDocument pdf = Wydruk(wydruk.plik);
+        SprawdzDlugiWydruk(pdf, wydruk, pokazana);
+        if (wydruk.plik.find("aneks") == std::string::npos) {
+            EXPECT_TRUE(Contains(pdf.pages().front(), DlugieNazwisko + " " + DlugieImie));
+        }
+    }
+    std::string reszta;
+    EXPECT_FALSE(std::getline(ostrzezenia, reszta)) << reszta;
 }
 
 }  // namespace

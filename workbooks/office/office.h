@@ -70,6 +70,9 @@ class Range {
     virtual void setColorIndex(int index) = 0;
     virtual void setLocked(bool locked) = 0;
     virtual void setEntireColumnHidden(bool hidden) = 0;
+    // The rows of the range as high as the lines of their texts need (Rows.AutoFit), also for
+    // texts that wrap in merged cells.
+    virtual void autoFitRows() = 0;
 };
 
 class Worksheet {
@@ -80,6 +83,11 @@ class Worksheet {
                                          const std::string& lastCell) = 0;
     // The left part of the page footer (PageSetup.LeftFooter), a plain text on every page.
     virtual void setLeftFooter(const std::string& text) = 0;
+    // The text as the left part of the page footer holds it whole: the text itself, or else its
+    // longest beginning followed by `mark`. A text holds when, printed, it ends before the
+    // centre part of the footer begins and the footer keeps within the 255 characters of an
+    // Excel 97 footer.
+    virtual std::string fittedLeftFooter(const std::string& text, const std::string& mark) = 0;
 };
 
 class Workbook {

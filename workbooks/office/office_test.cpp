@@ -52,9 +52,10 @@ TEST_F(OfficeTest, ValuesFormulasAndFormatsSurviveTheExcel97File) {
     sheet->range("J10")->setValue(Fixed{35000});
     sheet->range("J11")->setValue(std::int32_t{2});
     sheet->range("C10")->setValue(std::string("x"));
+    // In column M, clear of the template's merged header cells.
     const std::pair<const char*, const char*> texts[] = {
-        {"C2", "12345"}, {"C3", "007"}, {"C4", "-2,5"}, {"C5", "2026-01-30"},
-        {"C6", "=1+2"},  {"C7", "-x"},  {"C8", "3.5"},  {"C9", "1234567890123456"}};
+        {"M2", "12345"}, {"M3", "007"}, {"M4", "-2,5"}, {"M5", "2026-01-30"},
+        {"M6", "=1+2"},  {"M7", "-x"},  {"M8", "3.5"},  {"M9", "1234567890123456"}};
     for (const auto& [cell, text] : texts)
         sheet->range(cell)->setValue(std::string(text));
     sheet->range("C10")->setValue(std::monostate());
@@ -78,16 +79,16 @@ TEST_F(OfficeTest, ValuesFormulasAndFormatsSurviveTheExcel97File) {
     EXPECT_EQ(xlrd.cell("A2").type, "boolean");
     EXPECT_EQ(xlrd.cell("A2").value, "1");
     const std::tuple<const char*, const char*, const char*> stored[] = {
-        {"C2", "number", "12345.0"}, {"C3", "number", "7.0"},
-        {"C4", "number", "-2.5"},    {"C5", "date", "46052.0"},
-        {"C6", "text", "=1+2"},      {"C7", "text", "-x"},
-        {"C8", "text", "3.5"},       {"C9", "text", "1234567890123456"}};
+        {"M2", "number", "12345.0"}, {"M3", "number", "7.0"},
+        {"M4", "number", "-2.5"},    {"M5", "date", "46052.0"},
+        {"M6", "text", "=1+2"},      {"M7", "text", "-x"},
+        {"M8", "text", "3.5"},       {"M9", "text", "1234567890123456"}};
     for (const auto& [cell, type, value] : stored) {
         EXPECT_EQ(xlrd.cell(cell).type, type) << cell;
         EXPECT_EQ(xlrd.cell(cell).value, value) << cell;
         EXPECT_FALSE(xlrd.cell(cell).formula) << cell;
     }
-    EXPECT_EQ(xlrd.cell("C5").format, "[$-415]yyyy\\-mm\\-dd");
+    EXPECT_EQ(xlrd.cell("M5").format, "[$-415]yyyy\\-mm\\-dd");
     EXPECT_EQ(read.number("J10"), 3.5);
     EXPECT_TRUE(read.isEmpty("C10"));
     EXPECT_EQ(read.formula("K10"), readBackForm(gradeText));

@@ -5,6 +5,7 @@
 #include "workbooks/office/cell_address.h"
 #include "workbooks/office/cp1250.h"
 #include "workbooks/office/excel_palette.h"
+#include "workbooks/office/footer_text.h"
 #include "workbooks/office/formula_text.h"
 #include "workbooks/office/office.h"
 #include "workbooks/office/test_support/read_back_form.h"
@@ -25,6 +26,46 @@ TEST(Cp1250, PolishLettersRoundTrip) {
 TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(encodeCp1250(u"a\u4E2Db"), "a?b");
     EXPECT_EQ(encodeCp1250(u""), "");
+}
+
+// Texts that hold while they have at most `room` characters, and what is kept of them.
+TEST(ShortenedToHold, KeepsTheLongestBeginningThatHoldsWithTheMark) {
+    struct Case {
+        std::string text;
+        std::size_t room;
+        std::string kept;
+    };
+    const std::string mark = "\x85";  // the ellipsis in Windows-1250
+    const Case cases[] = {
+        {"MAT-1", 10, "MAT-1"},
+        {"ABCDEFGHIJKLMNOP", 10, "ABCDEFGHI\x85"},
+        {"ABCDEFGHIJ", 10, "ABCDEFGHIJ"},
+        {"ABCDEFGHIJK", 10, "ABCDEFGHI\x85"},
+        {"Protokol nr 12345", 13, "Protokol nr\x85"},
+        {"Protokol nr   12345", 14, "Protokol nr\x85"},
+        {"ABC", 0, "\x85"},
+    };
+    for (const Case& c : cases) {
+        int asked = 0;
+        const std::string kept = shortenedToHold(c.text, mark, [&](const std::string& text) {
+            ++asked;
+            return text.size() <= c.room;
+        });
+        EXPECT_EQ(kept, c.kept) << c.text;
+        EXPECT_LE(asked, 1 + 5) << c.text << ": asked more often than halving needs";
+    }
+}
+
+// The room left beside centre and right parts whose characters all take two in the footer (a
+// doubled "&" or a field's code) makes the footer's full 255 characters, and no more.
+TEST(ExcelFooter, TheLeftPartsRoomIsWhatTheOtherPartsLeaveOfTheFooter) {
+    for (const auto& [centre, right] : {std::pair<std::string, std::string>{"&&&", "&&&&&&&&"},
+                                        {"&&&&&&&&&&&&", std::string(40, '&')}}) {
+        const std::size_t room = leftFooterRoom(centre.size(), right.size());
+        EXPECT_EQ(2 + room + 2 + footerLength(centre) + 2 + footerLength(right), excelFooterLength);
+    }
+    EXPECT_EQ(leftFooterRoom(100, 100), 0u);
+    EXPECT_EQ(footerLength("A&B&&C"), 9u);
 }
 
 TEST(UserLocale, ComesFromTheFirstSetVariable) {

@@ -67,6 +67,7 @@ class UnoRange : public Range {
     void setColorIndex(int index) override;
     void setLocked(bool locked) override;
     void setEntireColumnHidden(bool hidden) override;
+    void autoFitRows() override;
 
   private:
     css::uno::Reference<css::uno::XInterface> cells() const;

@@ -186,4 +186,15 @@ void UnoRange::setEntireColumnHidden(bool hidden) {
     });
 }
 
+// The heights follow the texts as they are, so the writes still pending go first.
+void UnoRange::autoFitRows() {
+    guarded("fit rows", [&] {
+        services_->pendingWrites().flush();
+        Reference<css::beans::XPropertySet>(
+            Reference<css::table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getRows(),
+            UNO_QUERY_THROW)
+            ->setPropertyValue("OptimalHeight", Any(true));
+    });
+}
+
 }  // namespace office

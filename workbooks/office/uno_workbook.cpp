@@ -15,6 +15,8 @@
 
 #include "platform/file_replacement.h"
 #include "workbooks/office/document_bytes.h"
+#include "workbooks/office/footer_measure.h"
+#include "workbooks/office/footer_text.h"
 #include "workbooks/office/office.h"
 #include "workbooks/office/uno_error.h"
 #include "workbooks/office/uno_objects.h"
@@ -40,6 +42,8 @@ void storeReplacing(const std::string& fileName,
     }
 }
 
+const rtl::OUString footerProperty("RightPageFooterContent");
+
 class UnoWorksheet : public Worksheet {
   public:
     UnoWorksheet(std::shared_ptr<DocumentServices> services,
@@ -62,32 +66,48 @@ class UnoWorksheet : public Worksheet {
         return std::make_unique<UnoRange>(services_, sheet_, index_, first, last);
     }
 
-    // The footer lives in the sheet's page style, shared by its left and right pages.
     void setLeftFooter(const std::string& text) override {
         guarded("set footer", [&] {
-            rtl::OUString styleName;
-            Reference<css::beans::XPropertySet>(sheet_, UNO_QUERY_THROW)
-                ->getPropertyValue("PageStyle") >>= styleName;
-            const Reference<css::container::XNameAccess> pageStyles(
-                Reference<css::style::XStyleFamiliesSupplier>(services_->document(),
-                                                              UNO_QUERY_THROW)
-                    ->getStyleFamilies()
-                    ->getByName("PageStyles"),
-                UNO_QUERY_THROW);
-            const Reference<css::beans::XPropertySet> style(pageStyles->getByName(styleName),
-                                                            UNO_QUERY_THROW);
-            const rtl::OUString property("RightPageFooterContent");
-            const Reference<css::sheet::XHeaderFooterContent> footer(
-                style->getPropertyValue(property), UNO_QUERY_THROW);
+            const PageFooter footer = pageFooter();
             // Inserted at a cursor, the text takes the footer's own font.
-            const Reference<css::text::XText> left = footer->getLeftText();
+            const Reference<css::text::XText> left = footer.content->getLeftText();
             left->setString(rtl::OUString());
             left->insertString(left->getStart(), fromCp1250(text), false);
-            style->setPropertyValue(property, css::uno::Any(footer));
+            footer.style->setPropertyValue(footerProperty, css::uno::Any(footer.content));
+        });
+    }
+
+    std::string fittedLeftFooter(const std::string& text, const std::string& mark) override {
+        return guarded("fit footer", [&] {
+            const PageFooter footer = pageFooter();
+            const FooterMeasure measure(services_->context(), footer.style, footer.content);
+            return shortenedToHold(
+                text, mark, [&](const std::string& candidate) { return measure.holds(candidate); });
         });
     }
 
   private:
+    struct PageFooter {
+        Reference<css::beans::XPropertySet> style;
+        Reference<css::sheet::XHeaderFooterContent> content;
+    };
+
+    // The footer lives in the sheet's page style, shared by its left and right pages.
+    PageFooter pageFooter() const {
+        rtl::OUString styleName;
+        Reference<css::beans::XPropertySet>(sheet_, UNO_QUERY_THROW)
+            ->getPropertyValue("PageStyle") >>= styleName;
+        const Reference<css::container::XNameAccess> pageStyles(
+            Reference<css::style::XStyleFamiliesSupplier>(services_->document(), UNO_QUERY_THROW)
+                ->getStyleFamilies()
+                ->getByName("PageStyles"),
+            UNO_QUERY_THROW);
+        PageFooter footer;
+        footer.style.set(pageStyles->getByName(styleName), UNO_QUERY_THROW);
+        footer.content.set(footer.style->getPropertyValue(footerProperty), UNO_QUERY_THROW);
+        return footer;
+    }
+
     std::shared_ptr<DocumentServices> services_;
     Reference<css::table::XCellRange> sheet_;
     sal_Int16 index_;

@@ -56,6 +56,13 @@ SIGNING_ROOM = 1000  # between the table and the footer, where the examiner sign
 SIGNATURE = "Data i podpis egzaminatora: " + "\u2026" * 12
 # The helper booleans of A2 and A3 lie under the empty A1 merged with them.
 HELPER_CELLS = "A1:A3"
+# Texts too long for their cells are never cut or shown as ###: every column of the table
+# shrinks them to its width, and the header's free texts (course, lecturer, title, exam type)
+# have the width of the table, the course and the lecturer wrapping onto further lines.
+TABLE_COLUMNS = 11  # A to K
+WIDE_HEADER_CELLS = {"D1:H1": False, "D2:H2": False, "B5:J5": True, "B6:J6": True}
+# Labels and wrapped texts start on the first line of their row.
+TOP_ALIGNED_CELLS = "A5:J6"
 
 # The office's own format as flat XML: a zipped package would have the office set up its
 # package and signature checking on first use, about 50 ms of every tabulis2 run.
@@ -180,6 +187,21 @@ def write_sheet_look(sheet):
     # Column A wide enough for the labels of A4 to A7 beside the values of column B.
     for column, width in ((0, 2800), (1, 4000), (2, 3000), (9, 3500), (10, 3500)):
         sheet.Columns.getByIndex(column).Width = width
+    fit_long_texts(sheet)
+
+
+def fit_long_texts(sheet):
+    for column in range(TABLE_COLUMNS):
+        sheet.Columns.getByIndex(column).ShrinkToFit = True
+    for cells, wrapped in WIDE_HEADER_CELLS.items():
+        merged = sheet.getCellRangeByName(cells)
+        merged.merge(True)
+        merged.ShrinkToFit = False
+        merged.IsTextWrapped = wrapped
+        # As high as the lines of their text need.
+        merged.Rows.OptimalHeight = True
+    sheet.getCellRangeByName(TOP_ALIGNED_CELLS).VertJustify = uno.getConstantByName(
+        "com.sun.star.table.CellVertJustify2.TOP")
 
 
 def write_footer(document, style):
@@ -290,6 +312,13 @@ def check_page_setup(document, sheet, path):
           and footer.CenterText.getString().startswith("Strona "), "no footer in " + path)
     merged = sheet.getCellRangeByName(HELPER_CELLS)
     check(merged.getIsMerged(), "the helper cells of %s are not covered" % path)
+    check(all(sheet.getCellByPosition(column, HEADING_ROW + 1).ShrinkToFit
+              for column in range(TABLE_COLUMNS)),
+          "the student rows of %s do not shrink long texts" % path)
+    for cells, wrapped in WIDE_HEADER_CELLS.items():
+        wide = sheet.getCellRangeByName(cells)
+        check(wide.getIsMerged() and wide.IsTextWrapped == wrapped and not wide.ShrinkToFit,
+              "the header cells %s of %s are not as wide as the table" % (cells, path))
 
 
 def check_not_printed(sheet, path):

@@ -36,7 +36,7 @@ void ZapiszListy(TListaProtokolow& lista, office::Application& excel, const std:
     const std::string przedmiot = PrzedmiotWiersza(protokol, 0);
     const std::string numer = protokol.PobierzPole(0, "numerProtokolu") + "/A";
     ZapiszNaglowek(excel, arkusz, protokol, numer, &przedmiot);
-    ZapiszStopke(arkusz, numer, protokol.PobierzPole(0, "kodPrzedmiotu"));
+    ZapiszStopke(lista, arkusz, numer, protokol.PobierzPole(0, "kodPrzedmiotu"));
     arkusz.n = -1;
     for (int m = 1; m < lista.Count(); ++m) {
         TProtokol& lista_m = *lista.Protokol(m);

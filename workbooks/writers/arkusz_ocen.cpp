@@ -49,7 +49,7 @@ class TZapisArkuszy {
             arkusz_ = UtworzZSzablonu(excel_, lista_.Katalog);
             klucz_ = Klucz(r);
             ZapiszNaglowek(excel_, arkusz_, protokol_, klucz_.first, nullptr);
-            ZapiszStopke(arkusz_, klucz_.first, klucz_.second);
+            ZapiszStopke(lista_, arkusz_, klucz_.first, klucz_.second);
             UkryjKolumnySum(arkusz_, protokol_);
             arkusz_.n = -1;
         }

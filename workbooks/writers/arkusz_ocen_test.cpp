@@ -23,6 +23,30 @@ class UtworzArkuszTest : public WriterTest {
     bool Utworz() { return UtworzArkusz(lista_, excel_, pominiete_); }
 };
 
+// The footer holds 40 characters here: the protocol number stays, the course code is cut
+// with "…" and a warning names what is shown.
+TEST_F(UtworzArkuszTest, AFooterTooLongForItsPartIsShortenedWithAWarning) {
+    excel_.footerRoom = 40;
+    Dodaj("egz.txt", {"7;ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789;Kurs;1;51;Nowak;Anna;1;S1;G1;N;;db;1",
+                      "8;MAT1;Kurs;2;52;Lis;Ewa;1;S1;G1;N;;db;1"});
+    ASSERT_TRUE(Utworz());
+    EXPECT_EQ(excel_.saved.at("/dane/egz_7.xls").leftFooter,
+              "Protok\xF3\xB3 nr 7, przedmiot ABCDEFGHIJKLMN\x85");
+    EXPECT_EQ(excel_.saved.at("/dane/egz_8.xls").leftFooter, "Protok\xF3\xB3 nr 8, przedmiot MAT1");
+    EXPECT_EQ(Ostrzezenia(),
+              "/dane/egz.txt: ostrzeżenie: stopka arkusza protokołu 7 skrócona do \"Protokół nr "
+              "7, przedmiot ABCDEFGHIJKLMN…\": cała nie zmieściłaby się obok numeru strony i "
+              "miejsca na podpis; pełny kod przedmiotu jest w komórce B5\n");
+    EXPECT_EQ(Wyjscie(), "");
+}
+
+// The course and the lecturer wrap in the width of the table; their rows take the height.
+TEST_F(UtworzArkuszTest, TheRowsOfTheCourseAndTheLecturerFitTheirTexts) {
+    Dodaj("egz.txt", {"7;K;Kurs;1;51;Nowak;Anna;1;S1;G1;N;;db;1"});
+    ASSERT_TRUE(Utworz());
+    EXPECT_EQ(excel_.saved.at("/dane/egz_7.xls").fittedRows, (std::set<std::string>{"5", "6"}));
+}
+
 TEST_F(UtworzArkuszTest, WritesHeaderRowsAndFormulasOfOneProtocol) {
     Dodaj("egz.txt", {"1234;MAT1;Matematyka;100002;5002;Zieli\xF1ski;Piotr;2;S1;G2;n;;+db;",
                       "1234;MAT1;Matematyka;100001;5001;Nowak;Anna;1;S1;G1;t;;dst;2"});

@@ -21,6 +21,21 @@ void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int 
                              {plik, std::to_string(pozycja), opis}));
 }
 
+void OstrzezOSkroconejStopce(TListaProtokolow& lista, const std::string& numer,
+                             const std::string& stopka) {
+    protocols::TWyjscie& ostrzezenia = lista.Ostrzezenia;
+    ostrzezenia.Linia(protocols::Sformatuj(
+        ostrzezenia.Przekoduj("%s: ostrze\xBF"
+                              "enie: stopka arkusza protoko\xB3u %s skr\xF3"
+                              "cona do \"%s\": ca\xB3"
+                              "a nie zmie\x9C"
+                              "ci\xB3"
+                              "aby si\xEA obok numeru strony i miejsca na podpis; pe\xB3ny kod "
+                              "przedmiotu jest w kom\xF3rce B5"),
+        {lista.Protokol(0)->NazwaPliku, ostrzezenia.Przekoduj(numer),
+         ostrzezenia.Przekoduj(stopka)}));
+}
+
 bool ZapiszWierszLubZglos(TListaProtokolow& lista, const std::string& plik, int pozycja,
                           const std::function<void()>& zapis) {
     try {

@@ -21,6 +21,11 @@ void ZglosPominietyWiersz(TListaProtokolow& lista, const std::string& plik, int 
 void ZglosNiezapisanyArkusz(TListaProtokolow& lista, const std::string& numer,
                             const std::string& kodPrzedmiotu, const std::string& powod);
 
+// A warning that the footer of a protocol's workbook holds only the beginning of its text, the
+// part shown.
+void OstrzezOSkroconejStopce(TListaProtokolow& lista, const std::string& numer,
+                             const std::string& stopka);
+
 // Writes one student row through `zapis`. A row that fails is reported as left out and false is
 // returned; a lost office engine is passed on, since it ends the whole writing.
 bool ZapiszWierszLubZglos(TListaProtokolow& lista, const std::string& plik, int pozycja,

@@ -8,6 +8,7 @@
 #include "protocols/typy_egzaminu.h"
 #include "workbooks/formulas/formuly.h"
 #include "workbooks/writers/liczba_calkowita.h"
+#include "workbooks/writers/raporty.h"
 
 namespace writers {
 
@@ -17,6 +18,10 @@ constexpr int PierwszyWierszStudenta = 10;
 constexpr int KolorKomorkiOceny = 35;
 constexpr const char* FormatOceny = "0,0;-0,0;0,0";
 constexpr char TwardaSpacja = '\xA0';
+constexpr const char* Wielokropek = "\x85";
+// The header cells whose texts wrap in the width of the table.
+constexpr const char* KomorkaPrzedmiotu = "B5";
+constexpr const char* KomorkaWykladowcy = "B6";
 
 office::CellValue WartoscKomorki(const protocols::TWartoscOceny& wartosc) {
     struct Zamiana {
@@ -105,12 +110,15 @@ void ZapiszNaglowek(office::Application& excel, TOtwartyArkusz& otwarty, TProtok
     protokol.UstawKolumnySum(otwarty.KolumnaTerminu);
 }
 
-void ZapiszStopke(TOtwartyArkusz& arkusz, const std::string& numer,
+void ZapiszStopke(TListaProtokolow& lista, TOtwartyArkusz& arkusz, const std::string& numer,
                   const std::string& kodPrzedmiotu) {
     std::string stopka = "Protok\xF3\xB3 nr " + numer;
     if (!kodPrzedmiotu.empty())
         stopka += ", przedmiot " + kodPrzedmiotu;
-    arkusz.Arkusz->setLeftFooter(stopka);
+    const std::string zmieszczona = arkusz.Arkusz->fittedLeftFooter(stopka, Wielokropek);
+    if (zmieszczona != stopka)
+        OstrzezOSkroconejStopce(lista, numer, zmieszczona);
+    arkusz.Arkusz->setLeftFooter(zmieszczona);
 }
 
 void UkryjKolumnySum(TOtwartyArkusz& arkusz, const TProtokol& protokol) {
@@ -177,6 +185,7 @@ void ZakonczArkusz(office::Application& excel, TOtwartyArkusz& arkusz, const TPr
                    const std::string& plik) {
     arkusz.Arkusz->range("A8")->setFormula(
         formulas::FormulaSumyKontrolnej(protokol, arkusz.n + PierwszyWierszStudenta));
+    arkusz.Arkusz->range(KomorkaPrzedmiotu, KomorkaWykladowcy)->autoFitRows();
     excel.run(std::string(PlikSzablonuMakr) + "!gen_obramowanie", std::int32_t{arkusz.n + 1});
     arkusz.Skoroszyt->close(true, plik);
     arkusz.Skoroszyt.reset();

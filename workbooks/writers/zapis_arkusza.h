@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "protocols/lista_protokolow.h"
 #include "protocols/protokol.h"
 #include "workbooks/office/office.h"
 
@@ -32,8 +33,9 @@ TOtwartyArkusz UtworzZSzablonu(office::Application& excel, const std::string& ka
 void ZapiszNaglowek(office::Application& excel, TOtwartyArkusz& arkusz, TProtokol& protokol,
                     const std::string& numerB4, const std::string* przedmiotB5);
 
-// The footer of every printed page names the protocol number and the course code.
-void ZapiszStopke(TOtwartyArkusz& arkusz, const std::string& numer,
+// The footer of every printed page names the protocol number and the course code, shortened
+// with "…" (and a warning) to what it holds beside the page number and the signature line.
+void ZapiszStopke(TListaProtokolow& lista, TOtwartyArkusz& arkusz, const std::string& numer,
                   const std::string& kodPrzedmiotu);
 
 // Hides the check-term and running-sum columns of the protocol.
@@ -47,7 +49,8 @@ std::string PrzedmiotWiersza(const TProtokol& protokol, int wiersz);
 void ZapiszWierszStudenta(TOtwartyArkusz& arkusz, const TProtokol& protokol, int r,
                           const office::Locale& lokalizacja, bool zPrzedmiotem);
 
-// The control total, the border macro, and saving under the file name.
+// The control total, the rows of the course and the lecturer as high as their wrapped texts,
+// the border macro, and saving under the file name.
 void ZakonczArkusz(office::Application& excel, TOtwartyArkusz& arkusz, const TProtokol& protokol,
                    const std::string& plik);
 

@@ -31,6 +31,15 @@ std::vector<std::string> fields(const std::string& line) {
     return parts;
 }
 
+// What one of the python3-xlrd scripts prints about the file.
+std::string scriptOutput(const char* script, const std::string& path) {
+    const testsupport::ProgramResult output =
+        testsupport::runProgram("/usr/bin/python3", {script, path});
+    if (output.status != 0)
+        throw std::runtime_error("xlrd cannot read " + path + ": " + output.err);
+    return output.out;
+}
+
 }  // namespace
 
 XlrdSheet::XlrdSheet(const std::string& path, const std::string& sheet) {
@@ -54,11 +63,11 @@ XlsCell XlrdSheet::cell(const std::string& name) const {
 }
 
 std::string workbookStreamDigest(const std::string& path) {
-    const testsupport::ProgramResult digest =
-        testsupport::runProgram("/usr/bin/python3", {WORKBOOK_STREAM_SCRIPT, path});
-    if (digest.status != 0)
-        throw std::runtime_error("xlrd cannot read " + path + ": " + digest.err);
-    return digest.out;
+    return scriptOutput(WORKBOOK_STREAM_SCRIPT, path);
+}
+
+std::string firstSheetFooter(const std::string& path) {
+    return scriptOutput(XLS_FOOTER_SCRIPT, path);
 }
 
 }  // namespace office::inspect

@@ -30,4 +30,8 @@ class XlrdSheet {
 // properties, which hold the time of saving), as python3-xlrd's compound-document reader gives it.
 std::string workbookStreamDigest(const std::string& path);
 
+// The page footer of the first worksheet as the file keeps it, such as
+// "&LProtokol&CStrona &P z &N&RPodpis" (UTF-8); empty when it has none.
+std::string firstSheetFooter(const std::string& path);
+
 }  // namespace office::inspect

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "workbooks/office/footer_text.h"
+
 namespace testsupport {
 namespace {
 
@@ -65,6 +67,10 @@ class Range : public office::Range {
     void setLocked(bool locked) override {
         each([&](FakeCell& cell) { cell.locked = locked; });
     }
+    void autoFitRows() override {
+        for (const std::string& name : names_)
+            sheet_.fittedRows.insert(name.substr(1));
+    }
     void setEntireColumnHidden(bool hidden) override {
         for (const std::string& name : names_)
             if (hidden)
@@ -94,6 +100,11 @@ class Worksheet : public office::Worksheet {
         return std::make_unique<Range>(office_, sheet_, CellsOf(first, last));
     }
     void setLeftFooter(const std::string& text) override { sheet_.leftFooter = text; }
+    std::string fittedLeftFooter(const std::string& text, const std::string& mark) override {
+        return office::shortenedToHold(text, mark, [&](const std::string& candidate) {
+            return candidate.size() <= office_.footerRoom;
+        });
+    }
 
   private:
     FakeOffice& office_;

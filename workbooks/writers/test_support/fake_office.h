@@ -28,6 +28,7 @@ struct FakeSheet {
     std::map<std::string, FakeCell> cells;
     std::set<std::string> hiddenColumns;
     std::string leftFooter;
+    std::set<std::string> fittedRows;  // the rows made as high as their texts
 
     const FakeCell& at(const std::string& name) const;
     bool has(const std::string& name) const { return cells.count(name) != 0; }
@@ -40,6 +41,8 @@ struct FakeOffice : office::Connector {
     bool refuseConnection = false;
     std::string failingText;
     std::string failingFile;
+    // How many characters the left part of a footer holds.
+    std::size_t footerRoom = 60;
 
     std::vector<std::string> calls;          // "open", "add", "run macro(argument)", "close file"
     std::map<std::string, FakeSheet> saved;  // file name -> the sheet as saved

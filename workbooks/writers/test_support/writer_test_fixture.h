@@ -1,5 +1,5 @@
 #pragma once
-// A protocol list on the in-memory office, with the messages it writes.
+// A protocol list on the in-memory office, with the messages and warnings it writes.
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,12 @@ class WriterTest : public ::testing::Test {
     }
 
     std::string Wyjscie() const { return wyjscie_.str(); }
+    std::string Ostrzezenia() const { return ostrzezenia_.str(); }
 
     std::ostringstream wyjscie_;
-    TListaProtokolow lista_{protocols::TWyjscie(wyjscie_, "UTF-8")};
+    std::ostringstream ostrzezenia_;
+    TListaProtokolow lista_{protocols::TWyjscie(wyjscie_, "UTF-8"),
+                            protocols::TWyjscie(ostrzezenia_, "UTF-8")};
     testsupport::FakeOffice excel_;
     int pominiete_ = 0;
 };
