@@ -1,7 +1,9 @@
 #include "recognisers/examreport/marked_sheets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/file_replacement.h"
@@ -9,6 +11,7 @@
 #include "platform/system_error.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/examreport/marked_sheet.h"
+#include "recognisers/scoring/parallel_chunks.h"
 #include "recognisers/sheetwalk/sheet_loader.h"
 #include "recognition/test_img.h"
 
@@ -40,6 +43,13 @@ std::string setUpTemplate() {
     }
 }
 
+// Sheets drawn by one thread at least.
+constexpr std::size_t sheetsPerChunk = 4;
+
+// The sheet loader's pending next steps are one list of the process: one sheet is loaded at a
+// time; the reading, drawing and writing go on in parallel.
+std::mutex loading;
+
 class SheetDrawing {
   public:
     SheetDrawing(const scoring::AnswerKey& key, const MarkedSheetSettings& settings)
@@ -66,6 +76,7 @@ class SheetDrawing {
 
 std::string SheetDrawing::load(const scoring::ResultRow& row, TestImg& sheet) const {
     const std::string scratch = (scratch_->path() / "scanned.bmp").string();
+    const std::lock_guard<std::mutex> one(loading);
     try {
         if (!sheetwalk::loadSheet(row.sheet, settings_.toolDir, sheet, scratch))
             return "brak obrazu karty";
@@ -111,28 +122,36 @@ MarkedSheets writeMarkedSheets(const scoring::AnswerKey& key, const scoring::Exa
                                const MarkedSheetSettings& settings) {
     MarkedSheets sheets;
     sheets.files.resize(results.rows.size());
-    const auto drawn = std::count_if(results.rows.begin(), results.rows.end(), drawable);
-    if (drawn == 0)
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < results.rows.size(); ++i) {
+        if (drawable(results.rows[i]))
+            rows.push_back(i);
+    }
+    if (rows.empty())
         return sheets;
     if (const std::string problem = setUpTemplate(); !problem.empty()) {
         sheets.problems.push_back("karty z kluczem nie powstały: " + problem);
         return sheets;
     }
     std::filesystem::create_directories(settings.directory);
-    SheetDrawing drawing(key, settings);
-    for (std::size_t i = 0; i < results.rows.size(); ++i) {
-        const scoring::ResultRow& row = results.rows[i];
-        if (!drawable(row))
-            continue;
-        const std::string name = markedSheetName(row);
-        const std::string path = (std::filesystem::path(settings.directory) / name).string();
-        if (const std::string problem = drawing.draw(row, path); !problem.empty()) {
-            sheets.problems.push_back("karta " + std::to_string(row.sheet) + ": " + problem);
-            continue;
-        }
-        sheets.files[i] = name;
-        if (settings.written)
-            settings.written(i, path);
+    std::vector<std::string> problems(rows.size());
+    const unsigned threads = scoring::defaultThreads();
+    scoring::forEachChunk(
+        rows.size(), threads, sheetsPerChunk, [&](std::size_t begin, std::size_t end, unsigned) {
+            SheetDrawing drawing(key, settings);
+            for (std::size_t k = begin; k < end; ++k) {
+                const scoring::ResultRow& row = results.rows[rows[k]];
+                const std::string name = markedSheetName(row);
+                problems[k] =
+                    drawing.draw(row, (std::filesystem::path(settings.directory) / name).string());
+                if (problems[k].empty())
+                    sheets.files[rows[k]] = name;
+            }
+        });
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (!problems[k].empty())
+            sheets.problems.push_back("karta " + std::to_string(results.rows[rows[k]].sheet) +
+                                      ": " + problems[k]);
     }
     return sheets;
 }

@@ -2,7 +2,6 @@
 // the sheet's image name (skanerNNNN.png) for any other sheet.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,6 @@ struct MarkedSheetSettings {
     std::string directory;  // where the pictures go (made when missing)
     std::string toolDir;    // the converters of PNG and TIFF sheets
     recognisers::Language language = recognisers::Language::polish;
-    // Told of each marked sheet written, with the row's index, in the rows' order.
-    std::function<void(std::size_t row, const std::string& path)> written;
 };
 
 struct MarkedSheets {
@@ -32,7 +29,8 @@ std::string markedSheetName(const scoring::ResultRow& row);
 // Reads the template wzorzec.bmp and each scored sheet's image in the working directory (as the
 // recognisers find them) and writes its marked sheet by write and rename. A sheet without an
 // image, one that cannot be read or is refused, or a missing template leaves a problem and no
-// file. Throws std::runtime_error when a picture cannot be written.
+// file. The sheets are shared among the machine's cores. Throws std::runtime_error when a
+// picture cannot be written.
 MarkedSheets writeMarkedSheets(const scoring::AnswerKey& key, const scoring::ExamResults& results,
                                const MarkedSheetSettings& settings);
 
