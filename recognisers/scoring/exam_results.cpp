@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "recognisers/scoring/parallel_chunks.h"
+#include "recognisers/scoring/sheet_variant.h"
 
 namespace scoring {
 namespace {
@@ -146,14 +147,9 @@ void ExamScorer::reportUnread(const std::vector<Sheet>& taking, ExamResults& res
 
 void ExamScorer::assignByCode(ResultRow& row) const {
     const auto code = decodeSheetCode(row.numbers);
-    if (!code) {
+    if (!code)
         row.flags.unassigned = row.flags.codeFailsCheck = true;
-        if (row.numbers[2] >= 0 && row.numbers[2] < variantCount)
-            row.variant = row.numbers[2];
-        return;
-    }
-    row.variant = code->variant;
-    if (const MappedSheet* page = map_.find(*code))
+    else if (const MappedSheet* page = map_.find(*code))
         row.student = page->sheet.student;
     else
         row.flags.unassigned = row.flags.codeNotInMap = true;
@@ -165,17 +161,14 @@ void ExamScorer::assign(ResultRow& row, const Sheet& sheet) const {
         row.student = page->sheet.student;
         row.variant = page->sheet.code.variant;
         row.flags.studentCorrected = true;
-    } else if (!map_.empty() && sheet.record == nullptr) {
-        row.flags.unassigned = true;
-    } else if (!map_.empty()) {
-        assignByCode(row);
-    } else if (options_.variantNumber == 0) {
-        row.variant = 0;
-    } else if (sheet.record != nullptr) {
-        const int value = row.numbers[options_.variantNumber - 1];
-        if (value >= 0 && value < variantCount)
-            row.variant = value;
+        return;
     }
+    row.variant = sheetVariant(key_, sheet.record != nullptr ? &row.numbers : nullptr,
+                               {!map_.empty(), options_.variantNumber});
+    if (!map_.empty() && sheet.record == nullptr)
+        row.flags.unassigned = true;
+    else if (!map_.empty())
+        assignByCode(row);
 }
 
 void ExamScorer::score(ResultRow& row, const Sheet& sheet) const {

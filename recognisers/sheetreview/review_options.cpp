@@ -18,6 +18,14 @@ std::optional<ReviewOptions> parseReviewOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.maps.push_back(arguments[i]);
+        } else if (argument == "--variant-number") {
+            const bool given = ++i < arguments.size();
+            if (!given || arguments[i].size() != 1 || arguments[i][0] < '1' ||
+                arguments[i][0] > '4') {
+                problem = "--variant-number needs the number 1 to 4 of the sheet's four numbers";
+                return std::nullopt;
+            }
+            options.variantNumber = arguments[i][0] - '0';
         } else if (argument.size() > 1 && argument[0] == '-') {
             problem = "unknown option " + argument;
             return std::nullopt;

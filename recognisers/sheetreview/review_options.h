@@ -14,6 +14,8 @@ struct ReviewOptions {
     Language language = Language::polish;
     std::vector<std::string> maps;  // --map FILE, in the order given
     bool serve = false;
+    // --variant-number N: the number (1 to 4) of blank forms that holds the variant; 0: variant A.
+    int variantNumber = 0;
 };
 
 // The options of the arguments after the program name; nullopt with `problem` set when they are

@@ -23,11 +23,23 @@ void PrintTo(const OptionsCase& c, std::ostream* os) {
 }
 
 const OptionsCase optionsCases[] = {
-    {"ToolDirectoryAlone", {"/tools"}, "", {"/tools", Language::polish, {}, false}},
+    {"ToolDirectoryAlone", {"/tools"}, "", {"/tools", Language::polish, {}, false, 0}},
+    {"TheNumberHoldingTheVariant",
+     {"--variant-number", "3", "/tools"},
+     "",
+     {"/tools", Language::polish, {}, false, 3}},
+    {"AVariantNumberBeyondFour",
+     {"--variant-number", "5", "/tools"},
+     "--variant-number needs the number 1 to 4 of the sheet's four numbers",
+     {}},
+    {"AVariantNumberMissing",
+     {"/tools", "--variant-number"},
+     "--variant-number needs the number 1 to 4 of the sheet's four numbers",
+     {}},
     {"EnglishServedWithTwoMaps",
      {"--english", "--map", "a.csv", "/tools", "--serve", "--map", "b.csv"},
      "",
-     {"/tools", Language::english, {"a.csv", "b.csv"}, true}},
+     {"/tools", Language::english, {"a.csv", "b.csv"}, true, 0}},
     {"NoToolDirectory", {"--serve"}, "the tool directory is missing", {}},
     {"TwoToolDirectories", {"/a", "/b"}, "one tool directory only, not /b", {}},
     {"MapWithoutFile", {"/tools", "--map"}, "--map needs a file", {}},
@@ -48,6 +60,7 @@ TEST_P(ReviewOptionsTest, ReadsTheCommandLine) {
     EXPECT_EQ(options->language, c.options.language);
     EXPECT_EQ(options->maps, c.options.maps);
     EXPECT_EQ(options->serve, c.options.serve);
+    EXPECT_EQ(options->variantNumber, c.options.variantNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ReviewOptionsTest, testing::ValuesIn(optionsCases),

@@ -4,6 +4,7 @@
 #include "recognisers/common/html_text.h"
 #include "recognisers/scoring/answer_key.h"
 #include "recognisers/scoring/points.h"
+#include "recognisers/scoring/sheet_code.h"
 #include "recognisers/sheetreview/review_decisions.h"
 #include "recognisers/sheetreview/sheet_doubts.h"
 #include "recognisers/sheetreview/sheet_identity.h"
@@ -82,16 +83,33 @@ void appendCorrections(std::string& html, const SheetRow& row, const SheetContro
     html << "</ul>";
 }
 
+// The points and grade the scoring library gives, with the variant scored under; or why the
+// sheet is not scored.
 void appendScore(std::string& html, const SheetControls& controls) {
     const scoring::ResultRow* result = controls.result;
-    if (!result || !result->score)
+    if (!result)
         return;
     const Language language = controls.language;
+    if (!result->score) {
+        html << "<p class=\"score none\">"
+             << (result->variant ? in(language, {"nie policzono: klucz nie ma wariantu ",
+                                                 "not scored: the key has no variant "}) +
+                                       std::string(1, scoring::variantLetter(*result->variant))
+                                 : in(language, {"nie policzono: nie wiadomo, który to wariant "
+                                                 "(przypisz kartę studentowi)",
+                                                 "not scored: its variant cannot be told "
+                                                 "(assign the sheet to a student)"}))
+             << "</p>";
+        return;
+    }
     html << "<p class=\"score\">" << in(language, {"punkty: ", "points: "})
          << scoring::pointsText(result->score->total, ',') << " / "
          << scoring::pointsText(result->score->maximum, ',');
     if (result->grade)
         html << in(language, {", ocena: ", ", grade: "}) << escaped(*result->grade);
+    if (result->variant)
+        html << in(language, {", wariant ", ", variant "})
+             << scoring::variantLetter(*result->variant);
     html << "</p>";
 }
 
@@ -184,7 +202,7 @@ span.q button{width:1.6em;padding:0;margin:0;border:1px solid #999;background:#f
 span.q button.m{border:2px solid #1f5fd0}span.q button.a{border:3px solid #e0007a}
 span.q button.on{background:#1f5fd0;color:#fff}span.q.c button.on{background:#0a7d2c}
 ul.corrections{margin:0 0 .3em;padding-left:1.2em;color:#0a7d2c}p.score{margin:0 0 .3em;
-font-weight:bold}details.grid{margin:.3em 0}p.error{color:#a00000;font-weight:bold}
+font-weight:bold}p.score.none{color:#a00000}details.grid{margin:.3em 0}p.error{color:#a00000;font-weight:bold}
 )";
 }
 

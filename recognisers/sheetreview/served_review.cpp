@@ -41,6 +41,7 @@ CurrentState currentState(const ReviewData& data) {
                                              : scoring::Records{data.recordsPath, {}, {}};
         scoring::ExamOptions options;
         options.lastRecordNumber = data.lastRecordNumber;
+        options.variantNumber = data.variantNumber;
         for (scoring::ResultRow& row :
              scoring::scoreExam(*data.key, records, data.map, state.corrections, options).rows)
             if (row.sheet > 0)

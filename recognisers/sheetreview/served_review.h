@@ -25,6 +25,7 @@ struct ReviewData {
     std::string correctionsPath = "poprawki.txt";
     std::string imageDir = "review";
     int lastRecordNumber = 0;
+    int variantNumber = 0;  // of blank forms: the number that holds the variant (1 to 4)
 };
 
 class ServedReview {

@@ -14,10 +14,20 @@ bool recognised(const SheetRow& row) {
            row.answers.size() == static_cast<std::size_t>(sheetQuestions * optionsPerQuestion);
 }
 
+// The scoring of the sheet as read under its variant's key; none without one.
+std::optional<scoring::SheetScore> scoreAsRead(const SheetRow& row, const ExamQuestions& exam) {
+    if (!exam.key)
+        return std::nullopt;
+    const auto variant = scoring::sheetVariant(*exam.key, &row.numbers, exam.variants);
+    const scoring::VariantKey* variantKey = variant ? exam.key->variant(*variant) : nullptr;
+    if (variantKey == nullptr)
+        return std::nullopt;
+    return scoring::scoreSheet(*exam.key, *variantKey, sheetMarks(row));
+}
+
 // Ambiguous answers and double marks of the exam's questions, marks beyond them.
 void addQuestionDoubts(const SheetRow& row, const ExamQuestions& exam, std::vector<Doubt>& doubts) {
-    const auto code = scoring::decodeSheetCode(row.numbers);
-    const auto& oneAnswer = exam.oneAnswer[static_cast<std::size_t>(code ? code->variant : 0)];
+    const std::optional<scoring::SheetScore> score = scoreAsRead(row, exam);
     for (int q = 0; q < sheetQuestions; ++q) {
         const OptionBits marked = optionsWith(row.answers, q, 1);
         const OptionBits ambiguous = optionsWith(row.answers, q, -1);
@@ -28,7 +38,11 @@ void addQuestionDoubts(const SheetRow& row, const ExamQuestions& exam, std::vect
         }
         if (ambiguous != 0)
             doubts.push_back({DoubtKind::ambiguousAnswer, q + 1, ambiguous, {}});
-        if (oneAnswer[static_cast<std::size_t>(q)] && std::popcount(marked) > 1)
+        const auto at = static_cast<std::size_t>(q);
+        const bool doubleMark = score && at < score->questions.size()
+                                    ? score->questions[at].outcome == scoring::Outcome::doubleMark
+                                    : std::popcount(marked) > 1;
+        if (doubleMark)
             doubts.push_back({DoubtKind::doubleMark, q + 1, marked, {}});
     }
 }
@@ -49,15 +63,19 @@ bool validCode(const SheetRow& row) {
 ExamQuestions examQuestionsOf(const scoring::AnswerKey& key) {
     ExamQuestions exam;
     exam.count = key.questionCount;
-    for (int v = 0; v < scoring::variantCount; ++v) {
-        const scoring::VariantKey* variant = key.variant(v);
-        if (!variant)
-            continue;
-        for (std::size_t q = 0; q < variant->questions.size() && q < sheetQuestions; ++q)
-            exam.oneAnswer[static_cast<std::size_t>(v)][q] =
-                !variant->questions[q].cancelled && !variant->questions[q].severalAnswers();
-    }
+    exam.key = key;
     return exam;
+}
+
+scoring::SheetMarks sheetMarks(const SheetRow& row) {
+    scoring::SheetMarks marks{};
+    if (!recognised(row))
+        return marks;
+    for (int q = 0; q < sheetQuestions; ++q)
+        marks[static_cast<std::size_t>(q)] = {
+            static_cast<scoring::Options>(optionsWith(row.answers, q, 1)),
+            static_cast<scoring::Options>(optionsWith(row.answers, q, -1))};
+    return marks;
 }
 
 OptionBits optionsWith(const std::vector<int>& answers, int q, int value) {

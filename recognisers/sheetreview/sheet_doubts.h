@@ -1,10 +1,12 @@
 // Finding the doubts of every sheet of a review.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <vector>
 
 #include "recognisers/scoring/answer_key.h"
+#include "recognisers/scoring/sheet_scoring.h"
+#include "recognisers/scoring/sheet_variant.h"
 #include "recognisers/sheetreview/sheet_row.h"
 
 namespace sheetreview {
@@ -15,23 +17,20 @@ inline constexpr int optionsPerQuestion = 5;
 // What the review knows of the exam's questions.
 struct ExamQuestions {
     int count = sheetQuestions;  // the questions the exam uses (all of the sheet without a key)
-    // Per variant and question: whether it takes one answer only (every question without a
-    // key). A sheet's variant is that of its code, 0 when it has no valid code.
-    std::array<std::array<bool, sheetQuestions>, 8> oneAnswer = allOneAnswer();
+    // The answer key beside the records: a double mark is what its scoring rules call one, in
+    // the variant the scoring library gives the sheet. Without it (or for a variant it has no
+    // key of), more than one mark in a question.
+    std::optional<scoring::AnswerKey> key;
+    scoring::VariantSource variants;  // where the sheets carry their variant
     // Whether the sheets carry coded numbers that the check applies to.
     bool codedSheets = false;
-
-    static std::array<std::array<bool, sheetQuestions>, 8> allOneAnswer() {
-        std::array<std::array<bool, sheetQuestions>, 8> all{};
-        for (auto& variant : all)
-            variant.fill(true);
-        return all;
-    }
 };
 
-// The questions of the key: its count, and per variant with a key the questions that take one
-// answer (a cancelled one takes any).
+// The questions of the key: its count, and the key itself.
 ExamQuestions examQuestionsOf(const scoring::AnswerKey& key);
+
+// The marks of a recognised row as the scoring library takes them.
+scoring::SheetMarks sheetMarks(const SheetRow& row);
 
 // The options of question q (from 0) read with `value` (1 marked, -1 ambiguous).
 OptionBits optionsWith(const std::vector<int>& answers, int q, int value);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "recognisers/scoring/answer_key.h"
 #include "recognisers/scoring/sheet_code.h"
 #include "recognisers/sheetreview/doubt_text.h"
 #include "testsupport/case_name.h"
@@ -37,12 +40,20 @@ SheetRow sheetWith(const std::vector<Mark>& marks) {
     return row;
 }
 
+// An exam of `count` questions in variants 0 and 1 that take one answer, A, but those given,
+// which take two, B and D.
 ExamQuestions examOf(int count, const std::vector<int>& severalAnswerQuestions = {}) {
-    ExamQuestions exam;
-    exam.count = count;
-    for (auto& variant : exam.oneAnswer)
-        for (const int q : severalAnswerQuestions)
-            variant[static_cast<std::size_t>(q - 1)] = false;
+    std::string groups;
+    for (int q = 1; q <= count; ++q) {
+        const bool several = std::find(severalAnswerQuestions.begin(), severalAnswerQuestions.end(),
+                                       q) != severalAnswerQuestions.end();
+        groups += several ? " BD" : " A";
+    }
+    ExamQuestions exam = examQuestionsOf(
+        scoring::readAnswerKey("pytania = " + std::to_string(count) + "\nwariant 0 =" + groups +
+                                   "\nwariant 1 =" + groups + "\n",
+                               "klucz.txt"));
+    exam.variants.mapped = true;
     exam.codedSheets = true;
     return exam;
 }
@@ -98,6 +109,33 @@ TEST_P(SheetDoubtsTest, NamesEachDoubtWithItsQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetDoubtsTest, testing::ValuesIn(doubtCases),
                          testsupport::CaseName());
+
+TEST(SheetDoubts, TheKeyOfTheSheetsVariantTellsWhichMarksAreADoubleMark) {
+    // Question 3 takes one answer in variant 0, two in variant 1; question 4 is cancelled.
+    const scoring::AnswerKey key = scoring::readAnswerKey(
+        "pytania = 4\nanulowane = 4\nwariant 0 = A B C D\nwariant 1 = A B CE D\n", "klucz.txt");
+    SheetRow row = sheetWith({{3, C | E, 1}, {4, A | B, 1}});
+    const Doubt doubleMark{DoubtKind::doubleMark, 3, C | E, {}};
+    for (const auto& [variant, mapped, variantNumber, doubts] :
+         {std::tuple{0, true, 0, std::vector<Doubt>{doubleMark}},
+          std::tuple{1, true, 0, std::vector<Doubt>{}},
+          std::tuple{1, false, 0, std::vector<Doubt>{doubleMark}},  // blank forms: variant A
+          std::tuple{1, false, 3, std::vector<Doubt>{}}}) {
+        row.numbers = scoring::encodeSheetCode({7, variant});
+        ExamQuestions exam = examQuestionsOf(key);
+        exam.variants = {mapped, variantNumber};
+        EXPECT_EQ(sheetDoubts(row, exam), doubts)
+            << "variant " << variant << (mapped ? " coded" : " blank, number ") << variantNumber;
+    }
+}
+
+TEST(SheetDoubts, ASheetOfAVariantWithoutAKeyHasADoubleMarkAtTwoMarks) {
+    ExamQuestions exam =
+        examQuestionsOf(scoring::readAnswerKey("pytania = 4\nwariant 0 = A B CE D\n", "klucz.txt"));
+    exam.variants.mapped = true;
+    const SheetRow row = sheetWith({{3, C | E, 1}});  // variant 1
+    EXPECT_EQ(sheetDoubts(row, exam), (std::vector<Doubt>{{DoubtKind::doubleMark, 3, C | E, {}}}));
+}
 
 TEST(SheetDoubts, NumbersThatFailTheCheckAreADoubtOnCodedSheetsOnly) {
     SheetRow row = sheetWith({{1, A, 1}});

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <regex>
 #include <string>
 
 #include "recognisers/sheetreview/test_support/headless_chromium.h"
@@ -40,14 +39,6 @@ const ReviewedExam& reviewedExam() {
     return *reviewed;
 }
 
-// The row of the record number as the DOM has it, with its tags.
-std::string rowOf(const std::string& dom, int number) {
-    std::smatch m;
-    const std::regex row("<tr class=\"([^\"]*)\" id=\"n" + std::to_string(number) +
-                         "\"([^>]*)>([\\s\\S]*?)</tr>");
-    return std::regex_search(dom, m, row) ? m.str(0) : "";
-}
-
 bool hiddenRow(const std::string& row) {
     return row.substr(0, row.find('>')).find("hidden") != std::string::npos;
 }
@@ -70,11 +61,11 @@ TEST_P(DoubtfulSheetTest, IsNamedWithWhatToDecide) {
     const ReviewedExam& r = reviewedExam();
     ASSERT_EQ(r.run.status, 0) << r.run.err;
     const ExamSheet& sheet = GetParam();
-    const std::string row = rowOf(r.dom, sheet.number);
+    const std::string row = sheetreview_testing::pageRow(r.dom, sheet.number);
     ASSERT_FALSE(row.empty()) << "no row for " << sheet.number;
     for (const std::string& text : sheet.texts)
         EXPECT_NE(row.find(text), std::string::npos) << text << " in " << row;
-    const std::string filtered = rowOf(r.doubtfulDom, sheet.number);
+    const std::string filtered = sheetreview_testing::pageRow(r.doubtfulDom, sheet.number);
     EXPECT_EQ(hiddenRow(filtered), sheet.texts.empty()) << "under #doubtful: " << filtered;
     EXPECT_EQ(row.find(" doubtful") != std::string::npos, !sheet.texts.empty())
         << "the filter's class";
@@ -95,7 +86,7 @@ TEST(DoubtfulExamReview, NamesEachSheetByItsCodeAndTheStudentOfTheMap) {
     for (const auto& [number, serial] : {std::pair{1, 1}, {2, 2}, {3, 3}, {11, 7}, {12, 8}}) {
         const scoring::StudentSheet& page = r.exam.map[static_cast<std::size_t>(serial - 1)];
         ASSERT_EQ(page.code.serial, serial);
-        const std::string row = rowOf(r.dom, number);
+        const std::string row = sheetreview_testing::pageRow(r.dom, number);
         EXPECT_NE(row.find("Karta nr " + std::to_string(page.code.serial) + ", wariant A"),
                   std::string::npos)
             << row;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr program_info::Program info{
     "sheetreview",
-    "Usage: sheetreview [--english] [--map FILE]... [--serve] TOOL_DIR\n"
+    "Usage: sheetreview [--english] [--map FILE]... [--variant-number N] [--serve] TOOL_DIR\n"
     "Shows what the recognisers read from the answer sheets skaner0001.bmp|png|tif up to the\n"
     "number in lastRecordNumber.txt, in the current directory: writes review/skanerNNNN.png,\n"
     "one annotated image per sheet, and the page review/index.html, whose path it prints.\n"
@@ -40,6 +40,8 @@ constexpr program_info::Program info{
     "  --english   the page and the images in English (Polish by default)\n"
     "  --map FILE  a sheet map of per-student forms (again for more); without it, every\n"
     "              *.csv of the directory that starts with the sheet map's header\n"
+    "  --variant-number N  blank forms: sheet number N (1 to 4) holds the variant, as for\n"
+    "              sheetscore; without it variant A (per-student forms: the sheet code)\n"
     "  --serve     then serve the review to a browser on this machine, to take decisions\n"
     "              into poprawki.txt; prints the address to open; Ctrl-C ends it\n"
     "  --help      show this text and exit\n"
@@ -82,6 +84,11 @@ sheetreview::ReviewData review(const sheetreview::ReviewOptions& options) {
     data.language = options.language;
     std::vector<std::string> mapFiles;
     data.map = sheetreview::loadSheetMaps(options.maps, mapFiles);
+    if (options.variantNumber != 0 && !data.map.empty())
+        throw std::invalid_argument(
+            "--variant-number is for blank forms: a sheet map gives the variants (" +
+            mapFiles.front() + ")");
+    data.variantNumber = options.variantNumber;
     data.key = keyBesideTheRecords();
     TestImg::setup(300);
     const sheetreview::Language language = options.language;
@@ -95,6 +102,7 @@ sheetreview::ReviewData review(const sheetreview::ReviewOptions& options) {
     data.lastRecordNumber = data.rows.empty() ? 0 : data.rows.back().lastNumber;
     sheetreview::ExamQuestions exam =
         data.key ? sheetreview::examQuestionsOf(*data.key) : sheetreview::ExamQuestions{};
+    exam.variants = {!data.map.empty(), data.variantNumber};
     exam.codedSheets = !data.map.empty() || sheetreview::anyCodedSheet(data.rows);
     sheetreview::findDoubts(data.rows, exam);
     sheetreview::PageSettings pageSettings;

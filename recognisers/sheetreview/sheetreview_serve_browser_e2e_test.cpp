@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -44,23 +43,6 @@ std::string typing(const std::string& selector, const std::string& text) {
     return "{\"do\":\"type\",\"sel\":\"" + selector + "\",\"text\":\"" + text + "\"}";
 }
 
-// The lines of wyniki.csv by record number: its fields.
-std::map<int, std::vector<std::string>> resultsBySheet(const fs::path& csv) {
-    std::istringstream in(testsupport::readFile(csv));
-    std::string line;
-    std::getline(in, line);
-    std::map<int, std::vector<std::string>> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ';');)
-            fields.push_back(cell);
-        if (fields.size() > 5 && !fields[3].empty())
-            rows[std::stoi(fields[3])] = fields;
-    }
-    return rows;
-}
-
 }  // namespace
 
 TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheScores) {
@@ -78,6 +60,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
     const std::string before = std::string(SCREENSHOT_DIR) + "/served_before.png";
     const std::string after = std::string(SCREENSHOT_DIR) + "/served_after.png";
     const fs::path dom = dir.file("after.html");
+    const fs::path keyedDom = dir.file("keyed.html");
     const std::string keyedIn = "A B C D E A B C D E - - - - - - - - - -";
     const std::vector<std::string> steps = {
         step("open", "url", server.url()),
@@ -85,6 +68,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
         step("clickAndLoad", "sel", "#q1_12 button[value='12:B']"),
         typing("tr#n7 form.keyin input[name=odpowiedzi]", keyedIn),
         step("clickAndLoad", "sel", "tr#n7 form.keyin button"),
+        step("html", "file", keyedDom.string()),
         // A sheet without numbers takes the variant of the student it is assigned to.
         typing("tr#n7 form.assign input[name=student]", "100005"),
         step("clickAndLoad", "sel", "tr#n7 form.assign button"),
@@ -137,7 +121,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
         testsupport::runProgram(std::string(TOOL_DIR) + "/sheetscore",
                                 {"--key", "klucz.txt", "--map", "karty.csv"}, dir.path());
     ASSERT_EQ(score.status, 0) << score.err;
-    const auto results = resultsBySheet(dir.file("wyniki/wyniki.csv"));
+    const auto results = sheetreview_testing::resultsBySheet(dir.file("wyniki/wyniki.csv"));
     std::map<int, std::string> keyedAnswers;
     for (int q = 1; q <= 10; ++q)
         keyedAnswers[q] = std::string(1, Exam::keyLetter(q));
@@ -146,10 +130,16 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
                                          {7, pointsOf(keyedAnswers)}};
     for (const auto& [sheet, points] : expected) {
         ASSERT_TRUE(results.count(sheet)) << "no result row for sheet " << sheet;
-        EXPECT_EQ(results.at(sheet)[5], std::to_string(points)) << "sheet " << sheet;
+        EXPECT_EQ(results.at(sheet).at("punkty"), std::to_string(points)) << "sheet " << sheet;
     }
-    EXPECT_EQ(results.at(6)[0], "100006");
-    EXPECT_EQ(results.at(7)[0], "100005");
+    EXPECT_EQ(results.at(6).at("numerAlbumu"), "100006");
+    EXPECT_EQ(results.at(7).at("numerAlbumu"), "100005");
+    // Keyed in and not yet assigned, the refused sheet is scored under the key's only variant.
+    const std::string keyedRow = sheetreview_testing::pageRow(testsupport::readFile(keyedDom), 7);
+    EXPECT_NE(keyedRow.find("punkty: " + std::to_string(expected.at(7)) + " / " +
+                            std::to_string(exam.questions) + ", wariant A"),
+              std::string::npos)
+        << keyedRow;
     const std::string page = testsupport::readFile(dom);
     EXPECT_NE(page.find("punkty: " + std::to_string(expected.at(1)) + " / " +
                         std::to_string(exam.questions)),

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 
 #include "recognisers/scoring/sheet_code.h"
@@ -160,6 +162,40 @@ const ReviewedDirectory& reviewedDirectory() {
         });
     }
     return *reviewed();
+}
+
+std::map<int, std::map<std::string, std::string>> resultsBySheet(const std::filesystem::path& csv) {
+    std::string text = testsupport::readFile(csv);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    std::istringstream in(text);
+    const auto fieldsOf = [](const std::string& line) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ';');)
+            fields.push_back(cell);
+        return fields;
+    };
+    std::string line;
+    std::getline(in, line);
+    const std::vector<std::string> names = fieldsOf(line);
+    std::map<int, std::map<std::string, std::string>> rows;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> fields = fieldsOf(line);
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < fields.size() && i < names.size(); ++i)
+            row[names[i]] = fields[i];
+        if (!row["karta"].empty())
+            rows[std::stoi(row["karta"])] = row;
+    }
+    return rows;
+}
+
+std::string pageRow(const std::string& dom, int number) {
+    std::smatch m;
+    const std::regex row("<tr class=\"([^\"]*)\" id=\"n" + std::to_string(number) +
+                         "\"([^>]*)>([\\s\\S]*?)</tr>");
+    return std::regex_search(dom, m, row) ? m.str(0) : "";
 }
 
 unsigned RgbImage::pixel(int x, int y) const {

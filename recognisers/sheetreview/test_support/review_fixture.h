@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ struct GeneratedExam {
 // the same numbers twice, numbers that fail the check, a blot, a missing marker, a turn too
 // far, a file that is no image, marks beyond the key's questions) and a clean one.
 GeneratedExam writeDoubtfulExam(const std::filesystem::path& dir);
+
+// The rows of sheetscore's wyniki.csv that have a record number, by it: each field by its
+// column's name.
+std::map<int, std::map<std::string, std::string>> resultsBySheet(const std::filesystem::path& csv);
+
+// The row of the record number in the review page's DOM, with its tags; empty when none.
+std::string pageRow(const std::string& dom, int number);
 
 struct RgbImage {
     int width = 0;
