@@ -142,3 +142,25 @@ TEST(MarkedSheet, IsLeftOutWithAWarningWhenTheTemplateIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MarkedSheet, WithCopiesPdfEveryMarkedSheetIsOneA4Page) {
+    ASSERT_EQ(exam().scored.status, 0) << exam().scored.err;
+    const auto scored =
+        runProgram(tools / "sheetscore",
+                   {"--key", "klucz.txt", "--map", "karty.csv", "--out", "kopie", "--copies-pdf"},
+                   exam().dir.path());
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    const auto info =
+        runProgram("/usr/bin/pdfinfo",
+                   {"-f", "1", "-l", "9", exam().dir.file("kopie/raport/kopie.pdf").string()});
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Page    1 size:  595.276 x 841.89 pts (A4)"), std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("Page    2 size:  595.276 x 841.89 pts (A4)"), std::string::npos)
+        << info.out;
+}
+
+}  // namespace

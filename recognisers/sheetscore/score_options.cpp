@@ -32,8 +32,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     std::optional<std::string> key, out, variant;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        if (option == "--english") {
-            setFlag(options.english, option);
+        if (option == "--english" || option == "--copies-pdf") {
+            setFlag(option == "--english" ? options.english : options.copiesPdf, option);
             continue;
         }
         if (option != "--key" && option != "--map" && option != "--corrections" &&

@@ -10,7 +10,7 @@ namespace sheetscore {
 inline constexpr const char* usage =
     "Użycie: sheetscore --key klucz.txt [--map karty.csv ...] [--corrections poprawki.txt]\n"
     "                  [--absent OCENA] [--variant-number N] [--out KATALOG]\n"
-    "                  [--english]\n"
+    "                  [--english] [--copies-pdf]\n"
     "Liczy punkty i oceny kart z records.txt (w katalogu roboczym) według klucza odpowiedzi\n"
     "i zapisuje KATALOG/wyniki.csv, KATALOG/wyniki.xlsx i KATALOG/oceny.txt (domyślnie\n"
     "KATALOG = wyniki); potem: tabulis2 protokol.txt wyniki/oceny.txt. Raport egzaminu:\n"
@@ -23,6 +23,8 @@ inline constexpr const char* usage =
     "  --variant-number N  bez mapy: która liczba karty (1-4) podaje wariant (domyślnie 0)\n"
     "  --out KATALOG       katalog wyników (domyślnie wyniki)\n"
     "  --english           raport i karty po angielsku\n"
+    "  --copies-pdf        także KATALOG/raport/kopie.pdf: wszystkie karty z kluczem, po jednej\n"
+    "                      na stronę A4, w kolejności wyników (protokołu)\n"
     "Kody wyjścia: 0 gotowe, 1 nie da się użyć klucza, mapy, poprawek albo records.txt,\n"
     "2 błędny wiersz polecenia, 3 nie udało się zapisać wyników (poprzednie zostają).\n";
 
@@ -33,8 +35,9 @@ struct Options {
     std::optional<std::string> absentGrade;
     int variantNumber = 0;
     std::string out = "wyniki";
-    bool english = false;  // the report in English
-    bool report = true;    // the report at all (left out only to time the rest)
+    bool english = false;    // the report in English
+    bool copiesPdf = false;  // the marked sheets also in one PDF
+    bool report = true;      // the report at all (left out only to time the rest)
 };
 
 // Throws std::invalid_argument with the Polish reason for a command line that cannot be used.

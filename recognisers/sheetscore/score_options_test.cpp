@@ -12,7 +12,7 @@ namespace {
 TEST(ScoreOptions, TakeEveryOptionAndMapsMoreThanOnce) {
     const Options options =
         parseOptions({"--key", "k.txt", "--map", "a.csv", "--map", "b.csv", "--corrections",
-                      "p.txt", "--absent", "nieobecny", "--out", "w", "--english"});
+                      "p.txt", "--absent", "nieobecny", "--out", "w", "--english", "--copies-pdf"});
     EXPECT_EQ(options.key, "k.txt");
     EXPECT_EQ(options.maps, (std::vector<std::string>{"a.csv", "b.csv"}));
     EXPECT_EQ(options.corrections, "p.txt");
@@ -20,6 +20,7 @@ TEST(ScoreOptions, TakeEveryOptionAndMapsMoreThanOnce) {
     EXPECT_EQ(options.out, "w");
     EXPECT_EQ(options.variantNumber, 0);
     EXPECT_TRUE(options.english);
+    EXPECT_TRUE(options.copiesPdf);
 }
 
 TEST(ScoreOptions, DefaultToTheResultsDirectoryAndNoCorrectionsFile) {
@@ -29,6 +30,7 @@ TEST(ScoreOptions, DefaultToTheResultsDirectoryAndNoCorrectionsFile) {
     EXPECT_TRUE(options.maps.empty());
     EXPECT_EQ(options.variantNumber, 3);
     EXPECT_FALSE(options.english);
+    EXPECT_FALSE(options.copiesPdf);
 }
 
 struct BadLineCase {

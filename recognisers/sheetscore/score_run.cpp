@@ -9,6 +9,7 @@
 #include "platform/file_replacement.h"
 #include "platform/program_location.h"
 #include "recognisers/common/record_files.h"
+#include "recognisers/examreport/copies_pdf.h"
 #include "recognisers/examreport/marked_sheets.h"
 #include "recognisers/examreport/report_files.h"
 #include "recognisers/scoring/exam_results.h"
@@ -138,6 +139,15 @@ std::vector<std::string> markedSheets(const Options& options, const scoring::Ans
     examreport::MarkedSheets sheets = examreport::writeMarkedSheets(key, results, settings);
     for (const std::string& problem : sheets.problems)
         err << "sheetscore: ostrzeżenie: " << problem << "\n";
+    if (options.copiesPdf) {
+        std::vector<std::string> pictures;
+        for (const std::string& file : sheets.files) {
+            if (!file.empty())
+                pictures.push_back(settings.directory + "/" + file);
+        }
+        examreport::writeCopiesPdf(examreport::reportDirectory(options.out) + "/kopie.pdf",
+                                   pictures);
+    }
     return std::move(sheets.files);
 }
 
