@@ -14,11 +14,6 @@ using recognition::BigComponent, recognition::blotThinness, recognition::blotWei
 
 }  // namespace
 
-MarkerSurvey TestImg::surveyMarkers(Set& markerImage) const {
-    markerImage.clearAll();
-    return surveyMarkers(&markerImage);
-}
-
 MarkerSurvey TestImg::surveyMarkers() const {
     return surveyMarkers(nullptr);
 }

@@ -76,11 +76,10 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     // Surveys this image as a template and appends its 279 field positions to table.
     void measureFields(std::vector<Pair>& table) const;
 
-    // Surveys the sheet for its corner markers without reporting anything; markerImage gets
-    // the pixels of the accepted markers.
-    recognition::MarkerSurvey surveyMarkers(Set& markerImage) const;
-    // The same survey, keeping no pixels.
+    // Surveys the sheet for its corner markers without reporting anything.
     recognition::MarkerSurvey surveyMarkers() const;
+    // The same survey; markerImage, when given, gets the accepted markers' pixels added.
+    recognition::MarkerSurvey surveyMarkers(Set* markerImage) const;
 
     // Markers, field places and verdicts, or the refusal; reports nothing. A sheet refused for
     // its markers or its frame is tried once more turned by 180 degrees, and read so when the
@@ -108,6 +107,4 @@ class TestImg : public NbSet<Euclidean2dSpaceT<Bitmap, 2>> {
     };
     // The survey, the frame and the verdicts of the picture as it is.
     recognition::SheetReading readAligned(FrameSearch search) const;
-    // The survey; markerImage, when given, gets the accepted markers' pixels added.
-    recognition::MarkerSurvey surveyMarkers(Set* markerImage) const;
 };

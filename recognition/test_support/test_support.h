@@ -29,10 +29,12 @@ inline void setMeasures(int dpi) {
 }
 
 // Finds the four corner markers of the sheet, sorted, and reports as announceSurvey does; throws
-// ScanException for a sheet that cannot be aligned.
+// ScanException for a sheet that cannot be aligned. markerImage gets the pixels of the accepted
+// markers, and only those.
 inline void extractMarkers(const TestImg& sheet, Space2d::Set& markerImage,
                            std::vector<Pair>& markers) {
-    const MarkerSurvey survey = sheet.surveyMarkers(markerImage);
+    markerImage.clearAll();
+    const MarkerSurvey survey = sheet.surveyMarkers(&markerImage);
     markers.insert(markers.end(), survey.markers.begin(), survey.markers.end());
     announceSurvey(survey);
 }
