@@ -133,9 +133,11 @@ endfunction()
 # label_sane_tests(target): the discovered tests of a GoogleTest target get the label `sane`
 # and the time limit of that kind. SANE's `test` backend stops its reader thread by asynchronous
 # cancellation; now and then the thread is cancelled inside malloc and the backend's
-# sane_cancel then waits for it forever. The scanner kit gives up such a device after its cancel
-# time limit and the run ends, so the case fails on its output instead of hanging;
-# scripts/test.sh gives these tests five tries.
+# sane_cancel then waits for it forever, or a lock of the C library stays held (a later thread
+# start or dlclose waits forever). The scanner kit gives up such a session after its time limit
+# on sane_cancel, sane_close and sane_exit and the run ends, so those cases fail on their output
+# instead of hanging; a thread started elsewhere can still hang. scripts/test.sh gives these
+# tests five tries.
 function(label_sane_tests target)
   test_time_limit(${TEST_TIME_LIMIT_sane} limits)
   list(JOIN limits " " limits)

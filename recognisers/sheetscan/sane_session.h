@@ -5,8 +5,11 @@
 #include <sane/sane.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "recognisers/sheetscan/operator_prompts.h"
@@ -24,12 +27,17 @@ class SaneFailure : public std::runtime_error {
     SANE_Status status_;
 };
 
-// SANE started (sane_init) for as long as the object lives, and ended (sane_exit) with it,
-// unless a device of the session was given up: a thread of its backend may still run then.
+// SANE started (sane_init) for as long as the object lives. The calls that end something
+// (sane_cancel, sane_close, sane_exit) run on a thread of the session's own, started with it,
+// and are waited for at most `stopLimit`: a backend that stops its reader thread by
+// asynchronous cancellation may never return from them, and may leave a lock of the C library
+// held, so that no thread could be started later. Once such a call has not returned, the
+// session is given up: no SANE call is made again, and its thread is left where it stands.
 class SaneSession {
   public:
     // Throws SaneFailure.
-    SaneSession();
+    explicit SaneSession(std::chrono::milliseconds stopLimit);
+    // Ends SANE as end() does.
     ~SaneSession();
     SaneSession(const SaneSession&) = delete;
     SaneSession& operator=(const SaneSession&) = delete;
@@ -37,36 +45,51 @@ class SaneSession {
     // The devices SANE finds; none when it cannot list them.
     std::vector<DeviceEntry> devices() const;
 
+    // Runs `call` on the session's thread; false when it has not returned within the limit
+    // (the session is then given up) or the session was given up before.
+    bool stopWithin(std::function<void()> call);
+    // sane_exit within the limit, once; false when it did not return or the session was given up.
+    bool end();
+
+    bool givenUp() const { return givenUp_; }
+    std::chrono::milliseconds stopLimit() const { return stopLimit_; }
+
   private:
-    friend class SaneDevice;
-    bool keepBackendsLoaded_ = false;
+    // The calls asked of the session's thread and those it has done; shared with the thread,
+    // which outlives a given-up session.
+    struct Calls;
+    // The session's thread: each call asked, in turn, until it is told to stop.
+    static void serve(std::shared_ptr<Calls> calls);
+
+    std::chrono::milliseconds stopLimit_;
+    bool givenUp_ = false;
+    bool ended_ = false;
+    std::shared_ptr<Calls> calls_;
+    std::thread thread_;
 };
 
-// An open device (sane_open), closed (sane_close) with the object after a last cancel. Ending a
-// scan waits at most a time limit for the backend: one whose sane_cancel never returns gives the
-// device up, and a given-up device is never used or closed again, nor its session ended.
+// An open device of a session (sane_open), closed with the object unless close() did.
 class SaneDevice {
   public:
     // Throws SaneFailure ("cannot be opened: REASON").
-    SaneDevice(SaneSession& session, const std::string& name,
-               std::chrono::milliseconds cancelLimit);
+    SaneDevice(SaneSession& session, const std::string& name);
     ~SaneDevice();
     SaneDevice(const SaneDevice&) = delete;
     SaneDevice& operator=(const SaneDevice&) = delete;
 
     SANE_Handle handle() const { return handle_; }
-    std::chrono::milliseconds cancelLimit() const { return cancelLimit_; }
 
-    // Ends the scan in hand (sane_cancel, on a thread of its own); false, with the device given
-    // up, when the backend has not returned within the limit. Only for a device not given up.
+    // Ends the scan in hand (sane_cancel) within the session's limit; false when it did not
+    // return, and the session is given up.
     bool cancel();
-    bool givenUp() const { return givenUp_; }
+    // A last cancel, then sane_close, each within the limit, once; false when either did not
+    // return or the session was given up.
+    bool close();
 
   private:
     SaneSession& session_;
     SANE_Handle handle_ = nullptr;
-    std::chrono::milliseconds cancelLimit_;
-    bool givenUp_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace scanning

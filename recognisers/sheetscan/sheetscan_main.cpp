@@ -31,7 +31,7 @@ constexpr program_info::Program info{
     "directory of the converter bmp2png.\n"
     "Environment: SHEETSCAN_DEVICE names the SANE device; SHEETSCAN_OPTIONS sets\n"
     "device options as name=value;name=value; SHEETSCAN_CANCEL_SECONDS (30) bounds\n"
-    "the wait for the scanner to end a scan; SANE_CONFIG_DIR is read by SANE.\n"
+    "the wait for the scanner to end a scan or close; SANE_CONFIG_DIR is read by SANE.\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"};
 

@@ -381,58 +381,72 @@ TEST_F(SheetscanUnderRealUse, AfterSigkillTheNextRunNeverReusesANumber) {
     EXPECT_EQ(file("lastRecordNumber.txt"), "6\n");
 }
 
-// Item: a backend whose sane_cancel returns late, or never.
+// Item: a backend whose sane_cancel, sane_close or sane_exit returns late, or never.
 
-struct SlowCancel {
+struct StallingCall {
     const char* name;
-    const char* cancelSeconds;  // how long the backend's sane_cancel takes, or "never"
-    std::string box;            // what standard error shows of the run
+    const char* call;     // the call of the backend that stalls
+    const char* seconds;  // for how long, or "never"
+    std::string box;      // what standard error and the log show of it
+    bool beforeTheSheet;  // the box comes before the sheet's lines (the flatbed's cancel)
 };
 
-void PrintTo(const SlowCancel& c, std::ostream* os) {
+void PrintTo(const StallingCall& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ACancelThatTakesLong : public SheetscanUnderRealUse,
-                             public ::testing::WithParamInterface<SlowCancel> {};
+class AStallingBackend : public SheetscanUnderRealUse,
+                         public ::testing::WithParamInterface<StallingCall> {};
 
-// A backend of the test's own (test_support/hanging_cancel_backend.cpp) scans one sheet; ending
-// that scan is waited for 2 s at most. A cancel that never returns is reported, and the run
-// then ends as a normal one: the sheet's record appended, the state file written, Finished.
+const std::string switchOffAndOn = "Switch the scanner off and on again before the next run.\n";
+
+// A backend of the test's own (test_support/stalling_backend.cpp) scans one sheet; each call
+// that ends something is waited for 2 s at most. One that never returns is reported, and the
+// run then ends as a normal one: the sheet's record appended, the state file written, Finished.
 // Without the limit the run would never end (a stop signal waits for the sheet in hand):
 // timeout kills it after 35 s.
-TEST_P(ACancelThatTakesLong, IsWaitedForAtMostTheLimitAndTheRunEndsNormally) {
+TEST_P(AStallingBackend, IsWaitedForAtMostTheLimitAndTheRunEndsNormally) {
+    const StallingCall& c = GetParam();
     const std::string result = drawSheet(3);
-    writeFile(sandbox.configDir() / "dll.conf", "hangingcancel\n");
+    writeFile(sandbox.configDir() / "dll.conf", "stalling\n");
     const std::vector<std::string> command = {"-k", "5", "30", toolDir + "/sheetscan", toolDir};
-    const auto run =
-        testsupport::runProgram("/usr/bin/timeout", command, work,
-                                {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
-                                 {"LD_LIBRARY_PATH", HANGING_CANCEL_BACKEND_DIR},
-                                 {"SHEETSCAN_DEVICE", "hangingcancel:flatbed"},
-                                 {"SHEETSCAN_OPTIONS", ""},
-                                 {"SHEETSCAN_CANCEL_SECONDS", "2"},
-                                 {"HANGING_CANCEL_PAGE", (input / "sheet3.pbm").string()},
-                                 {"HANGING_CANCEL_SECONDS", GetParam().cancelSeconds}});
+    const auto run = testsupport::runProgram("/usr/bin/timeout", command, work,
+                                             {{"SANE_CONFIG_DIR", sandbox.configDir().string()},
+                                              {"LD_LIBRARY_PATH", STALLING_BACKEND_DIR},
+                                              {"SHEETSCAN_DEVICE", "stalling:flatbed"},
+                                              {"SHEETSCAN_OPTIONS", ""},
+                                              {"SHEETSCAN_CANCEL_SECONDS", "2"},
+                                              {"STALLING_PAGE", (input / "sheet3.pbm").string()},
+                                              {"STALLING_CALL", c.call},
+                                              {"STALLING_SECONDS", c.seconds}});
+    const std::string sheet = "Scan 1 completed. Extracting:  success.\n";
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, sheetscanBanner + "Scan 1 completed. Extracting:  success.\nFinished\n");
-    EXPECT_EQ(run.err, GetParam().box);
+    EXPECT_EQ(run.out, sheetscanBanner + sheet + "Finished\n");
+    EXPECT_EQ(run.err, c.box);
+    EXPECT_EQ(file("log.txt"), c.beforeTheSheet ? c.box + sheet : sheet + c.box);
     EXPECT_EQ(file("records.txt"), "skaner0001.png;1;" + result + "\n");
     EXPECT_EQ(file("lastRecordNumber.txt"), "1\n");
     EXPECT_TRUE(exists("skaner0001.png"));
     EXPECT_FALSE(exists("scanned.bmp"));
-    // The flatbed's scan is ended as soon as its page is in: before the sheet is recognised.
-    EXPECT_EQ(file("log.txt"), GetParam().box + "Scan 1 completed. Extracting:  success.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Backends, ACancelThatTakesLong,
+    Calls, AStallingBackend,
     ::testing::Values(
-        SlowCancel{"returningWithinTheLimit", "1", ""},
-        SlowCancel{"neverReturning", "never",
-                   "TWAIN Error: The scanner did not end the scan within 2 s (sane_cancel did not "
-                   "return); the scanning ends here. Switch the scanner off and on again before "
-                   "the next run.\n"}),
+        StallingCall{"aCancelReturningWithinTheLimit", "cancel", "1", "", false},
+        StallingCall{"aCancelNeverReturning", "cancel", "never",
+                     "TWAIN Error: The scanner did not end the scan within 2 s (sane_cancel did "
+                     "not return); the scanning ends here. " +
+                         switchOffAndOn,
+                     true},
+        StallingCall{"aCloseNeverReturning", "close", "never",
+                     "TWAIN Error: The scanner was not closed within 2 s (sane_close did not "
+                     "return). " +
+                         switchOffAndOn,
+                     false},
+        StallingCall{"anExitNeverReturning", "exit", "never",
+                     "TWAIN Error: SANE did not end within 2 s (sane_exit did not return).\n",
+                     false}),
     testsupport::CaseName());
 
 }  // namespace

@@ -102,19 +102,20 @@ std::string defaultSourceName() {
     return devices.empty() ? std::string() : devices.front().name;
 }
 
-// How long a backend's sane_cancel is waited for: SHEETSCAN_CANCEL_SECONDS, else 30 s (a
-// feeder may take some seconds to eject a sheet). Throws std::runtime_error for a value that is
-// not a whole number of seconds from 1.
-std::chrono::milliseconds cancelLimit() {
+constexpr std::chrono::seconds defaultStopLimit{30};
+
+// How long a backend's sane_cancel, sane_close and sane_exit are waited for:
+// SHEETSCAN_CANCEL_SECONDS, 30 s when unset (a feeder may take some seconds to eject a sheet);
+// nothing when it is not a whole number of seconds from 1.
+std::optional<std::chrono::seconds> stopLimitSetting() {
     const char* text = std::getenv("SHEETSCAN_CANCEL_SECONDS");
     if (text == nullptr || *text == '\0')
-        return std::chrono::seconds(30);
+        return defaultStopLimit;
     const std::string_view value = text;
     int seconds = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (error != std::errc() || end != value.data() + value.size() || seconds < 1)
-        throw std::runtime_error("SHEETSCAN_CANCEL_SECONDS: \"" + std::string(value) +
-                                 "\" is not a whole number of seconds from 1.");
+        return std::nullopt;
     return std::chrono::seconds(seconds);
 }
 
@@ -145,16 +146,25 @@ void reportScanFailure(const std::string& description) {
     TWAIN_ErrorBox(description.c_str());
 }
 
+// Reports a SANE call that did not return within the limit, as "WHAT within N s (CALL did not
+// return)" and the rest.
+void reportStuck(const std::string& what, const char* call, const std::string& rest) {
+    const auto limit = kit.session->stopLimit();
+    reportScanFailure(
+        what + " within " +
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) + " s (" +
+        call + " did not return)" + rest);
+}
+
+const std::string switchOffAndOn = "Switch the scanner off and on again before the next run.";
+
 // Ends the scan in hand. A backend that does not return within the limit is reported once and
-// its device given up: the scanning then ends as when the feeder is empty.
+// the SANE session given up: the scanning then ends as when the feeder is empty.
 void cancelScan() {
-    if (kit.device->givenUp() || kit.device->cancel())
+    if (kit.session->givenUp() || kit.device->cancel())
         return;
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(kit.device->cancelLimit()).count();
-    reportScanFailure("The scanner did not end the scan within " + std::to_string(seconds) +
-                      " s (sane_cancel did not return); the scanning ends here. Switch the "
-                      "scanner off and on again before the next run.");
+    reportStuck("The scanner did not end the scan", "sane_cancel",
+                "; the scanning ends here. " + switchOffAndOn);
 }
 
 void disableSource() {
@@ -248,7 +258,7 @@ int TWAIN_SelectImageSource(HWND) {
     try {
         std::optional<SaneSession> ownSession;
         if (!kit.session)
-            ownSession.emplace();
+            ownSession.emplace(defaultStopLimit);
         const SaneSession& session = kit.session ? *kit.session : *ownSession;
         chosen = chooseDevice(session.devices(), interactive(), std::cin, std::cerr);
     } catch (const SaneFailure&) {
@@ -269,7 +279,7 @@ int TWAIN_OpenSourceManager(HWND) {
         return 1;
     nState = 2;
     try {
-        kit.session.emplace();
+        kit.session.emplace(stopLimitSetting().value_or(defaultStopLimit));
     } catch (const SaneFailure& failure) {
         nState = 1;
         return fail(failure.what());
@@ -287,12 +297,14 @@ int TWAIN_OpenDefaultSource() {
             "No scanner was found: none is connected and switched on, or SANE has no driver for "
             "it. " +
             listingHint);
+    if (!stopLimitSetting())
+        return fail("SHEETSCAN_CANCEL_SECONDS: \"" +
+                    std::string(std::getenv("SHEETSCAN_CANCEL_SECONDS")) +
+                    "\" is not a whole number of seconds from 1.");
     try {
-        kit.device.emplace(*kit.session, name, cancelLimit());
+        kit.device.emplace(*kit.session, name);
     } catch (const SaneFailure& failure) {
         return fail(failure.what() + (". " + listingHint));
-    } catch (const std::runtime_error& error) {
-        return fail(error.what());
     }
     try {
         const char* extra = std::getenv("SHEETSCAN_OPTIONS");
@@ -326,7 +338,7 @@ int TWAIN_WaitForXfer(HWND) {
     hDib = nullptr;
     if (nState < 4 || nState > 5)
         return 0;
-    if (kit.device->givenUp()) {
+    if (kit.session->givenUp()) {
         nState = 4;
         return 0;
     }
@@ -377,8 +389,18 @@ void TWAIN_AbortAllPendingXfers() {
 void TWAIN_UnloadSourceManager() {
     if (nState >= 5)
         cancelScan();
-    kit.device.reset();
-    kit.session.reset();
+    if (kit.device) {
+        const bool givenUpBefore = kit.session->givenUp();
+        if (!kit.device->close() && !givenUpBefore)
+            reportStuck("The scanner was not closed", "sane_close", ". " + switchOffAndOn);
+        kit.device.reset();
+    }
+    if (kit.session) {
+        const bool givenUpBefore = kit.session->givenUp();
+        if (!kit.session->end() && !givenUpBefore)
+            reportStuck("SANE did not end", "sane_exit", ".");
+        kit.session.reset();
+    }
     nState = 1;
 }
 
