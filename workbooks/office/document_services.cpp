@@ -21,7 +21,8 @@ css::lang::Locale unoLocale(const Locale& locale) {
 }  // namespace
 
 DocumentServices::DocumentServices(const Reference<css::uno::XComponentContext>& context,
-                                   const Reference<css::frame::XModel>& document, Sending sending)
+                                   const Reference<css::frame::XModel>& document, Sending sending,
+                                   std::shared_ptr<EngineShared> engine)
     : context_(context),
       document_(document),
       formats_(guarded("number formats",
@@ -30,7 +31,8 @@ DocumentServices::DocumentServices(const Reference<css::uno::XComponentContext>&
                                                                                UNO_QUERY_THROW)
                                ->getNumberFormats();
                        })),
-      pending_(document, sending) {}
+      pending_(document, sending),
+      engine_(std::move(engine)) {}
 
 sal_Int32 DocumentServices::numberFormatKey(const std::string& format, const Locale& locale) {
     const auto name = std::make_pair(format, locale.language + "-" + locale.country);

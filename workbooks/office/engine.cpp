@@ -36,8 +36,8 @@ struct Engine::State {
     std::string pipe = namedOfficePipe();
     std::optional<OfficeProcess> process;
     css::uno::Reference<css::uno::XComponentContext> context;
-    // Kept open for every connection, as the engine keeps them.
-    std::shared_ptr<OpenWorkbooks> workbooks = std::make_shared<OpenWorkbooks>();
+    // Shared by every connection, made with the first.
+    std::shared_ptr<EngineShared> shared;
     bool charsetChecked = false;
 
     void connectNamed() {
@@ -76,7 +76,7 @@ struct Engine::State {
     }
 
     void shutDown() {
-        workbooks.reset();
+        shared.reset();
         try {
             if (context.is()) {
                 css::frame::Desktop::create(context)->terminate();
@@ -114,7 +114,9 @@ std::unique_ptr<Application> Engine::connect(Sending sending) {
             !warning.empty())
             std::cerr << warning << std::endl;
     }
-    return std::make_unique<UnoApplication>(state_->context, state_->workbooks, sending);
+    if (!state_->shared)
+        state_->shared = std::make_shared<EngineShared>(state_->context);
+    return std::make_unique<UnoApplication>(state_->context, state_->shared, sending);
 }
 
 const std::string& Engine::pipeName() const {

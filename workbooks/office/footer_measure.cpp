@@ -6,6 +6,7 @@
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/text/XText.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "workbooks/office/footer_text.h"
@@ -58,13 +59,34 @@ awt::FontDescriptor footerFont(const Reference<text::XText>& left) {
 
 }  // namespace
 
-FooterMeasure::FooterMeasure(const Reference<uno::XComponentContext>& context,
-                             const Reference<beans::XPropertySet>& pageStyle,
+ScreenFonts::ScreenFonts(Reference<uno::XComponentContext> context)
+    : context_(std::move(context)) {}
+
+void ScreenFonts::openDevice() {
+    if (device_.is())
+        return;
+    device_ = awt::Toolkit::create(context_)->createScreenCompatibleDevice(1, 1);
+    pixelsPerMillimetre_ = device_->getInfo().PixelPerMeterX / 1000.0;
+}
+
+Reference<awt::XFont> ScreenFonts::font(const awt::FontDescriptor& descriptor) {
+    const auto known = std::find_if(fonts_.begin(), fonts_.end(),
+                                    [&](const auto& font) { return font.first == descriptor; });
+    if (known != fonts_.end())
+        return known->second;
+    openDevice();
+    return fonts_.emplace_back(descriptor, device_->getFont(descriptor)).second;
+}
+
+double ScreenFonts::pixelsPerMillimetre() {
+    openDevice();
+    return pixelsPerMillimetre_;
+}
+
+FooterMeasure::FooterMeasure(ScreenFonts& fonts, const Reference<beans::XPropertySet>& pageStyle,
                              const Reference<sheet::XHeaderFooterContent>& footer) {
-    const Reference<awt::XDevice> device =
-        awt::Toolkit::create(context)->createScreenCompatibleDevice(1, 1);
-    pixelsPerMillimetre_ = device->getInfo().PixelPerMeterX / 1000.0;
-    font_ = device->getFont(footerFont(footer->getLeftText()));
+    font_ = fonts.font(footerFont(footer->getLeftText()));
+    pixelsPerMillimetre_ = fonts.pixelsPerMillimetre();
     const rtl::OUString centre = footer->getCenterText()->getString();
     const rtl::OUString right = footer->getRightText()->getString();
     roomMillimetres_ =

@@ -135,6 +135,9 @@ void writeRows(Worksheet& sheet) {
     sheet.range("E13")->setHorizontalAlignment(HorizontalAlignment::Right);
     sheet.range("D13", "E13")->setHorizontalAlignment(HorizontalAlignment::Center);
     sheet.range("F13")->setValue(std::int32_t{5});
+    for (const char* column : {"N1", "O1", "P1"})
+        sheet.range(column)->setEntireColumnHidden(true);
+    sheet.range("O1")->setEntireColumnHidden(false);
     sheet.range("A8")->setFormula("=\"S:\" & L13");
 }
 
@@ -155,6 +158,8 @@ TEST_F(OfficeTest, WritesSentTogetherGiveTheWorkbookOfWritesSentOneByOne) {
     EXPECT_FALSE(together.locked("J12") || !together.locked("L12"));
     EXPECT_TRUE(together.isEmpty("J12") && together.isEmpty("F12"));
     EXPECT_EQ(together.number("F13"), 5);
+    EXPECT_TRUE(together.columnHidden("N1") && !together.columnHidden("O1") &&
+                together.columnHidden("P1"));
     EXPECT_EQ(together.text("J11"), "3,5");
 }
 

@@ -7,8 +7,10 @@
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace office {
 
@@ -97,6 +99,32 @@ void sendFormula(const PendingWrites::Sheet& sheet, CellPosition cell,
         ->setFormulaArray(oneCell(formula));
 }
 
+void sendColumnsVisible(const PendingWrites::Sheet& sheet, int firstColumn, int lastColumn,
+                        bool visible) {
+    uno::Reference<beans::XPropertySet>(
+        uno::Reference<table::XColumnRowRange>(
+            cellsOf(sheet, CellPosition{firstColumn, 0}, CellPosition{lastColumn, 0}),
+            uno::UNO_QUERY_THROW)
+            ->getColumns(),
+        uno::UNO_QUERY_THROW)
+        ->setPropertyValue("IsVisible", uno::Any(visible));
+}
+
+// The cells of the ranges as few rectangles, built as the blocks of values are.
+std::vector<table::CellRangeAddress> rectangles(
+    const std::vector<table::CellRangeAddress>& ranges) {
+    std::map<std::tuple<sal_Int16, int, int>, bool> cells;
+    for (const table::CellRangeAddress& range : ranges)
+        for (sal_Int32 row = range.StartRow; row <= range.EndRow; ++row)
+            for (sal_Int32 column = range.StartColumn; column <= range.EndColumn; ++column)
+                cells[{range.Sheet, row, column}] = true;
+    std::vector<table::CellRangeAddress> covering;
+    for (const Block<bool>& block : blocks(cells))
+        covering.emplace_back(block.sheet, block.firstColumn, block.firstRow, block.lastColumn,
+                              block.lastRow);
+    return covering;
+}
+
 bool overlap(const table::CellRangeAddress& a, const table::CellRangeAddress& b) {
     return a.Sheet == b.Sheet && a.StartColumn <= b.EndColumn && b.StartColumn <= a.EndColumn &&
            a.StartRow <= b.EndRow && b.StartRow <= a.EndRow;
@@ -139,8 +167,35 @@ void PendingWrites::setProperty(const Sheet& sheet, sal_Int16 sheetIndex, CellPo
             ->setPropertyValue(rtl::OUString::createFromAscii(name.c_str()), value);
         return;
     }
+    sheets_.emplace(sheetIndex, sheet);
     const table::CellRangeAddress range(sheetIndex, first.column, first.row, last.column, last.row);
     pendingProperty(range, name, value, valueKey).ranges.push_back(range);
+}
+
+void PendingWrites::setColumnsVisible(const Sheet& sheet, sal_Int16 sheetIndex, int firstColumn,
+                                      int lastColumn, bool visible) {
+    if (sending_ == Sending::OneByOne) {
+        sendColumnsVisible(sheet, firstColumn, lastColumn, visible);
+        return;
+    }
+    sheets_.emplace(sheetIndex, sheet);
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        columnsVisible_[{sheetIndex, column}] = visible;
+}
+
+// Neighbouring columns of a sheet that are both shown or both hidden go together.
+void PendingWrites::flushColumns() {
+    const std::map<std::pair<sal_Int16, int>, bool> toSend = std::move(columnsVisible_);
+    columnsVisible_.clear();
+    for (auto run = toSend.begin(); run != toSend.end();) {
+        auto end = std::next(run);
+        while (end != toSend.end() && end->first.first == run->first.first &&
+               end->first.second == std::prev(end)->first.second + 1 && end->second == run->second)
+            ++end;
+        sendColumnsVisible(sheets_.at(run->first.first), run->first.second,
+                           std::prev(end)->first.second, run->second);
+        run = end;
+    }
 }
 
 // The pending entry for the property value; what another value of the property waits to be
@@ -170,6 +225,7 @@ void PendingWrites::flush() {
     flushValues();
     flushFormulas();
     flushProperties();
+    flushColumns();
 }
 
 // Sends the cells block by block, each through the given interface of its range.
@@ -200,11 +256,12 @@ void PendingWrites::flushFormulas() {
 void PendingWrites::flushProperties() {
     std::vector<PropertyGroup> groups;
     for (const Property& property : properties_) {
+        const std::vector<table::CellRangeAddress> cells = rectangles(property.ranges);
         const auto same = std::find_if(groups.begin(), groups.end(), [&](const PropertyGroup& g) {
-            return g.ranges == property.ranges && !g.values.contains(property.name);
+            return g.ranges == cells && !g.values.contains(property.name);
         });
         PropertyGroup& group =
-            same != groups.end() ? *same : groups.emplace_back(PropertyGroup{property.ranges, {}});
+            same != groups.end() ? *same : groups.emplace_back(PropertyGroup{cells, {}});
         group.values.emplace(property.name, property.value);
     }
     properties_.clear();
@@ -212,13 +269,24 @@ void PendingWrites::flushProperties() {
         sendGroup(group);
 }
 
-// The names go in ascending order, as the interface asks.
-void PendingWrites::sendGroup(const PropertyGroup& group) {
+// One rectangle of cells is its own range; more are collected in a container of ranges.
+uno::Reference<uno::XInterface> PendingWrites::cellsOfGroup(const PropertyGroup& group) const {
+    if (group.ranges.size() == 1) {
+        const table::CellRangeAddress& range = group.ranges.front();
+        return cellsOf(sheets_.at(range.Sheet), CellPosition{range.StartColumn, range.StartRow},
+                       CellPosition{range.EndColumn, range.EndRow});
+    }
     const uno::Reference<sheet::XSheetCellRangeContainer> cells(
         factory_->createInstance("com.sun.star.sheet.SheetCellRanges"), uno::UNO_QUERY_THROW);
     cells->addRangeAddresses(uno::Sequence<table::CellRangeAddress>(
                                  group.ranges.data(), static_cast<sal_Int32>(group.ranges.size())),
                              false);
+    return cells;
+}
+
+// The names go in ascending order, as the interface asks.
+void PendingWrites::sendGroup(const PropertyGroup& group) {
+    const uno::Reference<uno::XInterface> cells = cellsOfGroup(group);
     uno::Sequence<rtl::OUString> names(static_cast<sal_Int32>(group.values.size()));
     uno::Sequence<uno::Any> values(static_cast<sal_Int32>(group.values.size()));
     sal_Int32 i = 0;

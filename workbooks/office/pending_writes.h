@@ -39,6 +39,9 @@ class PendingWrites {
     void setProperty(const Sheet& sheet, sal_Int16 sheetIndex, CellPosition first,
                      CellPosition last, const std::string& name,
                      const com::sun::star::uno::Any& value, const std::string& valueKey);
+    // The columns from first to last shown or hidden; neighbouring columns go in one call.
+    void setColumnsVisible(const Sheet& sheet, sal_Int16 sheetIndex, int firstColumn,
+                           int lastColumn, bool visible);
     void flush();
 
   private:
@@ -64,6 +67,9 @@ class PendingWrites {
     void flushValues();
     void flushFormulas();
     void flushProperties();
+    void flushColumns();
+    com::sun::star::uno::Reference<com::sun::star::uno::XInterface> cellsOfGroup(
+        const PropertyGroup& group) const;
     void sendGroup(const PropertyGroup& group);
 
     com::sun::star::uno::Reference<com::sun::star::lang::XMultiServiceFactory> factory_;
@@ -72,6 +78,7 @@ class PendingWrites {
     std::map<Key, com::sun::star::uno::Any> values_;
     std::map<Key, rtl::OUString> formulas_;
     std::vector<Property> properties_;
+    std::map<std::pair<sal_Int16, int>, bool> columnsVisible_;  // sheet, column
 };
 
 }  // namespace office

@@ -36,9 +36,9 @@ css::uno::Sequence<css::beans::PropertyValue> loadArguments(
 }  // namespace
 
 UnoApplication::UnoApplication(const Reference<css::uno::XComponentContext>& context,
-                               std::shared_ptr<OpenWorkbooks> workbooks, Sending sending)
+                               std::shared_ptr<EngineShared> engine, Sending sending)
     : context_(context),
-      workbooks_(std::move(workbooks)),
+      engine_(std::move(engine)),
       sending_(sending),
       desktop_(guarded("open the office desktop",
                        [&] { return css::frame::Desktop::create(context); })) {}
@@ -47,7 +47,7 @@ UnoApplication::UnoApplication(const Reference<css::uno::XComponentContext>& con
 void UnoApplication::setDisplayAlerts(bool) {}
 
 void UnoApplication::openWorkbook(const std::string& fileName) {
-    workbooks_->open(fileName, [&] {
+    engine_->workbooks.open(fileName, [&] {
         return guarded("open workbook", [&] {
             return Reference<css::frame::XModel>(
                 desktop_->loadComponentFromURL(
@@ -69,7 +69,7 @@ std::unique_ptr<Workbook> UnoApplication::addWorkbook(const std::string& templat
                             loadArguments(true, fileStream(context_, templateFileName))),
                         UNO_QUERY_THROW);
                 }),
-        sending_);
+        sending_, engine_);
     return std::make_unique<UnoWorkbook>(active_);
 }
 
@@ -78,8 +78,8 @@ void UnoApplication::run(const std::string& macroReference, const CellValue& arg
     if (separator == std::string::npos)
         throw Error("macro reference without a workbook: " + macroReference);
     guarded("run macro", [&] {
-        const OpenWorkbooks::Macro macro = workbooks_->macro(macroReference.substr(0, separator),
-                                                             macroReference.substr(separator + 1));
+        const OpenWorkbooks::Macro macro = engine_->workbooks.macro(
+            macroReference.substr(0, separator), macroReference.substr(separator + 1));
         activateActiveWorkbook();
         css::uno::Sequence<css::uno::Any> arguments(1);
         arguments.getArray()[0] = toAny(argument);

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "workbooks/office/cell_address.h"
+#include "workbooks/office/footer_measure.h"
 #include "workbooks/office/office.h"
 #include "workbooks/office/open_workbooks.h"
 #include "workbooks/office/pending_writes.h"
@@ -23,12 +24,22 @@ namespace office {
 
 namespace css = com::sun::star;
 
+// What the connections of one engine share, as the engine keeps it for them: the workbooks
+// opened on it and the fonts measured on its screen device.
+struct EngineShared {
+    explicit EngineShared(const css::uno::Reference<css::uno::XComponentContext>& context)
+        : fonts(context) {}
+    OpenWorkbooks workbooks;
+    ScreenFonts fonts;
+};
+
 // Per-document services the ranges share: the writes not yet sent and the
 // number formats with the keys already looked up.
 class DocumentServices {
   public:
     DocumentServices(const css::uno::Reference<css::uno::XComponentContext>& context,
-                     const css::uno::Reference<css::frame::XModel>& document, Sending sending);
+                     const css::uno::Reference<css::frame::XModel>& document, Sending sending,
+                     std::shared_ptr<EngineShared> engine);
 
     const css::uno::Reference<css::uno::XComponentContext>& context() const { return context_; }
     const css::uno::Reference<css::frame::XModel>& document() const { return document_; }
@@ -38,6 +49,7 @@ class DocumentServices {
     sal_Int32 booleanFormatKey();
     bool isBooleanFormat(sal_Int32 key);
     PendingWrites& pendingWrites() { return pending_; }
+    ScreenFonts& screenFonts() { return engine_->fonts; }
 
   private:
     css::uno::Reference<css::uno::XComponentContext> context_;
@@ -47,6 +59,7 @@ class DocumentServices {
     std::map<std::pair<std::string, std::string>, sal_Int32> keys_;
     sal_Int32 booleanKey_ = -1;
     PendingWrites pending_;
+    std::shared_ptr<EngineShared> engine_;
 };
 
 // The cells between two positions of a sheet. Values, formulas and formats
@@ -95,7 +108,7 @@ class UnoWorkbook : public Workbook {
 class UnoApplication : public Application {
   public:
     UnoApplication(const css::uno::Reference<css::uno::XComponentContext>& context,
-                   std::shared_ptr<OpenWorkbooks> workbooks, Sending sending);
+                   std::shared_ptr<EngineShared> engine, Sending sending);
 
     void setDisplayAlerts(bool display) override;
     void openWorkbook(const std::string& fileName) override;
@@ -106,7 +119,7 @@ class UnoApplication : public Application {
     void activateActiveWorkbook() const;
 
     css::uno::Reference<css::uno::XComponentContext> context_;
-    std::shared_ptr<OpenWorkbooks> workbooks_;
+    std::shared_ptr<EngineShared> engine_;
     Sending sending_;
     css::uno::Reference<css::frame::XDesktop2> desktop_;
     std::shared_ptr<DocumentServices> active_;

@@ -179,10 +179,8 @@ void UnoRange::setLocked(bool locked) {
 
 void UnoRange::setEntireColumnHidden(bool hidden) {
     guarded("hide column", [&] {
-        Reference<css::beans::XPropertySet>(
-            Reference<css::table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getColumns(),
-            UNO_QUERY_THROW)
-            ->setPropertyValue("IsVisible", Any(!hidden));
+        services_->pendingWrites().setColumnsVisible(sheet_, sheetIndex_, first_.column,
+                                                     last_.column, !hidden);
     });
 }
 

@@ -68,7 +68,7 @@ class UnoWorksheet : public Worksheet {
 
     void setLeftFooter(const std::string& text) override {
         guarded("set footer", [&] {
-            const PageFooter footer = pageFooter();
+            const PageFooter& footer = pageFooter();
             // Inserted at a cursor, the text takes the footer's own font.
             const Reference<css::text::XText> left = footer.content->getLeftText();
             left->setString(rtl::OUString());
@@ -79,8 +79,8 @@ class UnoWorksheet : public Worksheet {
 
     std::string fittedLeftFooter(const std::string& text, const std::string& mark) override {
         return guarded("fit footer", [&] {
-            const PageFooter footer = pageFooter();
-            const FooterMeasure measure(services_->context(), footer.style, footer.content);
+            const PageFooter& footer = pageFooter();
+            const FooterMeasure measure(services_->screenFonts(), footer.style, footer.content);
             return shortenedToHold(
                 text, mark, [&](const std::string& candidate) { return measure.holds(candidate); });
         });
@@ -92,8 +92,11 @@ class UnoWorksheet : public Worksheet {
         Reference<css::sheet::XHeaderFooterContent> content;
     };
 
-    // The footer lives in the sheet's page style, shared by its left and right pages.
-    PageFooter pageFooter() const {
+    // The footer lives in the sheet's page style, shared by its left and right pages; asked
+    // for once, and set back whenever it changes.
+    const PageFooter& pageFooter() {
+        if (footer_.style.is())
+            return footer_;
         rtl::OUString styleName;
         Reference<css::beans::XPropertySet>(sheet_, UNO_QUERY_THROW)
             ->getPropertyValue("PageStyle") >>= styleName;
@@ -105,12 +108,14 @@ class UnoWorksheet : public Worksheet {
         PageFooter footer;
         footer.style.set(pageStyles->getByName(styleName), UNO_QUERY_THROW);
         footer.content.set(footer.style->getPropertyValue(footerProperty), UNO_QUERY_THROW);
-        return footer;
+        footer_ = footer;
+        return footer_;
     }
 
     std::shared_ptr<DocumentServices> services_;
     Reference<css::table::XCellRange> sheet_;
     sal_Int16 index_;
+    PageFooter footer_;
 };
 
 css::uno::Sequence<css::beans::PropertyValue> excel97Arguments() {
