@@ -5,6 +5,7 @@
 
 #include "imagecore/string_append.h"
 #include "recognisers/common/html_text.h"
+#include "recognisers/sheetreview/correction_text.h"
 #include "recognisers/sheetreview/review_image.h"
 #include "recognisers/sheetreview/sheet_identity.h"
 
@@ -20,16 +21,24 @@ std::string cssColour(unsigned rgb) {
     return text;
 }
 
+const SheetDecisions& correctionsOf(const PageSettings& settings) {
+    static const SheetDecisions none;
+    return settings.corrections ? *settings.corrections : none;
+}
+
 // Which filters show the row: "refused" for sheets that could not be read or aligned,
-// "ambiguous" for sheets with ambiguous marks, "doubtful" for every sheet that needs a decision.
-std::string filterClasses(const SheetRow& row) {
+// "ambiguous" for sheets with ambiguous marks, "doubtful" for every sheet that still needs a
+// decision, "decided" for those whose every doubt the corrections decide.
+std::string filterClasses(const SheetRow& row, const SheetDecisions& decisions) {
     std::string classes;
     if (row.status == SheetStatus::refused || row.status == SheetStatus::unreadable)
         classes += " refused";
     if (row.ambiguous > 0)
         classes += " ambiguous";
-    if (!row.doubts.empty())
+    if (decisions.open(row))
         classes += " doubtful";
+    else if (decisions.settled(row))
+        classes += " decided";
     return classes;
 }
 
@@ -40,6 +49,9 @@ th{background:#eee}td.n{text-align:right}tr.refused td.status{background:#f6c7c7
 tr.missing td{color:#888}tr.ambiguous td.amb{background:#f9c6e3;font-weight:bold}
 td.note{color:#a00000}img.thumb{width:90px;border:1px solid #999}
 td.doubts ul{margin:0;padding-left:1.2em}td.doubts li{color:#8a0050}p.step{margin:.3em 0;color:#333}
+td.doubts li.decided{color:#555;text-decoration:line-through}td.doubts li span.verdict{color:#0a7d2c;
+display:inline-block;text-decoration:none;margin-left:.3em}ul.corrections{margin:.3em 0 0;
+padding-left:1.2em}td.doubts ul.corrections li{color:#0a7d2c}
 span.student{font-weight:bold}span.raw{color:#666;font-size:80%}p.reason{font-weight:normal}
 .filters a{margin-right:1em;padding:2px 8px;border:1px solid #888;border-radius:3px;
 text-decoration:none;color:#000}.filters a.on{background:#333;color:#fff}
@@ -48,13 +60,13 @@ pre{margin:0;font-size:75%;white-space:pre-wrap;font-weight:normal;max-width:18e
 }
 
 // Rows outside the filter are hidden. The filter follows the address's fragment (#doubtful,
-// #refused, #ambiguous, #all; #problems is the older name of #doubtful), so a filtered view can
-// be bookmarked and the back button undoes a click.
+// #decided, #refused, #ambiguous, #all; #problems is the older name of #doubtful), so a filtered
+// view can be bookmarked and the back button undoes a click.
 const char* filterScript() {
     return R"(function applyFilter(){
   var f=location.hash.slice(1)||'all';
   if(f==='problems')f='doubtful';
-  if(['all','doubtful','refused','ambiguous'].indexOf(f)<0)f='all';
+  if(['all','doubtful','decided','refused','ambiguous'].indexOf(f)<0)f='all';
   var rows=document.querySelectorAll('tr.row');
   for(var i=0;i<rows.length;i++)
     rows[i].hidden=f!=='all'&&!rows[i].classList.contains(f);
@@ -93,27 +105,47 @@ void appendIdentity(std::string& page, const SheetRow& row, const PageSettings& 
     page << "</td>";
 }
 
+// The doubts, each decided one struck through, the next steps of those left, and the sheet's
+// corrections beside the readings.
 void appendDoubts(std::string& page, const SheetRow& row, const PageSettings& settings) {
+    const SheetDecisions& decisions = correctionsOf(settings);
+    const std::vector<bool> decided = decisions.decided(row);
+    const Language language = settings.language;
     page << "<td class=\"doubts\">";
     if (!row.doubts.empty()) {
         page << "<ul>";
-        for (const Doubt& doubt : row.doubts)
-            page << "<li>" << escaped(doubtText(doubt, settings.language)) << "</li>";
+        for (std::size_t i = 0; i < row.doubts.size(); ++i)
+            page << (decided[i] ? "<li class=\"decided\">" : "<li>")
+                 << escaped(doubtText(row.doubts[i], language))
+                 << (decided[i] ? std::string("<span class=\"verdict\">") +
+                                      in(language, {"rozstrzygnięte", "decided"}) + "</span>"
+                                : "")
+                 << "</li>";
         page << "</ul>";
     }
     std::set<DoubtKind> told;
-    for (const Doubt& doubt : row.doubts)
-        if (told.insert(doubt.kind).second)
+    for (std::size_t i = 0; i < row.doubts.size(); ++i)
+        if (!decided[i] && told.insert(row.doubts[i].kind).second)
             page << "<p class=\"step\">"
-                 << escaped(nextStep(doubt.kind, row, settings.language, settings.where)) << "</p>";
+                 << escaped(nextStep(row.doubts[i].kind, row, language, settings.where)) << "</p>";
+    const std::vector<scoring::Correction> lines = decisions.linesOf(row.number);
+    if (!lines.empty() && row.count() == 1) {
+        page << "<ul class=\"corrections\">";
+        for (const scoring::Correction& c : lines)
+            page << "<li>" << in(language, {"poprawka: ", "correction: "})
+                 << escaped(correctionText(c, language))
+                 << (settings.takeBack ? settings.takeBack(row, c) : "") << "</li>";
+        page << "</ul>";
+    }
     page << "</td>";
 }
 
 void appendRow(std::string& page, const SheetRow& row, const PageSettings& settings) {
     const Language language = settings.language;
     const bool read = row.status == SheetStatus::recognised || row.status == SheetStatus::refused;
-    page << "<tr class=\"row " << statusName(row.status) << filterClasses(row) << "\" id=\"n"
-         << row.number << "\" data-status=\"" << statusName(row.status) << "\"><td>";
+    page << "<tr class=\"row " << statusName(row.status)
+         << filterClasses(row, correctionsOf(settings)) << "\" id=\"n" << row.number
+         << "\" data-status=\"" << statusName(row.status) << "\"><td>";
     if (!row.image.empty())
         page << "<a href=\"" << escaped(row.image)
              << "\"><img class=\"thumb\" loading=\"lazy\" src=\"" << escaped(row.image)
@@ -151,10 +183,13 @@ void appendHeading(std::string& page, const std::vector<SheetRow>& rows,
     const Language language = settings.language;
     page << "<h1>" << in(language, {"Przegląd kart", "Sheet review"}) << "</h1><p>"
          << escaped(settings.title) << "</p>\n";
-    page << "<p id=\"summary\">" << escaped(summaryText(summarise(rows), language)) << "</p>\n";
+    const ReviewSummary summary = summarise(rows, correctionsOf(settings));
+    page << "<p id=\"summary\">" << escaped(summaryText(summary, language)) << "</p>\n";
     page << "<p class=\"filters\"><a href=\"#all\">" << in(language, {"Wszystkie", "All sheets"})
          << "</a><a href=\"#doubtful\">" << in(language, {"Do decyzji", "Needing a decision"})
-         << "</a><a href=\"#refused\">" << in(language, {"Odrzucone", "Refused only"})
+         << " (" << summary.doubtful << ")</a><a href=\"#decided\">"
+         << in(language, {"Rozstrzygnięte", "Decided"}) << " (" << summary.decided
+         << ")</a><a href=\"#refused\">" << in(language, {"Odrzucone", "Refused only"})
          << "</a><a href=\"#ambiguous\">" << in(language, {"Niejednoznaczne", "Ambiguous only"})
          << "</a></p>\n";
     page << "<p>"
@@ -186,7 +221,7 @@ void appendTableHead(std::string& page, const PageSettings& settings) {
 
 }  // namespace
 
-ReviewSummary summarise(const std::vector<SheetRow>& rows) {
+ReviewSummary summarise(const std::vector<SheetRow>& rows, const SheetDecisions& decisions) {
     ReviewSummary s;
     for (const SheetRow& row : rows) {
         s.sheets += row.count();
@@ -195,7 +230,8 @@ ReviewSummary summarise(const std::vector<SheetRow>& rows) {
         s.unreadable += row.status == SheetStatus::unreadable;
         s.missing += row.status == SheetStatus::missing ? row.count() : 0;
         s.withAmbiguous += row.ambiguous > 0;
-        s.doubtful += !row.doubts.empty();
+        s.doubtful += decisions.open(row);
+        s.decided += decisions.settled(row);
         s.differing += row.differsFromRecords();
     }
     return s;
@@ -208,13 +244,14 @@ std::string summaryText(const ReviewSummary& s, Language language) {
              << ", odrzuconych: " << s.refused << ", nieczytelnych: " << s.unreadable
              << ", bez obrazu: " << s.missing
              << ", z niejednoznacznymi zaznaczeniami: " << s.withAmbiguous
-             << ", do decyzji: " << s.doubtful << ", różnych od records.txt: " << s.differing;
+             << ", do decyzji: " << s.doubtful << ", rozstrzygniętych: " << s.decided
+             << ", różnych od records.txt: " << s.differing;
         return text;
     }
     text << s.sheets << " sheets: " << s.recognised << " recognised, " << s.refused << " refused, "
          << s.unreadable << " unreadable, " << s.missing << " missing, " << s.withAmbiguous
-         << " with ambiguous marks, " << s.doubtful << " needing a decision, " << s.differing
-         << " differ from records.txt";
+         << " with ambiguous marks, " << s.doubtful << " needing a decision, " << s.decided
+         << " decided, " << s.differing << " differ from records.txt";
     return text;
 }
 

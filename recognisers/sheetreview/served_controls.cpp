@@ -12,42 +12,15 @@
 namespace sheetreview {
 
 using recognisers::escaped;
+using scoring::Correction;
 
 namespace {
-
-using scoring::Correction;
 
 std::string formStart(const SheetRow& row, const char* name) {
     std::string html;
     html << "<form method=\"post\" action=\"poprawka\" class=\"" << name
          << "\"><input type=\"hidden\" name=\"karta\" value=\"" << row.number << "\">";
     return html;
-}
-
-// What a correction line decides, for its list entry.
-std::string correctionText(const Correction& c, const SheetControls& controls) {
-    const Language language = controls.language;
-    std::string text;
-    switch (c.kind) {
-        case Correction::Kind::answer:
-            text << in(language, {"pytanie ", "question "}) << c.question << ": "
-                 << scoring::optionsText(c.answers.at(0));
-            break;
-        case Correction::Kind::answers:
-            text << in(language, {"wpisane odpowiedzi: ", "answers keyed in: "});
-            for (std::size_t q = 0; q < c.answers.size(); ++q)
-                text << (q ? " " : "") << scoring::optionsText(c.answers[q]);
-            break;
-        case Correction::Kind::student:
-            text << in(language, {"student ", "student "}) << c.album;
-            break;
-        case Correction::Kind::skip:
-            text << in(language, {"karta pominięta", "sheet left out"});
-            break;
-    }
-    if (!c.reading.empty())
-        text << in(language, {" (odczyt: ", " (read: "}) << c.reading << ")";
-    return text;
 }
 
 std::string takeBackTarget(const Correction& c) {
@@ -62,25 +35,6 @@ std::string takeBackTarget(const Correction& c) {
             return "pomin";
     }
     return "";
-}
-
-// The sheet's corrections, the later line of a target winning, each with its take-back button.
-void appendCorrections(std::string& html, const SheetRow& row, const SheetControls& controls) {
-    if (controls.lines.empty())
-        return;
-    html << "<ul class=\"corrections\">";
-    for (std::size_t i = 0; i < controls.lines.size(); ++i) {
-        const Correction& c = controls.lines[i];
-        bool overridden = false;
-        for (std::size_t later = i + 1; later < controls.lines.size(); ++later)
-            overridden |= scoring::targetOf(controls.lines[later]) == scoring::targetOf(c);
-        if (overridden)
-            continue;
-        html << "<li>" << escaped(correctionText(c, controls)) << formStart(row, "takeback")
-             << "<button name=\"cofnij\" value=\"" << takeBackTarget(c) << "\">"
-             << in(controls.language, {"cofnij", "take back"}) << "</button></form></li>";
-    }
-    html << "</ul>";
 }
 
 // The points and grade the scoring library gives, with the variant scored under; or why the
@@ -169,12 +123,18 @@ void appendAssignAndSkip(std::string& html, const SheetRow& row, const SheetCont
 
 }  // namespace
 
+std::string takeBackForm(const SheetRow& row, const Correction& correction, Language language) {
+    std::string html = formStart(row, "takeback");
+    html << "<button name=\"cofnij\" value=\"" << takeBackTarget(correction) << "\">"
+         << in(language, {"cofnij", "take back"}) << "</button></form>";
+    return html;
+}
+
 std::string sheetControls(const SheetRow& row, const SheetControls& controls) {
     if (row.count() != 1)
         return "";
     std::string html;
     appendScore(html, controls);
-    appendCorrections(html, row, controls);
     appendKeyIn(html, row, controls);
     appendGrid(html, row, controls);
     appendAssignAndSkip(html, row, controls);

@@ -18,13 +18,16 @@ struct SheetControls {
     Language language = Language::polish;
     int questions = 50;
     bool withMap = false;
-    std::vector<scoring::Correction> lines;            // the sheet's correction lines
     std::optional<scoring::SheetCorrections> decided;  // what they decide
     const scoring::ResultRow* result = nullptr;        // its scoring, when there is a key
 };
 
 // The HTML of the sheet's decisions cell.
 std::string sheetControls(const SheetRow& row, const SheetControls& controls);
+
+// The button that takes the correction of the row back.
+std::string takeBackForm(const SheetRow& row, const scoring::Correction& correction,
+                         Language language);
 
 // The students of the map for the search box (by name or album number).
 std::string studentList(const scoring::SheetMap& map);

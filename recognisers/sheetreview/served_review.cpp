@@ -24,7 +24,7 @@ bool exists(const std::string& path) {
 // be read or applied.
 struct CurrentState {
     scoring::Corrections corrections;
-    std::map<int, scoring::SheetCorrections> bySheet;
+    SheetDecisions decisions;
     std::map<int, scoring::ResultRow> results;
     std::string problem;
 };
@@ -33,7 +33,7 @@ CurrentState currentState(const ReviewData& data) {
     CurrentState state;
     try {
         state.corrections = currentCorrections(data.correctionsPath);
-        state.bySheet = scoring::correctionsBySheet(state.corrections);
+        state.decisions = SheetDecisions(state.corrections, !data.map.empty());
         if (!data.key)
             return state;
         const scoring::Records records = exists(data.recordsPath)
@@ -92,14 +92,15 @@ std::string ServedReview::page() const {
         controls.language = data_.language;
         controls.questions = scope_.questions;
         controls.withMap = !data_.map.empty();
-        for (const scoring::Correction& c : state.corrections.lines)
-            if (c.sheet == row.number)
-                controls.lines.push_back(c);
-        if (const auto found = state.bySheet.find(row.number); found != state.bySheet.end())
-            controls.decided = found->second;
+        if (const scoring::SheetCorrections* decided = state.decisions.of(row.number))
+            controls.decided = *decided;
         if (const auto found = state.results.find(row.number); found != state.results.end())
             controls.result = &found->second;
         return sheetControls(row, controls);
+    };
+    settings.corrections = &state.decisions;
+    settings.takeBack = [&](const SheetRow& row, const scoring::Correction& correction) {
+        return takeBackForm(row, correction, data_.language);
     };
     return reviewPage(data_.rows, settings);
 }

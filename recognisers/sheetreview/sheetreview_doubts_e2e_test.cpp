@@ -39,10 +39,6 @@ const ReviewedExam& reviewedExam() {
     return *reviewed;
 }
 
-bool hiddenRow(const std::string& row) {
-    return row.substr(0, row.find('>')).find("hidden") != std::string::npos;
-}
-
 class DoubtfulSheetTest : public testing::TestWithParam<ExamSheet> {};
 
 }  // namespace
@@ -66,7 +62,8 @@ TEST_P(DoubtfulSheetTest, IsNamedWithWhatToDecide) {
     for (const std::string& text : sheet.texts)
         EXPECT_NE(row.find(text), std::string::npos) << text << " in " << row;
     const std::string filtered = sheetreview_testing::pageRow(r.doubtfulDom, sheet.number);
-    EXPECT_EQ(hiddenRow(filtered), sheet.texts.empty()) << "under #doubtful: " << filtered;
+    EXPECT_EQ(sheetreview_testing::rowHidden(filtered), sheet.texts.empty())
+        << "under #doubtful: " << filtered;
     EXPECT_EQ(row.find(" doubtful") != std::string::npos, !sheet.texts.empty())
         << "the filter's class";
 }

@@ -48,8 +48,8 @@ TEST(SheetreviewRun, PrintsThePagePathAndTheSummary) {
     EXPECT_NE(r.err.find("6/6 skaner0006.bmp nieczytelna\n"), std::string::npos) << r.err;
     // Sheets 1 and 2 carry random marks, double ones among them; 3, 5 and 6 were not read.
     EXPECT_NE(r.err.find("kart: 6, odczytanych: 2, odrzuconych: 2, nieczytelnych: 1, bez obrazu: "
-                         "1, z niejednoznacznymi zaznaczeniami: 1, do decyzji: 5, różnych od "
-                         "records.txt: 1\n"),
+                         "1, z niejednoznacznymi zaznaczeniami: 1, do decyzji: 5, "
+                         "rozstrzygniętych: 0, różnych od records.txt: 1\n"),
               std::string::npos)
         << r.err;
 }

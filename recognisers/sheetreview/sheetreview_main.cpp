@@ -12,10 +12,13 @@
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
 #include "recognisers/common/directory_lock.h"
+#include "recognisers/common/html_text.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/scoring/answer_key.h"
+#include "recognisers/scoring/input_text.h"
 #include "recognisers/scoring/sheet_map.h"
 #include "recognisers/sheetreview/recorded_lines.h"
+#include "recognisers/sheetreview/review_decisions.h"
 #include "recognisers/sheetreview/review_files.h"
 #include "recognisers/sheetreview/review_inputs.h"
 #include "recognisers/sheetreview/review_options.h"
@@ -23,6 +26,7 @@
 #include "recognisers/sheetreview/review_walk.h"
 #include "recognisers/sheetreview/serve_loop.h"
 #include "recognisers/sheetreview/served_review.h"
+#include "recognisers/sheetreview/sheet_decisions.h"
 #include "recognisers/sheetreview/sheet_doubts.h"
 #include "recognition/test_img.h"
 
@@ -77,6 +81,33 @@ std::optional<scoring::AnswerKey> keyBesideTheRecords() {
     return scoring::readAnswerKeyFile(keyFile);
 }
 
+// The page with the corrections of poprawki.txt as they are now; one that cannot be read is
+// named on the page and on standard error, and the page is written without it.
+void writeStaticPage(const sheetreview::ReviewData& data) {
+    sheetreview::SheetDecisions decisions;
+    std::string problem;
+    try {
+        decisions = sheetreview::SheetDecisions(
+            sheetreview::currentCorrections(data.correctionsPath), !data.map.empty());
+    } catch (const scoring::InputError& e) {
+        problem = e.what();
+        std::cerr << "sheetreview: " << problem << "\n";
+    }
+    sheetreview::PageSettings settings;
+    settings.title = data.title;
+    settings.language = data.language;
+    settings.map = &data.map;
+    settings.corrections = &decisions;
+    if (!problem.empty())
+        settings.beforeTable = "<p class=\"error\">" + recognisers::escaped(problem) + "</p>\n";
+    const std::string text = sheetreview::reviewPage(data.rows, settings);
+    sheetreview::writeReviewFile(
+        pagePath, [&](const std::string& path) { sheetreview::writeText(path, text); });
+    std::cerr << sheetreview::summaryText(sheetreview::summarise(data.rows, decisions),
+                                          data.language)
+              << "\n";
+}
+
 // The review of the directory: the sheets walked, their doubts found, the static page written.
 sheetreview::ReviewData review(const sheetreview::ReviewOptions& options) {
     sheetreview::ReviewData data;
@@ -105,14 +136,7 @@ sheetreview::ReviewData review(const sheetreview::ReviewOptions& options) {
     exam.variants = {!data.map.empty(), data.variantNumber};
     exam.codedSheets = !data.map.empty() || sheetreview::anyCodedSheet(data.rows);
     sheetreview::findDoubts(data.rows, exam);
-    sheetreview::PageSettings pageSettings;
-    pageSettings.title = data.title;
-    pageSettings.language = language;
-    pageSettings.map = &data.map;
-    const std::string text = sheetreview::reviewPage(data.rows, pageSettings);
-    sheetreview::writeReviewFile(
-        pagePath, [&](const std::string& path) { sheetreview::writeText(path, text); });
-    std::cerr << sheetreview::summaryText(sheetreview::summarise(data.rows), language) << "\n";
+    writeStaticPage(data);
     return data;
 }
 

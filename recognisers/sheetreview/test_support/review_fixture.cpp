@@ -198,6 +198,10 @@ std::string pageRow(const std::string& dom, int number) {
     return std::regex_search(dom, m, row) ? m.str(0) : "";
 }
 
+bool rowHidden(const std::string& row) {
+    return row.substr(0, row.find('>')).find("hidden") != std::string::npos;
+}
+
 unsigned RgbImage::pixel(int x, int y) const {
     const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
     return (rgb[at] << 16) | (rgb[at + 1] << 8) | rgb[at + 2];

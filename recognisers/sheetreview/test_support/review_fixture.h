@@ -63,6 +63,9 @@ std::map<int, std::map<std::string, std::string>> resultsBySheet(const std::file
 // The row of the record number in the review page's DOM, with its tags; empty when none.
 std::string pageRow(const std::string& dom, int number);
 
+// Whether the row (of pageRow) is hidden by the page's filter.
+bool rowHidden(const std::string& row);
+
 struct RgbImage {
     int width = 0;
     int height = 0;
