@@ -197,12 +197,36 @@ void removeLeftoverTemporaries(const std::string& finalName) {
     }
 }
 
+namespace {
+
+// A writer's message names the file it was handed; the user knows only the final name.
+std::runtime_error namingTheOutput(std::string text, const std::string& temporaryName,
+                                   const std::string& finalName) {
+    for (std::size_t at = text.find(temporaryName); at != std::string::npos;
+         at = text.find(temporaryName, at + finalName.size()))
+        text.replace(at, temporaryName.size(), finalName);
+    return std::runtime_error(text);
+}
+
+}  // namespace
+
 void replaceOutputFile(const std::string& finalName,
                        const std::function<void(const std::string& temporaryName)>& write,
                        LinkAtName link, Durability durability) {
     removeLeftoverTemporaries(finalName);
+    const auto writeNamingTheOutput = [&](const std::string& temporaryName) {
+        try {
+            write(temporaryName);
+        } catch (const std::runtime_error& e) {
+            throw namingTheOutput(e.what(), temporaryName, finalName);
+        } catch (const std::string& text) {
+            throw namingTheOutput(text, temporaryName, finalName);
+        } catch (const char* text) {
+            throw namingTheOutput(text, temporaryName, finalName);
+        }
+    };
     try {
-        replaceFile(finalName, write, link, durability);
+        replaceFile(finalName, writeNamingTheOutput, link, durability);
     } catch (const ReplacementError& e) {
         if (e.step() == ReplacementError::Step::refused)
             throw std::runtime_error(e.what());

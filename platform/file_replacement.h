@@ -105,7 +105,9 @@ void removeLeftoverTemporaries(const std::string& finalName);
 // replaceFile after removeLeftoverTemporaries(finalName), as the programs write their output
 // files: a failed replacement is a std::runtime_error "Cannot write NAME: it is a FIFO" (or
 // another kind; step refused), "cannot create a file beside NAME: reason" (step create) or
-// "cannot write NAME: reason" (step write or rename).
+// "cannot write NAME: reason" (step write or rename). What `write` throws as a
+// std::runtime_error, a std::string or a C string leaves as a std::runtime_error whose text names
+// the final name wherever it named the temporary file; other exceptions pass through unchanged.
 void replaceOutputFile(const std::string& finalName,
                        const std::function<void(const std::string& temporaryName)>& write,
                        LinkAtName link = LinkAtName::replace,

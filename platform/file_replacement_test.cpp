@@ -203,6 +203,32 @@ TEST_F(AFileReplacement, ForAnOutputFileSweepsLeftoversAndTellsWhatFailed) {
     }
 }
 
+// A writer's failure in any of the forms the programs throw, naming the file it was handed.
+TEST_F(AFileReplacement, ForAnOutputFileNamesTheFinalFileInAWritersFailure) {
+    const auto failWith = [&](auto thrown) {
+        try {
+            platform::replaceOutputFile(target, [&](const std::string& path) { thrown(path); });
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing thrown");
+    };
+    const std::string expected = "File " + target + " could not be written; " + target;
+    EXPECT_EQ(failWith([](const std::string& path) {
+                  throw std::runtime_error("File " + path + " could not be written; " + path);
+              }),
+              expected);
+    EXPECT_EQ(failWith([](const std::string& path) {
+                  throw std::string("File " + path + " could not be written; " + path);
+              }),
+              expected);
+    EXPECT_EQ(failWith([](const std::string&) { throw "a C string"; }), "a C string");
+    EXPECT_THROW(platform::replaceOutputFile(
+                     target, [](const std::string&) { throw std::invalid_argument("kept"); }),
+                 std::invalid_argument);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{});
+}
+
 // Something that is no regular file at the final name.
 struct SpecialCase {
     const char* name;

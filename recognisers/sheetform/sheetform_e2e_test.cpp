@@ -443,8 +443,8 @@ TEST_F(SheetformRun, PastTheFileSizeLimitFailsWithAMessageAndLeavesNoFile) {
                    {"--fsize=2000", "--", sheetform, "forms", "a.pdf", "--pages", "3"}, dir);
     EXPECT_EQ(run.signal, 0) << "ended by SIG" << sigabbrev_np(run.signal);
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.starts_with("sheetform: cannot write ")) << run.err;
-    EXPECT_NE(run.err.find("a.pdf"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.starts_with("sheetform: cannot write a.pdf")) << run.err;
+    EXPECT_EQ(run.err.find(".a.pdf."), std::string::npos) << "names the temporary file";
     EXPECT_EQ(testsupport::namesIn(dir), std::vector<std::string>{});
 }
 
