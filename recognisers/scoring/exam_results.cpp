@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "recognisers/scoring/parallel_chunks.h"
 #include "recognisers/scoring/sheet_variant.h"
@@ -305,15 +306,17 @@ std::vector<ResultRow> ExamScorer::scoredSheets(const std::vector<Sheet>& sheets
     std::atomic<int> done = 0;
     const int total = static_cast<int>(sheets.size());
     const unsigned threads = options_.threads == 0 ? defaultThreads() : options_.threads;
-    forEachChunk(sheets.size(), threads, sheetsPerChunk,
-                 [&](std::size_t begin, std::size_t end, unsigned chunk) {
-                     for (std::size_t i = begin; i < end; ++i) {
-                         rows[i] = sheetRow(sheets[i]);
-                         const int scored = ++done;
-                         if (chunk == 0 && options_.progress && scored % 256 == 0)
-                             options_.progress(scored, total);
-                     }
-                 });
+    const std::thread::id calling = std::this_thread::get_id();
+    forEachChunk(
+        sheets.size(), threads, sheetsPerChunk, [&](std::size_t begin, std::size_t end, unsigned) {
+            const bool reports = options_.progress && std::this_thread::get_id() == calling;
+            for (std::size_t i = begin; i < end; ++i) {
+                rows[i] = sheetRow(sheets[i]);
+                const int scored = ++done;
+                if (reports && scored % 256 == 0)
+                    options_.progress(scored, total);
+            }
+        });
     if (options_.progress)
         options_.progress(total, total);
     return rows;

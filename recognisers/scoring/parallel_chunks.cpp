@@ -1,12 +1,117 @@
 #include "recognisers/scoring/parallel_chunks.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace scoring {
+namespace {
+
+constexpr unsigned chunksPerThread = 4;
+
+using Work = std::function<void(std::size_t, std::size_t, unsigned)>;
+
+// The chunks of one forEachChunk: taken one at a time by whichever thread is free.
+class ChunkRun {
+  public:
+    ChunkRun(std::size_t count, unsigned chunks, const Work& work)
+        : count_(count), chunks_(chunks), work_(work), failures_(chunks), done_(chunks, 0) {}
+
+    unsigned chunks() const { return chunks_; }
+
+    // Works the next chunk nobody has begun; false when there is none (or the run stopped).
+    bool workNext() {
+        if (stopped_)
+            return false;
+        const unsigned chunk = next_++;
+        if (chunk >= chunks_)
+            return false;
+        try {
+            work_(count_ * chunk / chunks_, count_ * (chunk + 1) / chunks_, chunk);
+        } catch (...) {
+            failures_[chunk] = std::current_exception();
+        }
+        const std::lock_guard lock(mutex_);
+        done_[chunk] = 1;
+        finished_.notify_all();
+        return true;
+    }
+
+    void workAll() {
+        while (workNext()) {
+        }
+    }
+
+    // Waits for the chunk's work, working on others meanwhile; false when it failed.
+    bool awaitChunk(unsigned chunk) {
+        while (!isDone(chunk)) {
+            if (!workNext()) {
+                std::unique_lock lock(mutex_);
+                finished_.wait(lock, [&] { return done_[chunk] != 0; });
+            }
+        }
+        return failures_[chunk] == nullptr;
+    }
+
+    // No chunk is begun any more; `failure` (if any) is the take's of `chunk`.
+    void stop(unsigned chunk, std::exception_ptr failure) {
+        stopped_ = true;
+        takeChunk_ = chunk;
+        takeFailure_ = std::move(failure);
+    }
+
+    // Throws the failure of the first chunk whose work or take failed, work before take.
+    void rethrowFailure() const {
+        for (unsigned chunk = 0; chunk < chunks_; ++chunk) {
+            if (failures_[chunk])
+                std::rethrow_exception(failures_[chunk]);
+            if (takeFailure_ && chunk == takeChunk_)
+                std::rethrow_exception(takeFailure_);
+        }
+    }
+
+  private:
+    bool isDone(unsigned chunk) {
+        const std::lock_guard lock(mutex_);
+        return done_[chunk] != 0;
+    }
+
+    const std::size_t count_;
+    const unsigned chunks_;
+    const Work& work_;
+    std::atomic<unsigned> next_ = 0;
+    std::atomic<bool> stopped_ = false;
+    std::vector<std::exception_ptr> failures_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::vector<char> done_;
+    unsigned takeChunk_ = 0;  // written and read by the calling thread only
+    std::exception_ptr takeFailure_;
+};
+
+// Runs `calling` on this thread while up to threads - 1 helpers work chunks, then joins them.
+void runShared(ChunkRun& run, unsigned threads, const std::function<void()>& calling) {
+    std::vector<std::thread> helpers;
+    const unsigned wanted = std::min(threads, run.chunks());
+    for (unsigned helper = 1; helper < wanted; ++helper) {
+        try {
+            helpers.emplace_back([&run] { run.workAll(); });
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: those there are do the work
+        }
+    }
+    calling();
+    for (std::thread& helper : helpers)
+        helper.join();
+    run.rethrowFailure();
+}
+
+}  // namespace
 
 unsigned defaultThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -15,35 +120,32 @@ unsigned defaultThreads() {
 unsigned chunkCount(std::size_t count, unsigned threads, std::size_t smallest) {
     const std::size_t byCount =
         std::max<std::size_t>(1, count / std::max<std::size_t>(1, smallest));
-    return static_cast<unsigned>(std::min<std::size_t>(std::max(1u, threads), byCount));
+    return static_cast<unsigned>(
+        std::min<std::size_t>(std::max(1u, threads) * chunksPerThread, byCount));
 }
 
-void forEachChunk(std::size_t count, unsigned threads, std::size_t smallest,
-                  const std::function<void(std::size_t, std::size_t, unsigned)>& work) {
-    const unsigned chunks = chunkCount(count, threads, smallest);
-    std::vector<std::exception_ptr> failures(chunks);
-    const auto runChunk = [&](unsigned chunk) {
-        try {
-            work(count * chunk / chunks, count * (chunk + 1) / chunks, chunk);
-        } catch (...) {
-            failures[chunk] = std::current_exception();
+void forEachChunk(std::size_t count, unsigned threads, std::size_t smallest, const Work& work) {
+    ChunkRun run(count, chunkCount(count, threads, smallest), work);
+    runShared(run, threads, [&] { run.workAll(); });
+}
+
+void forEachChunkInOrder(std::size_t count, unsigned threads, std::size_t smallest,
+                         const Work& work, const std::function<void(unsigned)>& take) {
+    ChunkRun run(count, chunkCount(count, threads, smallest), work);
+    runShared(run, threads, [&] {
+        for (unsigned chunk = 0; chunk < run.chunks(); ++chunk) {
+            if (!run.awaitChunk(chunk)) {
+                run.stop(chunk, nullptr);
+                return;
+            }
+            try {
+                take(chunk);
+            } catch (...) {
+                run.stop(chunk, std::current_exception());
+                return;
+            }
         }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned chunk = 1; chunk < chunks; ++chunk) {
-        try {
-            helpers.emplace_back(runChunk, chunk);
-        } catch (const std::system_error&) {
-            runChunk(chunk);  // no thread to be had: the calling thread does it
-        }
-    }
-    runChunk(0);
-    for (std::thread& helper : helpers)
-        helper.join();
-    for (const std::exception_ptr& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    });
 }
 
 }  // namespace scoring

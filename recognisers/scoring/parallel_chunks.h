@@ -9,15 +9,25 @@ namespace scoring {
 // The threads forEachChunk uses by default: the machine's cores, at most 8.
 unsigned defaultThreads();
 
-// Calls work(begin, end, chunk) for consecutive chunks that cover 0..count, on up to `threads`
-// threads (the calling thread takes chunk 0); a chunk is at least `smallest` items, so small
-// counts stay on the calling thread. Returns once every chunk is done; the first exception of a
-// chunk is thrown again then.
+// How many chunks forEachChunk makes of `count` items: each at least `smallest` items (so small
+// counts make one chunk), and up to four per thread, so that a thread the machine holds back
+// leaves the chunks it has not begun to the others.
+unsigned chunkCount(std::size_t count, unsigned threads, std::size_t smallest);
+
+// Calls work(begin, end, chunk) for the consecutive chunks that cover 0..count, each chunk taken
+// by the next free one of up to `threads` threads (the calling thread among them). Returns once
+// every chunk is done; the exception of the first chunk that threw is thrown again then.
 void forEachChunk(
     std::size_t count, unsigned threads, std::size_t smallest,
     const std::function<void(std::size_t begin, std::size_t end, unsigned chunk)>& work);
 
-// How many chunks forEachChunk makes of `count` items.
-unsigned chunkCount(std::size_t count, unsigned threads, std::size_t smallest);
+// forEachChunk that also calls take(chunk) on the calling thread for chunk 0, 1, 2 ... in turn,
+// each as soon as its work is done, while the other threads work on later chunks (a file written
+// in order while the rest of it is made). When a chunk's work or a take throws, no further chunk
+// is begun or taken, and the exception is thrown again once the threads have stopped.
+void forEachChunkInOrder(
+    std::size_t count, unsigned threads, std::size_t smallest,
+    const std::function<void(std::size_t begin, std::size_t end, unsigned chunk)>& work,
+    const std::function<void(unsigned chunk)>& take);
 
 }  // namespace scoring
