@@ -1,67 +1,19 @@
 #include "recognisers/scoring/records.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <iterator>
 #include <memory>
 #include <optional>
 
 #include "platform/regular_file.h"
 #include "recognisers/scoring/parallel_chunks.h"
+#include "recognisers/scoring/record_line.h"
 
 namespace scoring {
 namespace {
-
-// Reads an int at `at` up to `separator`, stepping over it.
-bool readNumber(std::string_view line, std::size_t& at, char separator, int& value) {
-    const char* begin = line.data() + at;
-    const char* end = line.data() + line.size();
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop == begin || stop == end || *stop != separator)
-        return false;
-    at = static_cast<std::size_t>(stop - line.data()) + 1;
-    return true;
-}
-
-bool readAnswers(std::string_view text, SheetRecord& record) {
-    std::size_t at = 0;
-    for (int i = 0; i < recordedAnswers; ++i) {
-        if (at < text.size() && text[at] == '-' && at + 1 < text.size() && text[at + 1] == '1') {
-            record.answers[i] = -1;
-            at += 2;
-        } else if (at < text.size() && (text[at] == '0' || text[at] == '1')) {
-            record.answers[i] = static_cast<std::int8_t>(text[at] - '0');
-            at += 1;
-        } else {
-            return false;
-        }
-        if (i + 1 == recordedAnswers)
-            break;
-        const char separator = (i + 1) % 5 == 0 ? ':' : '-';
-        if (at >= text.size() || text[at] != separator)
-            return false;
-        ++at;
-    }
-    return at == text.size();
-}
-
-// Reads the record line into `record`; false for a malformed line.
-bool parseRecord(std::string_view line, SheetRecord& record) {
-    const std::size_t imageEnd = line.find(';');
-    if (imageEnd == 0 || imageEnd == std::string_view::npos)
-        return false;
-    record.image = line.substr(0, imageEnd);
-    std::size_t at = imageEnd + 1;
-    if (!readNumber(line, at, ';', record.number) || record.number < 1)
-        return false;
-    for (int& number : record.numbers) {
-        if (!readNumber(line, at, ';', number))
-            return false;
-    }
-    if (!readAnswers(line.substr(at), record))
-        return false;
-    return true;
-}
 
 std::string linesText(const std::vector<int>& lines) {
     std::string text;
@@ -115,7 +67,7 @@ std::vector<InputWarning> parseLines(const std::vector<TextLine>& lines, std::si
         const TextLine& line = lines[i];
         if (trimmed(line.text).empty())
             continue;
-        parsed[i] = parseRecord(line.text, sheets[i]);
+        parsed[i] = parseRecordLine(line.text, sheets[i]);
         if (!parsed[i]) {
             warnings.push_back(
                 {file, line.number,
@@ -126,6 +78,41 @@ std::vector<InputWarning> parseLines(const std::vector<TextLine>& lines, std::si
         sheets[i].line = line.number;
     }
     return warnings;
+}
+
+// Bytes read by one thread at least.
+constexpr std::size_t bytesPerChunk = 4 << 20;
+
+// Reads the file's first `size` bytes into `bytes`, slices of them on several threads at once;
+// the count read, less than `size` when the file was cut short meanwhile.
+std::size_t readShared(const platform::InputFile& file, char* bytes, std::size_t size) {
+    const unsigned threads = defaultThreads();
+    std::vector<char> whole(chunkCount(size, threads, bytesPerChunk), 0);
+    std::vector<std::size_t> read(whole.size(), 0);
+    forEachChunk(size, threads, bytesPerChunk,
+                 [&](std::size_t begin, std::size_t end, unsigned chunk) {
+                     std::size_t at = begin;
+                     while (at < end) {
+                         const ssize_t got =
+                             pread(file.descriptor(), bytes + at, end - at, static_cast<off_t>(at));
+                         if (got < 0 && errno == EINTR)
+                             continue;
+                         if (got < 0)
+                             throw platform::UnreadableFile(file.path(), errno);
+                         if (got == 0)
+                             break;
+                         at += static_cast<std::size_t>(got);
+                     }
+                     read[chunk] = at - begin;
+                     whole[chunk] = at == end;
+                 });
+    std::size_t filled = 0;
+    for (std::size_t chunk = 0; chunk < whole.size(); ++chunk) {
+        filled += read[chunk];
+        if (!whole[chunk])
+            break;
+    }
+    return filled;
 }
 
 }  // namespace
@@ -173,16 +160,9 @@ Records readRecordsFile(const std::string& path) {
         platform::InputFile file(path);
         const auto size = static_cast<std::size_t>(file.size());
         const std::unique_ptr<char[]> bytes(new char[size + 1]);
-        std::size_t filled = 0;
-        while (filled < size) {
-            const std::size_t got = file.readSome(bytes.get() + filled, size - filled);
-            if (got == 0)
-                break;
-            filled += got;
-        }
         // A file that grew meanwhile is read as it was when opened; what was added is left for
         // the next run.
-        return readRecords({bytes.get(), filled}, path);
+        return readRecords({bytes.get(), readShared(file, bytes.get(), size)}, path);
     } catch (const platform::UnreadableFile& e) {
         throw unreadableFile(path, e.what());
     }

@@ -6,6 +6,8 @@
 
 #include "recognisers/scoring/test_support/record_lines.h"
 #include "testsupport/case_name.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace scoring {
 namespace {
@@ -105,6 +107,32 @@ TEST(Records, BlankLinesAreNoRecordsAndNoWarnings) {
     const Records records = readRecords("\n" + good + "\n\n", "records.txt");
     EXPECT_EQ(records.sheets.size(), 1u);
     EXPECT_TRUE(records.warnings.empty());
+}
+
+}  // namespace
+}  // namespace scoring
+
+namespace scoring {
+namespace {
+
+// Far more than one thread reads, so that the file is read in slices whose edges fall inside
+// lines: every line must come out whole.
+TEST(Records, ALargeFileIsReadWholeInSlices) {
+    testsupport::TemporaryDirectory dir;
+    std::string text;
+    for (int n = 1; text.size() < (9u << 20); ++n)
+        text += recordLine(n, "1;2;3;4", {{n % recordedAnswers, 1}}) + "\n";
+    text += "ostatni";  // a last line without a line end, malformed
+    testsupport::writeFile(dir.file("records.txt"), text);
+    const Records read = readRecordsFile(dir.file("records.txt").string());
+    const Records expected = readRecords(text, dir.file("records.txt").string(), 1);
+    ASSERT_EQ(read.sheets.size(), expected.sheets.size());
+    for (std::size_t i = 0; i < read.sheets.size(); ++i) {
+        ASSERT_EQ(read.sheets[i].number, expected.sheets[i].number);
+        ASSERT_EQ(read.sheets[i].answers, expected.sheets[i].answers) << i;
+    }
+    EXPECT_EQ(read.warnings, expected.warnings);
+    ASSERT_EQ(read.warnings.size(), 1u);
 }
 
 }  // namespace
