@@ -26,15 +26,17 @@ SheetMarks recordedMarks(const SheetRecord* record) {
     SheetMarks marks{};
     if (record == nullptr)
         return marks;
+    // Without branches: the values are as good as random, and mispredicted branches cost more
+    // than the rest of the scoring.
     for (int q = 0; q < largestQuestionCount; ++q) {
+        unsigned marked = 0;
+        unsigned ambiguous = 0;
         for (int o = 0; o < optionCount; ++o) {
             const int value = record->answers[q * optionCount + o];
-            const auto bit = static_cast<Options>(1u << o);
-            if (value == 1)
-                marks[q].marked |= bit;
-            else if (value == -1)
-                marks[q].ambiguous |= bit;
+            marked |= static_cast<unsigned>(value == 1) << o;
+            ambiguous |= static_cast<unsigned>(value == -1) << o;
         }
+        marks[q] = {static_cast<Options>(marked), static_cast<Options>(ambiguous)};
     }
     return marks;
 }
@@ -48,7 +50,12 @@ class ExamScorer {
           map_(map),
           corrections_(corrections),
           bySheet_(correctionsBySheet(corrections)),
-          options_(options) {}
+          options_(options) {
+        for (int v = 0; v < variantCount; ++v) {
+            if (const VariantKey* variant = key.variant(v))
+                scorers_[v].emplace(key, *variant);
+        }
+    }
 
     ExamResults run();
 
@@ -73,6 +80,7 @@ class ExamScorer {
     const Corrections& corrections_;
     const std::map<int, SheetCorrections> bySheet_;
     const ExamOptions& options_;
+    std::array<std::optional<SheetScorer>, variantCount> scorers_;  // of the variants with a key
 };
 
 void ExamScorer::checkCorrection(const Correction& c) const {
@@ -173,8 +181,7 @@ void ExamScorer::assign(ResultRow& row, const Sheet& sheet) const {
 }
 
 void ExamScorer::score(ResultRow& row, const Sheet& sheet) const {
-    const VariantKey* variant = row.variant ? key_.variant(*row.variant) : nullptr;
-    if (variant == nullptr) {
+    if (!row.variant || key_.variant(*row.variant) == nullptr) {
         row.flags.noKey = true;
         return;
     }
@@ -189,7 +196,7 @@ void ExamScorer::score(ResultRow& row, const Sheet& sheet) const {
             }
         }
     }
-    row.score = scoreSheet(key_, *variant, marks);
+    row.score = scorers_[*row.variant]->score(marks);
     row.questions.reserve(key_.questionCount);
     for (int q = 0; q < key_.questionCount; ++q)
         row.questions.push_back({read[q], marks[q].marked, corrected[q]});

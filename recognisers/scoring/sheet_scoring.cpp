@@ -85,4 +85,48 @@ SheetScore scoreSheet(const AnswerKey& key, const VariantKey& variant, const She
     return sheet;
 }
 
+SheetScorer::SheetScorer(const AnswerKey& key, const VariantKey& variant)
+    : key_(key), variant_(variant), questions_(variant.questions.size()) {
+    maximum_ = maximumOf(key, variant);
+    for (std::size_t q = 0; q < questions_.size(); ++q) {
+        const KeyQuestion& question = variant.questions[q];
+        questions_[q].cancelled = question.cancelled;
+        for (unsigned marked = 0; marked < 32; ++marked)
+            questions_[q].byMarked[marked] =
+                scoreQuestion(key, question, {static_cast<Options>(marked), 0});
+    }
+}
+
+SheetScore SheetScorer::score(const SheetMarks& marks) const {
+    SheetScore sheet;
+    sheet.maximum = maximum_;
+    sheet.questions.resize(questions_.size());
+    std::array<int, 5> outcomes{};
+    Points sum;
+    for (std::size_t q = 0; q < questions_.size(); ++q) {
+        const Question& question = questions_[q];
+        QuestionScore& score = sheet.questions[q];
+        // Marks outside the five options only come from elsewhere: scored the long way.
+        const QuestionScore& found =
+            marks[q].marked < 32 ? question.byMarked[marks[q].marked]
+                                 : scoreQuestion(key_, variant_.questions[q], {marks[q].marked, 0});
+        // Field by field: a copy of the whole and a change of one field stalls the stores.
+        score.points = found.points;
+        score.outcome = found.outcome;
+        score.leftOut = found.leftOut;
+        score.ambiguous = !question.cancelled && marks[q].ambiguous != 0;
+        sum += score.points;
+        ++outcomes[static_cast<std::size_t>(score.outcome)];
+        sheet.ambiguous += score.ambiguous;
+    }
+    sheet.right = outcomes[static_cast<std::size_t>(Outcome::right)];
+    sheet.wrong = outcomes[static_cast<std::size_t>(Outcome::wrong)];
+    sheet.blank = outcomes[static_cast<std::size_t>(Outcome::blank)];
+    sheet.doubleMarks = outcomes[static_cast<std::size_t>(Outcome::doubleMark)];
+    for (std::size_t q = questions_.size(); q < marks.size(); ++q)
+        sheet.marksBeyond = sheet.marksBeyond || marks[q].marked != 0 || marks[q].ambiguous != 0;
+    sheet.total = sum < Points{} ? Points{} : sum;
+    return sheet;
+}
+
 }  // namespace scoring

@@ -36,6 +36,7 @@ struct QuestionScore {
     Outcome outcome = Outcome::blank;
     bool ambiguous = false;  // an ambiguous mark was taken as not marked
     bool leftOut = false;    // cancelled and left out of the maximum
+    bool operator==(const QuestionScore&) const = default;
 };
 
 QuestionScore scoreQuestion(const AnswerKey& key, const KeyQuestion& question, QuestionMarks marks);
@@ -50,8 +51,30 @@ struct SheetScore {
     int doubleMarks = 0;
     int ambiguous = 0;         // questions flagged as ambiguous
     bool marksBeyond = false;  // marks (or ambiguous ones) on questions beyond the key's count
+    bool operator==(const SheetScore&) const = default;
 };
 
+// The rules applied question by question: the straightforward way, SheetScorer's reference.
 SheetScore scoreSheet(const AnswerKey& key, const VariantKey& variant, const SheetMarks& marks);
+
+// scoreSheet by tables, for the many sheets of one variant: each question's score for each of
+// the 32 sets of marked options is worked out once (by scoreQuestion) when the scorer is made,
+// so that a sheet costs a look-up per question.
+class SheetScorer {
+  public:
+    SheetScorer(const AnswerKey& key, const VariantKey& variant);
+    // What scoreSheet(key, variant, marks) gives.
+    SheetScore score(const SheetMarks& marks) const;
+
+  private:
+    struct Question {
+        std::array<QuestionScore, 32> byMarked;  // indexed by the marked options
+        bool cancelled = false;                  // a cancelled question flags no ambiguity
+    };
+    const AnswerKey& key_;
+    const VariantKey& variant_;
+    std::vector<Question> questions_;
+    Points maximum_;
+};
 
 }  // namespace scoring

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "testsupport/case_name.h"
 
 namespace scoring {
@@ -136,6 +139,52 @@ TEST(SheetRule, ALeftOutQuestionLeavesTheMaximum) {
     EXPECT_TRUE(score.questions[1].leftOut);
     EXPECT_EQ(score.questions[1].points, Points{});
     EXPECT_EQ(score.questions[1].outcome, Outcome::cancelled);
+}
+
+}  // namespace
+}  // namespace scoring
+
+namespace scoring {
+namespace {
+
+// A key of 30 random questions (one and several answers, random points, cancelled ones) under
+// the settings.
+AnswerKey randomKey(std::mt19937& random, const std::string& settings) {
+    std::string groups;
+    std::string points;
+    for (int q = 1; q <= 30; ++q) {
+        const unsigned correct = random() % 32;
+        groups.append(" ").append(correct == 0 ? "-" : optionsText(static_cast<Options>(correct)));
+        points.append("punkty ").append(std::to_string(q)).append(" = ");
+        points.append(std::to_string(random() % 4)).append(",");
+        points.append(std::to_string(random() % 10000)).append("\n");
+    }
+    return readAnswerKey(
+        "pytania = 30\n" + settings + "\n" + points + "wariant 0 =" + groups + "\n", "klucz.txt");
+}
+
+TEST(SheetScorer, ScoresEverySheetAsTheRulesQuestionByQuestionDo) {
+    std::mt19937 random(11);
+    for (const char* settings :
+         {"", "ujemne = 0.3333", "ujemne = 2\nwielokrotne = czesciowo",
+          "wielokrotne = czesciowo\nanulowane = 2, 5\nanulowane_tryb = pomin",
+          "ujemne = 0.5\nanulowane = 7\nanulowane_tryb = wszyscy"}) {
+        const AnswerKey key = randomKey(random, settings);
+        const SheetScorer scorer(key, *key.variant(0));
+        for (int sheet = 0; sheet < 400; ++sheet) {
+            SheetMarks marks{};
+            for (QuestionMarks& question : marks) {
+                question.marked = static_cast<Options>(random() % 32 & random() % 32);
+                question.ambiguous = static_cast<Options>(random() % 7 == 0 ? random() % 32 : 0);
+            }
+            if (sheet % 2 == 0) {
+                for (std::size_t q = key.questionCount; q < marks.size(); ++q)
+                    marks[q] = {};
+            }
+            ASSERT_EQ(scorer.score(marks), scoreSheet(key, *key.variant(0), marks))
+                << settings << ", sheet " << sheet;
+        }
+    }
 }
 
 }  // namespace
