@@ -43,6 +43,15 @@ std::string typing(const std::string& selector, const std::string& text) {
     return "{\"do\":\"type\",\"sel\":\"" + selector + "\",\"text\":\"" + text + "\"}";
 }
 
+// Chromium takes the steps (cdp_steps.py) from a file in `dir`.
+testsupport::ProgramResult runSteps(const fs::path& dir, const std::vector<std::string>& steps) {
+    std::string script = "[";
+    for (const std::string& s : steps)
+        script += (script.size() > 1 ? "," : "") + s;
+    testsupport::writeFile(dir / "steps.json", script + "]");
+    return sheetreview_testing::runBrowserSteps((dir / "steps.json").string());
+}
+
 }  // namespace
 
 TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheScores) {
@@ -79,11 +88,7 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
         step("shot", "file", after),
         step("html", "file", dom.string()),
     };
-    std::string script = "[";
-    for (const std::string& s : steps)
-        script += (script.size() > 1 ? "," : "") + s;
-    testsupport::writeFile(dir.file("steps.json"), script + "]");
-    const auto browser = sheetreview_testing::runBrowserSteps(dir.file("steps.json").string());
+    const auto browser = runSteps(dir.path(), steps);
     ASSERT_EQ(browser.status, 0) << browser.err;
     // The band of a blotted sheet's picture, kept beside the pages for a look.
     fs::copy_file(dir.file("review/skaner0007.png"),
@@ -144,4 +149,40 @@ TEST(ServedReviewInABrowser, TakesTheReviewersDecisionsIntoTheCorrectionsAndTheS
     EXPECT_NE(page.find("punkty: " + std::to_string(expected.at(1)) + " / " +
                         std::to_string(exam.questions)),
               std::string::npos);
+}
+
+TEST(ServedReviewInABrowser, ADecidedSheetLeavesTheSheetsToDecideAndATakeBackBringsItBack) {
+    const testsupport::TemporaryDirectory dir;
+    sheetreview_testing::writeDoubtfulExam(dir.path());
+    sheetreview_testing::ServedReviewProcess server(dir.path());
+    fs::create_directories(SCREENSHOT_DIR);
+    const auto dom = [&](const char* name) { return dir.file(name).string(); };
+    const std::vector<std::string> steps = {
+        step("open", "url", server.url()),
+        step("html", "file", dom("before.html")),
+        // Sheet 1's one doubt is its ambiguous question 12.
+        step("clickAndLoad", "sel", "#q1_12 button[value='12:B']"),
+        step("html", "file", dom("decided.html")),
+        step("shot", "file", std::string(SCREENSHOT_DIR) + "/served_after_decision.png"),
+        step("clickAndLoad", "sel", "tr#n1 form.takeback button[value='pytanie 12']"),
+        step("html", "file", dom("taken_back.html")),
+    };
+    const auto browser = runSteps(dir.path(), steps);
+    ASSERT_EQ(browser.status, 0) << browser.err;
+    EXPECT_EQ(server.end(SIGTERM), 0) << server.errors();
+
+    // Eleven sheets of the exam need a decision; the clean sheet 11 none.
+    for (const auto& [file, toDecide, decided] :
+         {std::tuple{"before.html", 11, 0}, std::tuple{"decided.html", 10, 1},
+          std::tuple{"taken_back.html", 11, 0}}) {
+        const std::string page = testsupport::readFile(dir.file(file));
+        const std::string first = sheetreview_testing::pageRow(page, 1);
+        EXPECT_NE(page.find("Do decyzji (" + std::to_string(toDecide) + ")"), std::string::npos)
+            << file;
+        EXPECT_NE(page.find("Rozstrzygnięte (" + std::to_string(decided) + ")"), std::string::npos)
+            << file;
+        EXPECT_EQ(first.find(" decided") != std::string::npos, decided == 1) << file << first;
+        EXPECT_EQ(first.find(" doubtful") != std::string::npos, decided == 0) << file << first;
+    }
+    EXPECT_TRUE(scoring::readCorrectionsFile(dir.file("poprawki.txt").string()).lines.empty());
 }
