@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -83,15 +85,15 @@ int onTiffWarning(TIFF*, void* data, const char* module, const char* format, va_
 }
 
 platform::TiffHandle openTiff(Contents& contents, Reports& reports, const std::string& path) {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    if (options == nullptr)
+    const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(
+        TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
+    if (!options)
         throw std::bad_alloc();
-    TIFFOpenOptionsSetErrorHandlerExtR(options, onTiffError, &reports);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, onTiffWarning, &reports);
-    platform::TiffHandle tiff(TIFFClientOpenExt(path.c_str(), "r", &contents, readContents,
-                                                writeNothing, seekContents, closeNothing,
-                                                contentsSize, mapContents, unmapNothing, options));
-    TIFFOpenOptionsFree(options);
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), onTiffError, &reports);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), onTiffWarning, &reports);
+    platform::TiffHandle tiff(
+        TIFFClientOpenExt(path.c_str(), "r", &contents, readContents, writeNothing, seekContents,
+                          closeNothing, contentsSize, mapContents, unmapNothing, options.get()));
     if (!tiff)
         throw std::runtime_error("not a readable TIFF file: " + reports.first);
     return tiff;
