@@ -39,6 +39,10 @@ void setUpPdfLibrary() {
     }
 }
 
+bool pdfFaulted() {
+    return faulted;
+}
+
 std::string takePdfFault() {
     std::string taken;
     taken.swap(firstFault);

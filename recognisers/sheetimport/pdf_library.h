@@ -13,4 +13,7 @@ void setUpPdfLibrary();
 // '?'; empty when there was none.
 std::string takePdfFault();
 
+// True when an error has been reported since the last takePdfFault.
+bool pdfFaulted();
+
 }  // namespace sheetimport

@@ -31,6 +31,11 @@ class BudgetedRenderer : public SplashOutputDev {
     PageBudget& budget_;
 };
 
+// Poppler's abort check: a page is refused at its first fault, so its drawing stops there too.
+bool stopDrawing(void* budget) {
+    return pdfFaulted() || PageBudget::abortCheck(budget);
+}
+
 }  // namespace
 
 int PdfPages::count() {
@@ -63,8 +68,8 @@ void PdfPages::display(OutputDev& device, int number, double dpi, PageBudget& bu
     takePdfFault();
     // Poppler draws on where an allocation fails, and reports what follows as faults.
     errno = 0;
-    document_.get().displayPage(&device, number, dpi, dpi, 0, false, true, false,
-                                PageBudget::abortCheck, &budget);
+    document_.get().displayPage(&device, number, dpi, dpi, 0, false, true, false, stopDrawing,
+                                &budget);
     if (errno == ENOMEM)
         throw std::bad_alloc();
     if (budget.refused())

@@ -10,9 +10,9 @@ Shapes (sizes in pixels, lengths in bytes unless named otherwise):
                                       whose data holds PERCENT % of the declared bytes
   filter-bomb LAYERS MEGABYTES JPEG   a page that is the grey JPEG file JPEG, behind LAYERS
                                       Flate filters, followed by MEGABYTES MiB of zeros
-  nested-forms DEPTH [KIB]            a page drawing a form that draws the next one twice, DEPTH
-                                      deep, the last a line; each with KIB KiB of spaces after
-                                      its two operations
+  nested-forms DEPTH [KIB [FILLER]]   a page drawing a form that draws the next one twice, DEPTH
+                                      deep, the last a line; each with KIB KiB of FILLER (spaces
+                                      unless given) after its two operations
   content-bomb MEGABYTES TEXT         a page whose Flate content inflates to MEGABYTES MiB of TEXT
                                       repeated
   image-beside-line SIZE              a page with a line and a SIZE x SIZE grey image that does
@@ -131,14 +131,14 @@ def filter_bomb(layers, megabytes, jpeg_file):
     return one_page(COVER, b"/XObject << /Im0 5 0 R >>", [image])
 
 
-def nested_forms(depth, spaces="0"):
+def nested_forms(depth, kib="0", filler=" "):
     depth = int(depth)
-    padding = b" " * (int(spaces) << 10)
+    padding = (filler.encode() * (int(kib) << 10))[: int(kib) << 10]
     more = []
     for level in range(depth):
         number = 5 + level
         if level + 1 < depth:
-            content = b"/F Do /F Do" + padding
+            content = b"/F Do /F Do " + padding
             resources = b"/Resources << /XObject << /F %d 0 R >> >>" % (number + 1)
         else:
             content = b"0 0 m 100 100 l S"
