@@ -91,10 +91,15 @@ function(add_test_report_check)
   set_tests_properties(test_report_test PROPERTIES LABELS unit)
 endfunction()
 
-# The test `long_functions_test`: scripts/long_functions.py, the list of production functions
-# over 60 lines, on a small repository of its own.
+# The tests `long_functions`, which fails on a production function over 60 lines anywhere in the
+# tree (scripts/long_functions.py, on this build's compile commands), and `long_functions_test`,
+# the script's own test on a small repository of its own.
 function(add_long_function_check)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME long_functions
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/long_functions.py --root ${PROJECT_SOURCE_DIR}
+                   --build ${CMAKE_BINARY_DIR})
+  set_tests_properties(long_functions PROPERTIES LABELS lint)
   add_test(NAME long_functions_test
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/long_functions_test.py)
   set_tests_properties(long_functions_test PROPERTIES LABELS unit)
