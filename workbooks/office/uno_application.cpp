@@ -60,17 +60,27 @@ void UnoApplication::openWorkbook(const std::string& fileName) {
 
 std::unique_ptr<Workbook> UnoApplication::addWorkbook(const std::string& templateFileName) {
     active_ = std::make_shared<DocumentServices>(
-        context_,
-        guarded("add workbook",
-                [&] {
-                    return Reference<css::frame::XModel>(
-                        desktop_->loadComponentFromURL(
-                            "private:stream", "_blank", 0,
-                            loadArguments(true, fileStream(context_, templateFileName))),
-                        UNO_QUERY_THROW);
-                }),
+        context_, guarded("add workbook", [&] { return loadedTemplate(templateFileName); }),
         sending_, engine_);
     return std::make_unique<UnoWorkbook>(active_);
+}
+
+Reference<css::frame::XModel> UnoApplication::loadedTemplate(const std::string& fileName) {
+    css::uno::Sequence<css::beans::PropertyValue> arguments =
+        loadArguments(true, fileStream(context_, fileName));
+    const auto known = engine_->templateFilters.find(fileName);
+    if (known != engine_->templateFilters.end()) {
+        arguments.realloc(arguments.getLength() + 1);
+        arguments.getArray()[arguments.getLength() - 1].Name = "FilterName";
+        arguments.getArray()[arguments.getLength() - 1].Value <<= known->second;
+    }
+    const Reference<css::frame::XModel> document(
+        desktop_->loadComponentFromURL("private:stream", "_blank", 0, arguments), UNO_QUERY_THROW);
+    if (known == engine_->templateFilters.end())
+        for (const css::beans::PropertyValue& argument : document->getArgs())
+            if (argument.Name == "FilterName")
+                argument.Value >>= engine_->templateFilters[fileName];
+    return document;
 }
 
 void UnoApplication::run(const std::string& macroReference, const CellValue& argument) {

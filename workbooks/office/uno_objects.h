@@ -25,12 +25,14 @@ namespace office {
 namespace css = com::sun::star;
 
 // What the connections of one engine share, as the engine keeps it for them: the workbooks
-// opened on it and the fonts measured on its screen device.
+// opened on it, the fonts measured on its screen device, and the filter each template was
+// found to need when it was first loaded (later loads name it, sparing the engine's detection).
 struct EngineShared {
     explicit EngineShared(const css::uno::Reference<css::uno::XComponentContext>& context)
         : fonts(context) {}
     OpenWorkbooks workbooks;
     ScreenFonts fonts;
+    std::map<std::string, rtl::OUString> templateFilters;  // by file name
 };
 
 // Per-document services the ranges share: the writes not yet sent and the
@@ -117,6 +119,7 @@ class UnoApplication : public Application {
 
   private:
     void activateActiveWorkbook() const;
+    css::uno::Reference<css::frame::XModel> loadedTemplate(const std::string& fileName);
 
     css::uno::Reference<css::uno::XComponentContext> context_;
     std::shared_ptr<EngineShared> engine_;
