@@ -196,16 +196,17 @@ TEST_F(HostileFiles, OutOfMemoryIsTheReasonForThePageAndTheSummaryIsPrinted) {
 }
 
 // Thousands of pages are read in one pass: each page follows the one before, and nothing per
-// page walks the file or the directory again.
+// page walks the file or the directory again. A walk for every page took 35 s here; one pass
+// takes 1 s, up to 5 s of processor time on a busy disk.
 TEST_F(HostileFiles, ATiffOfThousandsOfPagesIsReadInOnePass) {
-    constexpr int pages = 2000;
+    constexpr int pages = 3000;
     const fs::path file = made("pages.tif", "tiff-pages", {std::to_string(pages)});
-    const ProgramResult run = sheetimport({file.string()}, {1'000'000'000, 10});
+    const ProgramResult run = sheetimport({file.string()}, {1'000'000'000, 20});
     EXPECT_EQ(run.signal, 0) << "killed past a limit";
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "Stored 2000 pages as skaner0001.png to skaner2000.png.\n");
+    EXPECT_EQ(run.out, "Stored 3000 pages as skaner0001.png to skaner3000.png.\n");
     EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(file, 0));
-    EXPECT_EQ(pictureSummary(dir / "skaner2000.png"), pictureSummary(file, pages - 1));
+    EXPECT_EQ(pictureSummary(dir / "skaner3000.png"), pictureSummary(file, pages - 1));
 }
 
 }  // namespace
