@@ -213,7 +213,9 @@ std::runtime_error namingTheOutput(std::string text, const std::string& temporar
 void replaceOutputFile(const std::string& finalName,
                        const std::function<void(const std::string& temporaryName)>& write,
                        LinkAtName link, Durability durability) {
-    removeLeftoverTemporaries(finalName);
+    // A scratch output is written once per sheet; its owner sweeps its leftovers once a run.
+    if (durability == Durability::onDisk)
+        removeLeftoverTemporaries(finalName);
     const auto writeNamingTheOutput = [&](const std::string& temporaryName) {
         try {
             write(temporaryName);

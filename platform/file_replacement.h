@@ -102,7 +102,9 @@ void replaceFile(const std::string& finalName,
 // A live replacement holds a lock on its temporary file, so its file is never taken.
 void removeLeftoverTemporaries(const std::string& finalName);
 
-// replaceFile after removeLeftoverTemporaries(finalName), as the programs write their output
+// replaceFile after removeLeftoverTemporaries(finalName) (for a scratch output, that sweep is
+// left to whoever owns the scratch name, which would otherwise list its directory once a sheet),
+// as the programs write their output
 // files: a failed replacement is a std::runtime_error "Cannot write NAME: it is a FIFO" (or
 // another kind; step refused), "cannot create a file beside NAME: reason" (step create) or
 // "cannot write NAME: reason" (step write or rename). What `write` throws as a

@@ -34,6 +34,7 @@ void reportFailedConversion(const sheetwalk::FailedConversion& failure) {
 int sheetread(int answerCount, int numberLimit, const std::string& toolDir) {
     std::string runRecords;
     const int lastRecordNumber = sheetwalk::lastRecordNumberToWalk();
+    sheetwalk::removeScratchLeftovers();
     int n = 1;
     while (n <= lastRecordNumber) {
         TestImg sheet;

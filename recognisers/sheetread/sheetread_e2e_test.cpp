@@ -240,6 +240,22 @@ TEST_F(SheetreadRun, OnlyWhatIsKeptIsForcedToTheDisk) {
     EXPECT_EQ(run.calls, (std::map<std::string, int>{{"png2bmp", 0}, {"sheetread", 1}}));
 }
 
+// What killed conversions left beside scanned.bmp is swept once a run, by sheetread: png2bmp,
+// started once a sheet, does not list the working directory, which grows with the exam.
+TEST_F(SheetreadRun, LooksForLeftoverScratchFilesOnceARunNotOnceASheet) {
+    writeTemplate(dir);
+    writeState(dir, "3\n");
+    for (int n = 1; n <= 3; ++n)
+        writeSheet(dir / ("skaner000" + std::to_string(n) + ".png"), n, Distortion::none());
+    writeFile(dir / ".scanned.bmp.Ab12Cd", "left by a killed png2bmp");
+    const testsupport::TracedRun run =
+        testsupport::traceSystemCall("getdents64", sheetreadProgram, {TOOL_DIR}, dir);
+    EXPECT_EQ(run.result.status, 0) << run.result.err;
+    EXPECT_EQ(run.calls.at("png2bmp"), 0);
+    EXPECT_GT(run.calls.at("sheetread"), 0);
+    EXPECT_FALSE(fs::exists(dir / ".scanned.bmp.Ab12Cd"));
+}
+
 // A tool directory whose converters note their command line in calls.txt
 // and then run the real converter.
 fs::path recordingToolDir(const fs::path& dir) {

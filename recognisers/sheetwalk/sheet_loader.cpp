@@ -133,4 +133,8 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
     return pngName;
 }
 
+void removeScratchLeftovers(const std::string& scratchName) {
+    platform::removeLeftoverTemporaries(scratchName);
+}
+
 }  // namespace sheetwalk

@@ -37,4 +37,8 @@ std::optional<std::string> loadSheet(int recordNumber, const std::string& toolDi
                                      const std::string& scratchName = recognisers::scannedFile,
                                      const ConversionObserver& onFailure = {});
 
+// Removes what killed conversions into `scratchName` left; called once before a walk, since
+// png2bmp, writing a scratch bitmap, does not look for them itself.
+void removeScratchLeftovers(const std::string& scratchName = recognisers::scannedFile);
+
 }  // namespace sheetwalk
