@@ -13,6 +13,7 @@ namespace scoring {
 namespace {
 
 constexpr unsigned chunksPerThread = 4;
+constexpr unsigned inOrderChunksPerThread = 16;
 
 using Work = std::function<void(std::size_t, std::size_t, unsigned)>;
 
@@ -47,10 +48,11 @@ class ChunkRun {
         }
     }
 
-    // Waits for the chunk's work, working on others meanwhile; false when it failed.
-    bool awaitChunk(unsigned chunk) {
+    // Waits for the chunk's work, working on others meanwhile when `works`; false when it
+    // failed.
+    bool awaitChunk(unsigned chunk, bool works) {
         while (!isDone(chunk)) {
-            if (!workNext()) {
+            if (!works || !workNext()) {
                 std::unique_lock lock(mutex_);
                 finished_.wait(lock, [&] { return done_[chunk] != 0; });
             }
@@ -94,22 +96,32 @@ class ChunkRun {
     std::exception_ptr takeFailure_;
 };
 
-// Runs `calling` on this thread while up to threads - 1 helpers work chunks, then joins them.
-void runShared(ChunkRun& run, unsigned threads, const std::function<void()>& calling) {
-    std::vector<std::thread> helpers;
-    const unsigned wanted = std::min(threads, run.chunks());
-    for (unsigned helper = 1; helper < wanted; ++helper) {
-        try {
-            helpers.emplace_back([&run] { run.workAll(); });
-        } catch (const std::system_error&) {
-            break;  // no more threads to be had: those there are do the work
+// Up to `count` threads that work chunks until none is left, joined when this is destroyed.
+class Helpers {
+  public:
+    Helpers(ChunkRun& run, unsigned count) {
+        for (unsigned helper = 0; helper < count; ++helper) {
+            try {
+                threads_.emplace_back([&run] { run.workAll(); });
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: those there are do the work
+            }
         }
     }
-    calling();
-    for (std::thread& helper : helpers)
-        helper.join();
-    run.rethrowFailure();
-}
+    ~Helpers() { join(); }
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+    bool none() const { return threads_.empty(); }
+    void join() {
+        for (std::thread& thread : threads_)
+            thread.join();
+        threads_.clear();
+    }
+
+  private:
+    std::vector<std::thread> threads_;
+};
 
 }  // namespace
 
@@ -124,28 +136,40 @@ unsigned chunkCount(std::size_t count, unsigned threads, std::size_t smallest) {
         std::min<std::size_t>(std::max(1u, threads) * chunksPerThread, byCount));
 }
 
+unsigned inOrderChunkCount(std::size_t count, unsigned threads, std::size_t smallest) {
+    return chunkCount(count, std::max(1u, threads) * (inOrderChunksPerThread / chunksPerThread),
+                      smallest);
+}
+
 void forEachChunk(std::size_t count, unsigned threads, std::size_t smallest, const Work& work) {
     ChunkRun run(count, chunkCount(count, threads, smallest), work);
-    runShared(run, threads, [&] { run.workAll(); });
+    Helpers helpers(run, std::min(std::max(1u, threads), run.chunks()) - 1);
+    run.workAll();
+    helpers.join();
+    run.rethrowFailure();
 }
 
 void forEachChunkInOrder(std::size_t count, unsigned threads, std::size_t smallest,
                          const Work& work, const std::function<void(unsigned)>& take) {
-    ChunkRun run(count, chunkCount(count, threads, smallest), work);
-    runShared(run, threads, [&] {
-        for (unsigned chunk = 0; chunk < run.chunks(); ++chunk) {
-            if (!run.awaitChunk(chunk)) {
-                run.stop(chunk, nullptr);
-                return;
-            }
-            try {
-                take(chunk);
-            } catch (...) {
-                run.stop(chunk, std::current_exception());
-                return;
-            }
+    ChunkRun run(count, inOrderChunkCount(count, threads, smallest), work);
+    // The calling thread takes the chunks as they are done and works only when no helper is
+    // there: a chunk of its own would hold back the taking of every later one.
+    Helpers helpers(run, run.chunks() > 1 ? std::min(std::max(1u, threads), run.chunks()) : 0);
+    const bool works = helpers.none();
+    for (unsigned chunk = 0; chunk < run.chunks(); ++chunk) {
+        if (!run.awaitChunk(chunk, works)) {
+            run.stop(chunk, nullptr);
+            break;
         }
-    });
+        try {
+            take(chunk);
+        } catch (...) {
+            run.stop(chunk, std::current_exception());
+            break;
+        }
+    }
+    helpers.join();
+    run.rethrowFailure();
 }
 
 }  // namespace scoring

@@ -21,10 +21,16 @@ void forEachChunk(
     std::size_t count, unsigned threads, std::size_t smallest,
     const std::function<void(std::size_t begin, std::size_t end, unsigned chunk)>& work);
 
-// forEachChunk that also calls take(chunk) on the calling thread for chunk 0, 1, 2 ... in turn,
-// each as soon as its work is done, while the other threads work on later chunks (a file written
-// in order while the rest of it is made). When a chunk's work or a take throws, no further chunk
-// is begun or taken, and the exception is thrown again once the threads have stopped.
+// How many chunks forEachChunkInOrder makes: as chunkCount, up to sixteen per thread, so that
+// the first is taken soon and the last leaves little to wait for.
+unsigned inOrderChunkCount(std::size_t count, unsigned threads, std::size_t smallest);
+
+// Calls work(begin, end, chunk) for the chunks of inOrderChunkCount, on up to `threads` threads
+// of its own, and take(chunk) on the calling thread for chunk 0, 1, 2 ... in turn, each as soon
+// as its work is done, while the others work on later chunks (a file written in order while the
+// rest of it is made); the calling thread works chunks only when no other thread is to be had.
+// When a chunk's work or a take throws, no further chunk is begun or taken, and the exception
+// is thrown again once the threads have stopped.
 void forEachChunkInOrder(
     std::size_t count, unsigned threads, std::size_t smallest,
     const std::function<void(std::size_t begin, std::size_t end, unsigned chunk)>& work,

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace scoring {
@@ -23,15 +24,15 @@ struct Coverage {
             item = -1;
     }
     std::vector<std::atomic<int>> items;
-    std::vector<std::atomic<bool>> done = std::vector<std::atomic<bool>>(64);
+    std::vector<std::atomic<bool>> done = std::vector<std::atomic<bool>>(200);
     std::vector<unsigned> taken;
 };
 
 TEST(ParallelChunks, CoverEveryItemOnceInConsecutiveChunksTakenInOrder) {
     for (const Sharing s : {Sharing{0, 8, 100}, Sharing{1, 8, 100}, Sharing{99, 8, 100},
                             Sharing{1000, 1, 10}, Sharing{1000, 3, 10}, Sharing{12345, 8, 7}}) {
-        const unsigned chunks = chunkCount(s.count, s.threads, s.smallest);
-        ASSERT_LE(chunks, 64u);
+        const unsigned chunks = inOrderChunkCount(s.count, s.threads, s.smallest);
+        ASSERT_LE(chunks, 200u);
         Coverage seen(s.count);
         forEachChunkInOrder(
             s.count, s.threads, s.smallest,
@@ -82,19 +83,30 @@ TEST(ParallelChunks, ThrowTheFirstFailingChunksExceptionOnceAllHaveStopped) {
 }
 
 TEST(ParallelChunks, StopAtATakeThatFails) {
-    std::atomic<int> worked = 0;
-    std::vector<unsigned> taken;
-    EXPECT_THROW(forEachChunkInOrder(
-                     20000, 1, 100, [&](std::size_t, std::size_t, unsigned) { ++worked; },
-                     [&](unsigned chunk) {
-                         taken.push_back(chunk);
-                         if (chunk == 1)
-                             throw std::runtime_error("write failed");
-                     }),
-                 std::runtime_error);
-    EXPECT_EQ(taken, (std::vector<unsigned>{0, 1}));
-    // One thread: no chunk after the failed take is begun.
-    EXPECT_EQ(worked, 2);
+    for (const unsigned threads : {1u, 4u}) {
+        std::vector<unsigned> taken;
+        EXPECT_THROW(forEachChunkInOrder(
+                         20000, threads, 100, [](std::size_t, std::size_t, unsigned) {},
+                         [&](unsigned chunk) {
+                             taken.push_back(chunk);
+                             if (chunk == 1)
+                                 throw std::runtime_error("write failed");
+                         }),
+                     std::runtime_error);
+        EXPECT_EQ(taken, (std::vector<unsigned>{0, 1}));
+    }
+}
+
+TEST(ParallelChunks, InOrderTheCallingThreadTakesWhileOthersWork) {
+    const std::thread::id calling = std::this_thread::get_id();
+    std::atomic<int> workedHere = 0;
+    forEachChunkInOrder(
+        20000, 2, 100,
+        [&](std::size_t, std::size_t, unsigned) {
+            workedHere += std::this_thread::get_id() == calling;
+        },
+        [&](unsigned) { EXPECT_EQ(std::this_thread::get_id(), calling); });
+    EXPECT_EQ(workedHere, 0);
 }
 
 }  // namespace
