@@ -42,8 +42,12 @@ std::string readInputFile(const std::string& path) {
 std::vector<TextLine> splitLines(std::string_view text) {
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
+    return linesOf(text, 1);
+}
+
+std::vector<TextLine> linesOf(std::string_view text, int firstNumber) {
     std::vector<TextLine> lines;
-    int number = 0;
+    int number = firstNumber - 1;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);

@@ -54,6 +54,10 @@ struct TextLine {
 // no empty last line after a final line end.
 std::vector<TextLine> splitLines(std::string_view text);
 
+// The lines of a part of a text that begins at the beginning of a line, split as splitLines
+// splits them (no byte-order mark is looked for), numbered from `firstNumber`.
+std::vector<TextLine> linesOf(std::string_view text, int firstNumber);
+
 // The text without blanks and tabs at both ends.
 std::string_view trimmed(std::string_view text);
 

@@ -54,30 +54,51 @@ void keepLastOfEachNumber(Records& records, const std::string& file) {
     records.sheets = std::move(kept);
 }
 
-// Lines parsed by one thread at least.
-constexpr std::size_t linesPerChunk = 4096;
+// Bytes of lines parsed by one thread at least.
+constexpr std::size_t bytesPerPiece = 1 << 20;
 
-// Parses lines begin..end into sheets[begin..end], marking each line that gives a record; the
-// malformed ones are warned of.
-std::vector<InputWarning> parseLines(const std::vector<TextLine>& lines, std::size_t begin,
-                                     std::size_t end, const std::string& file,
-                                     std::vector<SheetRecord>& sheets, std::vector<char>& parsed) {
+// The text cut into about `count` pieces of whole lines.
+std::vector<std::string_view> piecesOf(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::size_t wanted = text.size() / std::max<std::size_t>(1, count - pieces.size());
+        const std::size_t lineEnd = text.find('\n', std::max<std::size_t>(1, wanted) - 1);
+        const std::size_t size = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+        pieces.push_back(text.substr(0, size));
+        text.remove_prefix(size);
+    }
+    return pieces;
+}
+
+// The records and warnings of one piece of the text, its lines numbered from 1.
+struct ParsedPiece {
+    std::vector<SheetRecord> sheets;
     std::vector<InputWarning> warnings;
-    for (std::size_t i = begin; i < end; ++i) {
-        const TextLine& line = lines[i];
+    int lines = 0;
+};
+
+// Each piece's sheets are made by the thread that reads them, so that the many records are not
+// all made on one thread first.
+ParsedPiece parsePiece(std::string_view piece, const std::string& file) {
+    ParsedPiece parsed;
+    const std::vector<TextLine> lines = linesOf(piece, 1);
+    parsed.lines = static_cast<int>(lines.size());
+    parsed.sheets.reserve(lines.size());
+    for (const TextLine& line : lines) {
         if (trimmed(line.text).empty())
             continue;
-        parsed[i] = parseRecordLine(line.text, sheets[i]);
-        if (!parsed[i]) {
-            warnings.push_back(
+        SheetRecord& sheet = parsed.sheets.emplace_back();
+        if (!parseRecordLine(line.text, sheet)) {
+            parsed.sheets.pop_back();
+            parsed.warnings.push_back(
                 {file, line.number,
                  "wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), "
                  "pominięty"});
             continue;
         }
-        sheets[i].line = line.number;
+        sheet.line = line.number;
     }
-    return warnings;
+    return parsed;
 }
 
 // Bytes read by one thread at least.
@@ -118,28 +139,39 @@ std::size_t readShared(const platform::InputFile& file, char* bytes, std::size_t
 }  // namespace
 
 Records readRecords(std::string_view text, const std::string& file, unsigned threads) {
-    const std::vector<TextLine> lines = splitLines(text);
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     threads = threads == 0 ? defaultThreads() : threads;
+    const std::vector<std::string_view> pieces =
+        piecesOf(text, chunkCount(text.size(), threads, bytesPerPiece));
+    std::vector<ParsedPiece> parsed(pieces.size());
+    forEachChunk(pieces.size(), threads, 1, [&](std::size_t begin, std::size_t end, unsigned) {
+        for (std::size_t piece = begin; piece < end; ++piece)
+            parsed[piece] = parsePiece(pieces[piece], file);
+    });
     Records records;
     records.file = file;
-    records.sheets.resize(lines.size());
-    std::vector<char> parsed(lines.size(), 0);
-    std::vector<std::vector<InputWarning>> warnings(
-        chunkCount(lines.size(), threads, linesPerChunk));
-    forEachChunk(lines.size(), threads, linesPerChunk,
-                 [&](std::size_t begin, std::size_t end, unsigned chunk) {
-                     warnings[chunk] = parseLines(lines, begin, end, file, records.sheets, parsed);
-                 });
-    // Only the lines that gave no record are taken out; the others keep their order.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (parsed[i] && kept != i)
-            records.sheets[kept] = std::move(records.sheets[i]);
-        kept += parsed[i] ? 1 : 0;
+    std::size_t count = 0;
+    for (const ParsedPiece& piece : parsed)
+        count += piece.sheets.size();
+    records.sheets.reserve(count);
+    int linesBefore = 0;
+    for (ParsedPiece& piece : parsed) {
+        for (SheetRecord& sheet : piece.sheets) {
+            sheet.line += linesBefore;
+            records.sheets.push_back(std::move(sheet));
+        }
+        for (InputWarning& warning : piece.warnings) {
+            warning.line += linesBefore;
+            records.warnings.push_back(std::move(warning));
+        }
+        linesBefore += piece.lines;
     }
-    records.sheets.resize(kept);
-    for (std::vector<InputWarning>& part : warnings)
-        std::move(part.begin(), part.end(), std::back_inserter(records.warnings));
+    // What is left of the pieces is let go on the threads too: a pass over every record.
+    forEachChunk(parsed.size(), threads, 1, [&](std::size_t begin, std::size_t end, unsigned) {
+        for (std::size_t piece = begin; piece < end; ++piece)
+            parsed[piece] = ParsedPiece();
+    });
     keepLastOfEachNumber(records, file);
     std::stable_sort(records.warnings.begin(), records.warnings.end(),
                      [](const InputWarning& a, const InputWarning& b) { return a.line < b.line; });

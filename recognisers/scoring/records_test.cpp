@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "recognisers/scoring/record_line.h"
 #include "recognisers/scoring/test_support/record_lines.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
@@ -133,6 +135,56 @@ TEST(Records, ALargeFileIsReadWholeInSlices) {
     }
     EXPECT_EQ(read.warnings, expected.warnings);
     ASSERT_EQ(read.warnings.size(), 1u);
+}
+
+// Read in pieces on several threads, a large text gives what its lines give read one by one:
+// the same records with the same line numbers, and the same warnings.
+TEST(Records, ALargeTextReadInPiecesGivesWhatItsLinesGiveOneByOne) {
+    std::string text = "\xEF\xBB\xBF";
+    for (int n = 1; text.size() < (5u << 20); ++n) {
+        const std::string line = recordLine(n % 3000 + 1, "1;2;3;4", {{n % recordedAnswers, -1}});
+        text += n % 101 == 0 ? "zepsuty" : (n % 97 == 0 ? "\xEF\xBB\xBF" + line : line);
+        text += n % 89 == 0 ? "\n\r\n \n" : (n % 2 == 0 ? "\r\n" : "\n");
+    }
+    const Records read = readRecords(text, "records.txt", 7);
+    Records expected;
+    for (const TextLine& line : splitLines(text)) {
+        SheetRecord sheet;
+        if (trimmed(line.text).empty())
+            continue;
+        if (parseRecordLine(line.text, sheet, AnswerReading::valueByValue)) {
+            sheet.line = line.number;
+            expected.sheets.push_back(sheet);
+        } else {
+            expected.warnings.push_back({"records.txt", line.number, ""});
+        }
+    }
+    // The last line of each number counts: the expected records by number, the last kept.
+    std::stable_sort(
+        expected.sheets.begin(), expected.sheets.end(),
+        [](const SheetRecord& a, const SheetRecord& b) { return a.number < b.number; });
+    std::vector<SheetRecord> last;
+    for (const SheetRecord& sheet : expected.sheets) {
+        if (!last.empty() && last.back().number == sheet.number)
+            last.back() = sheet;
+        else
+            last.push_back(sheet);
+    }
+    ASSERT_EQ(read.sheets.size(), last.size());
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        EXPECT_EQ(read.sheets[i].number, last[i].number);
+        EXPECT_EQ(read.sheets[i].line, last[i].line);
+        EXPECT_EQ(read.sheets[i].image, last[i].image);
+        ASSERT_EQ(read.sheets[i].answers, last[i].answers) << i;
+    }
+    std::vector<int> malformed;
+    for (const InputWarning& warning : read.warnings) {
+        if (warning.problem.starts_with("wiersz nie jest rekordem"))
+            malformed.push_back(warning.line);
+    }
+    ASSERT_EQ(malformed.size(), expected.warnings.size());
+    for (std::size_t i = 0; i < malformed.size(); ++i)
+        EXPECT_EQ(malformed[i], expected.warnings[i].line);
 }
 
 }  // namespace
