@@ -14,6 +14,8 @@ namespace {
 
 // Sheets scored by one thread at least.
 constexpr std::size_t sheetsPerChunk = 2048;
+// Sheets scored between two reports of progress.
+constexpr std::size_t progressStep = 256;
 
 // A sheet that takes part in the exam: it has a record, keyed-in answers, or both.
 struct Sheet {
@@ -227,12 +229,8 @@ void ExamScorer::grade(ResultRow& row) const {
 }
 
 std::vector<ResultRow> ExamScorer::arranged(std::vector<ResultRow> sheetRows) const {
-    if (map_.empty()) {
-        // No students: the sheets in record order, as they are.
-        for (ResultRow& row : sheetRows)
-            grade(row);
-        return sheetRows;
-    }
+    if (map_.empty())
+        return sheetRows;  // no students: the sheets in record order, graded as they were scored
     std::map<std::string, std::vector<std::size_t>> byAlbum;
     std::vector<ResultRow> rows;
     for (std::size_t i = 0; i < sheetRows.size(); ++i) {
@@ -319,9 +317,16 @@ std::vector<ResultRow> ExamScorer::scoredSheets(const std::vector<Sheet>& sheets
             const bool reports = options_.progress && std::this_thread::get_id() == calling;
             for (std::size_t i = begin; i < end; ++i) {
                 rows[i] = sheetRow(sheets[i]);
-                const int scored = ++done;
-                if (reports && scored % 256 == 0)
-                    options_.progress(scored, total);
+                // Without a map a sheet's grade is its own; with one it waits for the students.
+                if (map_.empty())
+                    grade(rows[i]);
+                // Counted in steps: a count that every thread changes for every sheet costs
+                // more than the scoring.
+                if ((i - begin) % progressStep == progressStep - 1 || i + 1 == end) {
+                    const int scored = done += static_cast<int>((i - begin) % progressStep + 1);
+                    if (reports)
+                        options_.progress(scored, total);
+                }
             }
         });
     if (options_.progress)
@@ -349,6 +354,41 @@ ExamResults ExamScorer::run() {
 bool ResultRow::forReview() const {
     const bool marks = score && (score->ambiguous > 0 || score->marksBeyond);
     return marks || flags.unassigned || duplicate() || (flags.noKey && !flags.absent);
+}
+
+void ExamResults::releaseRows() noexcept {
+    try {
+        forEachChunk(rows.size(), defaultThreads(), sheetsPerChunk,
+                     [&](std::size_t begin, std::size_t end, unsigned) {
+                         for (std::size_t i = begin; i < end; ++i)
+                             rows[i] = ResultRow();
+                     });
+    } catch (...) {
+        // Nothing to be had to share the work: what is left is released one by one.
+    }
+    rows.clear();
+}
+
+ExamResults& ExamResults::operator=(const ExamResults& other) {
+    if (this != &other) {
+        ExamResults copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+ExamResults& ExamResults::operator=(ExamResults&& other) noexcept {
+    if (this != &other) {
+        releaseRows();
+        rows = std::move(other.rows);
+        warnings = std::move(other.warnings);
+        summary = std::move(other.summary);
+    }
+    return *this;
+}
+
+ExamResults::~ExamResults() {
+    releaseRows();
 }
 
 ExamResults scoreExam(const AnswerKey& key, const Records& records, const SheetMap& map,

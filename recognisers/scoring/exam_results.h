@@ -92,6 +92,18 @@ struct ExamResults {
     std::vector<ResultRow> rows;
     std::vector<InputWarning> warnings;  // of the records, and the unread sheets
     ExamSummary summary;
+
+    // A large exam's rows hold hundreds of thousands of blocks: rows given up (when the results
+    // are destroyed or assigned to) are released on several threads, as they were made.
+    ExamResults() = default;
+    ExamResults(const ExamResults&) = default;
+    ExamResults(ExamResults&&) noexcept = default;
+    ExamResults& operator=(const ExamResults& other);
+    ExamResults& operator=(ExamResults&& other) noexcept;
+    ~ExamResults();
+
+  private:
+    void releaseRows() noexcept;
 };
 
 // Scores the exam. Throws InputError (naming the corrections file and line) for a correction

@@ -168,6 +168,35 @@ TEST(ExamResults, CorrectionsKeyInARefusedSheetAndFixAnswersKeepingTheReading) {
     EXPECT_EQ(results.warnings.size(), 5u);
 }
 
+// Rows given up are released on several threads: what is copied, moved or assigned keeps its
+// own rows whole.
+TEST(ExamResults, CopiedMovedAndAssignedKeepTheirOwnRows) {
+    std::vector<SheetRecord> sheets;
+    for (int n = 1; n <= 9000; ++n)
+        sheets.push_back(record(n, {1, 0, 0, 0}, {n % 2 == 0 ? "A" : "C", "B", "C"}));
+    const ExamResults large = scoreExam(key, recordsOf(sheets), {}, {}, {});
+    const ExamResults small =
+        scoreExam(key, recordsOf({record(4, {1, 0, 0, 0}, {"A", "B", "C"})}), {}, {}, {});
+    const auto sheetsOf = [](const ExamResults& results) {
+        std::vector<int> numbers;
+        for (const ResultRow& row : results.rows)
+            numbers.push_back(row.sheet * 10 + static_cast<int>(row.score->questions.size()));
+        return numbers;
+    };
+    ExamResults copy = large;
+    EXPECT_EQ(sheetsOf(copy), sheetsOf(large));
+    ExamResults moved = std::move(copy);
+    EXPECT_EQ(sheetsOf(moved), sheetsOf(large));
+    moved = small;
+    EXPECT_EQ(sheetsOf(moved), sheetsOf(small));
+    moved = ExamResults(large);
+    EXPECT_EQ(sheetsOf(moved), sheetsOf(large));
+    const ExamResults& same = moved;
+    moved = same;
+    EXPECT_EQ(sheetsOf(moved), sheetsOf(large));
+    EXPECT_EQ(moved.summary.sheetsScored, 9000);
+}
+
 TEST(ExamResults, WithoutAMapEverySheetIsScoredUnderItsRecordNumber) {
     const Records records = recordsOf({
         record(1, {0, 0, 0, 1}, {"C", "B", "A"}),

@@ -26,9 +26,8 @@ const AnswerKey fiveQuestions = readAnswerKey("pytania = 5\nwariant 0 = A A A A 
 
 // A sheet of the five-question key with `right` of its questions answered right.
 std::vector<std::string> rightOf(int right) {
-    std::vector<std::string> sheet(5, "B");
-    for (int q = 0; q < right; ++q)
-        sheet[q] = "A";
+    std::vector<std::string> sheet(right, "A");
+    sheet.resize(5, "B");
     return sheet;
 }
 
