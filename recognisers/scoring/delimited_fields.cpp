@@ -3,13 +3,6 @@
 namespace scoring {
 namespace {
 
-bool needsQuotes(std::string_view field) {
-    if (field.empty())
-        return false;
-    return field.find_first_of(";\"\r\n") != std::string_view::npos || field.front() == ' ' ||
-           field.back() == ' ' || field.front() == '\t' || field.back() == '\t';
-}
-
 // Reads the quoted field that starts at `line[at]` (a double quote) into `field`; the position
 // after its closing quote, or npos when it is not closed.
 std::size_t readQuoted(std::string_view line, std::size_t at, std::string& field) {
@@ -28,18 +21,18 @@ std::size_t readQuoted(std::string_view line, std::size_t at, std::string& field
 
 }  // namespace
 
-void appendField(std::string& out, std::string_view field) {
-    if (!needsQuotes(field)) {
-        out += field;
-        return;
+bool needsQuotes(std::string_view field) {
+    if (field.empty())
+        return false;
+    if (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' ||
+        field.back() == '\t')
+        return true;
+    // A loop of its own: find_first_of looks each character up in the set by a call.
+    for (const char c : field) {
+        if (c == ';' || c == '"' || c == '\r' || c == '\n')
+            return true;
     }
-    out += '"';
-    for (char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    return false;
 }
 
 std::string quotedField(std::string_view field) {

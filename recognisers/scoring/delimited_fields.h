@@ -13,8 +13,26 @@ namespace scoring {
 // The field as it is written.
 std::string quotedField(std::string_view field);
 
-// Appends the written form of the field to `out`.
-void appendField(std::string& out, std::string_view field);
+// Whether the field is written in double quotes.
+bool needsQuotes(std::string_view field);
+
+// Appends the written form of the field to `out`: a std::string, or any text that appends a
+// character and a std::string_view with +=.
+template <typename Text>
+void appendField(Text& out, std::string_view field) {
+    if (!needsQuotes(field)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
+        out += field.substr(0, quote + 1);
+        out += '"';
+        field.remove_prefix(quote + 1);
+    }
+    out += field;
+    out += '"';
+}
 
 // The fields of one line; nullopt when a quoted field is not closed, or something other than a
 // semicolon follows its closing quote.

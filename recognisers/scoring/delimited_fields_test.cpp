@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"blankInside", "Anna Maria", "Anna Maria"},
                       FieldCase{"empty", "", ""}, FieldCase{"semicolon", "a;b", "\"a;b\""},
                       FieldCase{"doubleQuote", "Jan \"Janek\"", "\"Jan \"\"Janek\"\"\""},
+                      FieldCase{"onlyDoubleQuotes", "\"\"", "\"\"\"\"\"\""},
                       FieldCase{"leadingBlank", " Nowak", "\" Nowak\""},
                       FieldCase{"trailingBlank", "Nowak ", "\"Nowak \""},
                       FieldCase{"trailingTab", "Nowak\t", "\"Nowak\t\""}),

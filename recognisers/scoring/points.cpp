@@ -71,23 +71,14 @@ std::optional<Points> parsePoints(std::string_view text, long long largest) {
     return Points{*value * (Points::unitsPerPoint / decimalScale)};
 }
 
-long long roundedTenThousandths(Points points) {
-    constexpr long long unitsPerPlace = Points::unitsPerPoint / decimalScale;
-    constexpr long long half = unitsPerPlace / 2;
-    return points.units < 0 ? -((-points.units + half) / unitsPerPlace)
-                            : (points.units + half) / unitsPerPlace;
-}
-
-void appendTenThousandths(std::string& out, long long tenThousandths, char separator) {
+char* writeTenThousandths(char* out, long long tenThousandths, char separator) {
     // The results table holds millions of these: constant divisors, no string of its own.
-    char digits[32];
-    char* end = digits;
     if (tenThousandths < 0)
-        *end++ = '-';
+        *out++ = '-';
     const unsigned long long magnitude =
         tenThousandths < 0 ? 0ULL - static_cast<unsigned long long>(tenThousandths)
                            : static_cast<unsigned long long>(tenThousandths);
-    end = std::to_chars(end, digits + sizeof digits, magnitude / 10000).ptr;
+    out = std::to_chars(out, out + 20, magnitude / 10000).ptr;
     const auto fraction = static_cast<unsigned>(magnitude % 10000);
     if (fraction != 0) {
         const char places[4] = {
@@ -96,11 +87,16 @@ void appendTenThousandths(std::string& out, long long tenThousandths, char separ
         int count = 4;
         while (places[count - 1] == '0')
             --count;
-        *end++ = separator;
+        *out++ = separator;
         for (int i = 0; i < count; ++i)
-            *end++ = places[i];
+            *out++ = places[i];
     }
-    out.append(digits, end);
+    return out;
+}
+
+void appendTenThousandths(std::string& out, long long tenThousandths, char separator) {
+    char digits[longestTenThousandthsText];
+    out.append(digits, writeTenThousandths(digits, tenThousandths, separator));
 }
 
 std::string tenThousandthsText(long long tenThousandths, char separator) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,14 +33,27 @@ struct Points {
 // not negative and at most `largest`; nullopt otherwise.
 std::optional<Points> parsePoints(std::string_view text, long long largest);
 
-// The value in ten-thousandths of a point, rounded half away from zero.
-long long roundedTenThousandths(Points points);
+// The value in ten-thousandths of a point, rounded half away from zero. Inline: the results
+// table rounds millions of these.
+constexpr long long roundedTenThousandths(Points points) {
+    constexpr long long unitsPerPlace = Points::unitsPerPoint / 10000;
+    constexpr long long half = unitsPerPlace / 2;
+    return points.units < 0 ? -((-points.units + half) / unitsPerPlace)
+                            : (points.units + half) / unitsPerPlace;
+}
 
 // A number of ten-thousandths as a decimal, trailing zeros dropped: "1", "0,25", "-0,3333".
 std::string tenThousandthsText(long long tenThousandths, char separator);
 
 // tenThousandthsText appended to `out`.
 void appendTenThousandths(std::string& out, long long tenThousandths, char separator);
+
+// The most characters tenThousandthsText gives: "-922337203685477,5808".
+inline constexpr std::size_t longestTenThousandthsText = 21;
+
+// tenThousandthsText written at `out` (room for longestTenThousandthsText characters); returns
+// the end of what it wrote.
+char* writeTenThousandths(char* out, long long tenThousandths, char separator);
 
 // The value rounded half away from zero to four decimal places, trailing zeros dropped, with
 // `separator` before the decimals: "1", "0,25", "-0,3333".

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "testsupport/case_name.h"
 
 namespace scoring {
@@ -56,6 +58,14 @@ TEST(PointsText, RoundsToFourPlacesAndDropsTrailingZeros) {
     EXPECT_EQ(pointsText(Points{unit * 2 / 3}, '.'), "0.6667");
     EXPECT_EQ(pointsText(Points{-unit * 2 / 3}, ','), "-0,6667");
     EXPECT_EQ(pointsText(Points{}, ','), "0");
+}
+
+TEST(PointsText, OfTheLargestNumbersFitsItsLongestLength) {
+    const long long least = std::numeric_limits<long long>::min();
+    EXPECT_EQ(tenThousandthsText(least, ','), "-922337203685477,5808");
+    EXPECT_EQ(tenThousandthsText(least, ',').size(), longestTenThousandthsText);
+    EXPECT_EQ(tenThousandthsText(std::numeric_limits<long long>::max(), ','),
+              "922337203685477,5807");
 }
 
 TEST(PercentText, IsCutNotRoundedSoItNeverShowsAThresholdNotReached) {

@@ -1,5 +1,8 @@
 #include "recognisers/scoring/result_notes.h"
 
+#include <array>
+#include <charconv>
+
 namespace scoring {
 namespace {
 
@@ -7,14 +10,14 @@ namespace {
 class Notes {
   public:
     explicit Notes(std::vector<std::string>* list) : list_(list) {}
-    void add(std::string_view note) {
-        if (list_ != nullptr) {
-            list_->emplace_back(note);
-            return;
-        }
+    void add(std::string_view note) { next().append(note); }
+    // Where the next note is to be written.
+    std::string& next() {
+        if (list_ != nullptr)
+            return list_->emplace_back();
         if (!text_.empty())
             text_ += "; ";
-        text_ += note;
+        return text_;
     }
     std::string& text() { return text_; }
 
@@ -23,17 +26,45 @@ class Notes {
     std::string text_;
 };
 
+// Numbers appended as "3, 17".
+void appendList(std::string& out, const int* numbers, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ", ";
+        char digits[12];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, numbers[i]).ptr);
+    }
+}
+
 std::string numberList(const std::vector<int>& numbers) {
     std::string text;
-    for (int number : numbers)
-        text += (text.empty() ? "" : ", ") + std::to_string(number);
+    appendList(text, numbers.data(), numbers.size());
     return text;
 }
 
-std::string questionsNote(const char* what, const std::vector<int>& questions) {
-    return std::string(what) + (questions.size() == 1 ? ": pytanie " : ": pytania ") +
-           numberList(questions);
-}
+// The questions of a row that a note names; a row has at most the largest question count.
+class QuestionList {
+  public:
+    // Without a branch on `named`: which questions are named is as good as random.
+    void addIf(bool named, int question) {
+        if (count_ < largestQuestionCount) {
+            numbers_[count_] = question;
+            count_ += named ? 1 : 0;
+        }
+    }
+    // "podwójne zaznaczenie: pytania 3, 17" as the next note, when there is any question.
+    void note(const char* what, Notes& notes) const {
+        if (count_ == 0)
+            return;
+        std::string& out = notes.next();
+        out.append(what).append(count_ == 1 ? ": pytanie " : ": pytania ");
+        appendList(out, numbers_.data(), count_);
+    }
+
+  private:
+    std::array<int, largestQuestionCount> numbers_{};
+    std::size_t count_ = 0;
+};
 
 std::string unassignedNote(const ResultRow& row) {
     const auto& n = row.numbers;
@@ -67,8 +98,8 @@ void addSheetNotes(const ResultRow& row, Notes& notes) {
 }
 
 void addQuestionNotes(const ResultRow& row, Notes& notes) {
-    std::vector<int> doubles;
-    std::vector<int> ambiguous;
+    QuestionList doubles;
+    QuestionList ambiguous;
     const std::size_t questions = row.score ? row.questions.size() : 0;
     for (std::size_t q = 0; q < questions; ++q) {
         const QuestionResult& question = row.questions[q];
@@ -77,15 +108,11 @@ void addQuestionNotes(const ResultRow& row, Notes& notes) {
             notes.add("poprawiono pytanie " + std::to_string(number) + ": odczyt " +
                       readingText(question.read) + ", poprawka " + optionsText(question.answer));
         const QuestionScore& score = row.score->questions[q];
-        if (score.outcome == Outcome::doubleMark)
-            doubles.push_back(number);
-        if (score.ambiguous)
-            ambiguous.push_back(number);
+        doubles.addIf(score.outcome == Outcome::doubleMark, number);
+        ambiguous.addIf(score.ambiguous, number);
     }
-    if (!doubles.empty())
-        notes.add(questionsNote("podwójne zaznaczenie", doubles));
-    if (!ambiguous.empty())
-        notes.add(questionsNote("niejednoznaczne zaznaczenie", ambiguous));
+    doubles.note("podwójne zaznaczenie", notes);
+    ambiguous.note("niejednoznaczne zaznaczenie", notes);
     if (row.score && row.score->marksBeyond)
         notes.add("zaznaczenia poza pytaniami egzaminu");
 }
