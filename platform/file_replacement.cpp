@@ -117,7 +117,16 @@ void FileReplacement::write(std::string_view text) {
         if (written <= 0)
             fail(ReplacementError::Step::write, written < 0 ? errno : EIO);
         text.remove_prefix(static_cast<std::size_t>(written));
+        written_ += written;
     }
+}
+
+void FileReplacement::startWriteBack() {
+    if (written_ == writtenBack_)
+        return;
+    // A failure here only means the sync at commit does all the work.
+    sync_file_range(fd_, writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+    writtenBack_ = written_;
 }
 
 int FileReplacement::sync() const {

@@ -44,6 +44,28 @@ TEST_F(AFileReplacement, ReplacesTheFileOnlyWhenCommitted) {
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
 }
 
+TEST_F(AFileReplacement, WrittenInPartsWithWriteBackStartedBetweenKeepsEveryByte) {
+    testsupport::writeFile(target, "old");
+    std::string expected;
+    {
+        FileReplacement file(target);
+        file.startWriteBack();  // nothing written yet
+        for (int part = 0; part < 3; ++part) {
+            const std::string text(100000 + part, static_cast<char>('a' + part));
+            file.write(text);
+            expected += text;
+            file.startWriteBack();
+            if (part == 1)
+                file.startWriteBack();  // nothing new since the last
+        }
+        file.write("end");
+        expected += "end";
+        EXPECT_EQ(testsupport::readFile(target), "old");
+        file.commit();
+    }
+    EXPECT_EQ(testsupport::readFile(target), expected);
+}
+
 TEST_F(AFileReplacement, LeftUncommittedRemovesItsTemporaryFileAndKeepsTheOldOne) {
     testsupport::writeFile(target, "old");
     {

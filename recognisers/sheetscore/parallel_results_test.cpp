@@ -1,14 +1,60 @@
-// The threads that share a large exam's work give exactly what one thread gives.
+// The threads that share a large exam's work give exactly what one thread gives, and wyniki.csv
+// is what its cells give written one by one.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "recognisers/scoring/delimited_fields.h"
 #include "recognisers/scoring/exam_results.h"
+#include "recognisers/scoring/points.h"
 #include "recognisers/scoring/test_support/record_lines.h"
 #include "recognisers/sheetscore/results_files.h"
+#include "recognisers/sheetscore/results_table.h"
+#include "testsupport/files.h"
+#include "testsupport/temporary_directory.h"
 
 namespace sheetscore {
 namespace {
+
+// wyniki.csv the straightforward way, the reference of the one sheetscore writes: each row's
+// cells through the workbook's CellWriter, one by one into a string.
+class PlainCsvRow : public CellWriter {
+  public:
+    void empty() override { separate(); }
+    void text(std::string_view text) override {
+        separate();
+        csv += scoring::quotedField(text);
+    }
+    void number(long long tenThousandths) override {
+        separate();
+        csv += scoring::tenThousandthsText(tenThousandths, ',');
+    }
+    void end() {
+        csv += "\r\n";
+        first = true;
+    }
+    std::string csv = "\xEF\xBB\xBF";
+
+  private:
+    void separate() {
+        if (!first)
+            csv += ';';
+        first = false;
+    }
+    bool first = true;
+};
+
+std::string plainCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results) {
+    PlainCsvRow table;
+    for (const std::string& name : resultsHeader(key))
+        table.text(name);
+    table.end();
+    for (const scoring::ResultRow& row : results.rows) {
+        writeRowCells(row, key.questionCount, table);
+        table.end();
+    }
+    return table.csv;
+}
 
 // 20,000 records with random marks, some read twice and some malformed, under a key of two
 // variants.
@@ -52,13 +98,61 @@ TEST(ParallelResults, AreTheSameOnOneThreadAndOnSeveral) {
     };
     const scoring::ExamResults shared = scoring::scoreExam(key, several, {}, {}, options);
     EXPECT_EQ(lastProgress, static_cast<int>(several.sheets.size()));
-    const std::string csv = resultsCsv(key, alone, 1);
-    EXPECT_EQ(csv, resultsCsv(key, shared, 5));
-    EXPECT_EQ(csv, resultsCsv(key, alone, 3));
+    const std::string csv = plainCsv(key, alone);
+    EXPECT_EQ(resultsCsv(key, alone, 1), csv);
+    EXPECT_EQ(resultsCsv(key, shared, 5), csv);
+    // As sheetscore writes the file: in parts, write-back started between them.
+    const testsupport::TemporaryDirectory dir;
+    platform::FileReplacement file(dir.file("wyniki.csv").string());
+    writeResultsCsv(file, key, shared);
+    file.commit();
+    EXPECT_EQ(testsupport::readFile(dir.file("wyniki.csv")), csv);
     EXPECT_EQ(alone.summary.forReview, shared.summary.forReview);
     EXPECT_EQ(alone.summary.meanPoints, shared.summary.meanPoints);
     // Variant 2 has no key: such sheets are listed, not scored.
     EXPECT_LT(alone.summary.sheetsScored, static_cast<int>(alone.rows.size()));
+}
+
+// 3,000 students whose names need quotes now and then; 4,000 sheets: most a student's, some two
+// for one student, some of nobody, some with numbers that are no code.
+TEST(ParallelResults, OfAMappedExamAreTheSameOnOneThreadAndOnSeveral) {
+    const scoring::AnswerKey key = scoring::readAnswerKey(
+        "pytania = 5\nujemne = 0.25\nprogi = 40 dst, 80 bdb\nwariant 0 = A B C D E\n"
+        "wariant 1 = AB C D E A\n",
+        "klucz.txt");
+    scoring::SheetMap map;
+    std::vector<scoring::MappedSheet> pages;
+    const char* surnames[] = {"Nowak", "Żak; \"Ala\"", " Lis", "Kot\t", "Wróbel"};
+    for (int n = 1; n <= 3000; ++n)
+        pages.push_back({{{n, n % 2}, {std::to_string(100000 + n), surnames[n % 5], "Jan"}},
+                         "karty.csv",
+                         n + 1});
+    map.add(pages);
+    std::mt19937 random(9);
+    std::string text;
+    for (int n = 1; n <= 4000; ++n) {
+        std::vector<int> values(scoring::recordedAnswers, 0);
+        for (int q = 0; q < 5; ++q)
+            values[q * 5 + random() % 5] = random() % 6 == 0 ? 0 : 1;
+        const int serial = n <= 2900 ? n : n - 2000 + static_cast<int>(random() % 3) * 1000;
+        const scoring::SheetNumbers numbers = n % 211 == 0
+                                                  ? scoring::SheetNumbers{n % 512, 1, 0, 0}
+                                                  : scoring::encodeSheetCode({serial, serial % 2});
+        text += scoring::recordLine(n, numbers, values) + "\n";
+    }
+    const scoring::Records records = scoring::readRecords(text, "records.txt");
+    scoring::ExamOptions options;
+    options.absentGrade = "nieobecny";
+    options.threads = 1;
+    const scoring::ExamResults alone = scoring::scoreExam(key, records, map, {}, options);
+    options.threads = 6;
+    const scoring::ExamResults shared = scoring::scoreExam(key, records, map, {}, options);
+    const std::string csv = plainCsv(key, alone);
+    EXPECT_EQ(resultsCsv(key, shared, 4), csv);
+    EXPECT_EQ(gradeList(shared), gradeList(alone));
+    EXPECT_GT(alone.summary.absent, 0);
+    EXPECT_GT(alone.summary.duplicates, 0);
+    EXPECT_GT(alone.summary.unassigned, 0);
 }
 
 }  // namespace

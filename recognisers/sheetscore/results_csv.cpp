@@ -1,23 +1,24 @@
 #include "recognisers/scoring/delimited_fields.h"
 #include "recognisers/scoring/parallel_chunks.h"
-#include "recognisers/scoring/points.h"
+#include "recognisers/sheetscore/cell_text.h"
+#include "recognisers/sheetscore/number_texts.h"
 #include "recognisers/sheetscore/results_files.h"
 #include "recognisers/sheetscore/results_table.h"
 
 namespace sheetscore {
 namespace {
 
-class CsvRow : public CellWriter {
+class CsvRow {
   public:
-    explicit CsvRow(std::string& out) : out_(out) {}
-    void empty() override { separate(); }
-    void text(std::string_view text) override {
+    explicit CsvRow(CellText& out) : out_(out) {}
+    void empty() { separate(); }
+    void text(std::string_view text) {
         separate();
         scoring::appendField(out_, text);
     }
-    void number(long long tenThousandths) override {
+    void number(long long tenThousandths) {
         separate();
-        scoring::appendTenThousandths(out_, tenThousandths, ',');
+        out_.advance(numbers_.write(out_.room(NumberTexts::room), tenThousandths));
     }
     void end() {
         out_ += "\r\n";
@@ -30,41 +31,68 @@ class CsvRow : public CellWriter {
             out_ += ';';
         first_ = false;
     }
-    std::string& out_;
+    CellText& out_;
     bool first_ = true;
+    NumberTexts numbers_;
 };
 
 // Rows written by one thread at least.
-constexpr std::size_t rowsPerChunk = 2048;
+constexpr std::size_t rowsPerChunk = 512;
 
-}  // namespace
-
-std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
-                       unsigned threads) {
-    std::string csv = "\xEF\xBB\xBF";
-    CsvRow header(csv);
+CellText headerLine(const scoring::AnswerKey& key) {
+    CellText line;
+    line += "\xEF\xBB\xBF";
+    CsvRow header(line);
     for (const std::string& name : resultsHeader(key))
         header.text(name);
     header.end();
+    return line;
+}
+
+}  // namespace
+
+void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                     const std::function<void(std::string_view part)>& write, unsigned threads) {
+    write(headerLine(key).text());
     threads = threads == 0 ? scoring::defaultThreads() : threads;
     const std::size_t count = results.rows.size();
-    std::vector<std::string> parts(scoring::chunkCount(count, threads, rowsPerChunk));
-    scoring::forEachChunk(count, threads, rowsPerChunk,
-                          [&](std::size_t begin, std::size_t end, unsigned chunk) {
-                              std::string& part = parts[chunk];
-                              part.reserve((end - begin) * (key.questionCount * 5 + 160));
-                              CsvRow row(part);
-                              for (std::size_t i = begin; i < end; ++i) {
-                                  writeRowCells(results.rows[i], key.questionCount, row);
-                                  row.end();
-                              }
-                          });
-    std::size_t size = csv.size();
-    for (const std::string& part : parts)
-        size += part.size();
-    csv.reserve(size);
-    for (const std::string& part : parts)
-        csv += part;
+    std::vector<CellText> parts(scoring::inOrderChunkCount(count, threads, rowsPerChunk));
+    scoring::forEachChunkInOrder(
+        count, threads, rowsPerChunk,
+        [&](std::size_t begin, std::size_t end, unsigned chunk) {
+            // Made apart and moved in: neighbouring parts share a cache line.
+            CellText part((end - begin) * (key.questionCount * 5 + 160));
+            CsvRow row(part);
+            for (std::size_t i = begin; i < end; ++i) {
+                writeRowCells(results.rows[i], key.questionCount, row);
+                row.end();
+            }
+            parts[chunk] = std::move(part);
+        },
+        [&](unsigned chunk) {
+            write(parts[chunk].text());
+            parts[chunk].release();
+        });
+}
+
+void writeResultsCsv(platform::FileReplacement& file, const scoring::AnswerKey& key,
+                     const scoring::ExamResults& results) {
+    std::size_t unsent = 0;
+    writeResultsCsv(key, results, [&](std::string_view part) {
+        file.write(part);
+        unsent += part.size();
+        if (unsent >= (4u << 20)) {
+            file.startWriteBack();
+            unsent = 0;
+        }
+    });
+}
+
+std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                       unsigned threads) {
+    std::string csv;
+    writeResultsCsv(
+        key, results, [&](std::string_view part) { csv += part; }, threads);
     return csv;
 }
 

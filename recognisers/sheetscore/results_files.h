@@ -2,14 +2,27 @@
 // student list in the protocol format.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "platform/file_replacement.h"
 #include "recognisers/scoring/exam_results.h"
 
 namespace sheetscore {
 
 // wyniki.csv: UTF-8 with a byte-order mark, semicolons, decimal commas, CR LF, the header first.
-// The rows of a large exam are written on `threads` threads (defaultThreads() when 0).
+// Handed to `write` in parts, in order, each as soon as it is made while the rows of later parts
+// are still being made on up to `threads` threads (defaultThreads() when 0), so that a large
+// exam's table is written as it is made and never held whole.
+void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                     const std::function<void(std::string_view part)>& write, unsigned threads = 0);
+
+// writeResultsCsv into the file, each part set on its way to the disk while the next is made.
+void writeResultsCsv(platform::FileReplacement& file, const scoring::AnswerKey& key,
+                     const scoring::ExamResults& results);
+
+// The whole of wyniki.csv, as writeResultsCsv writes it.
 std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
                        unsigned threads = 0);
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "recognisers/scoring/exam_results.h"
+#include "recognisers/scoring/points.h"
+#include "recognisers/scoring/result_notes.h"
 
 namespace sheetscore {
 
@@ -25,7 +27,65 @@ class CellWriter {
     virtual void number(long long tenThousandths) = 0;
 };
 
-// The cells of one result row (the key's question count of them after the fixed columns).
-void writeRowCells(const scoring::ResultRow& row, int questions, CellWriter& writer);
+// The cells of one result row (the key's question count of them after the fixed columns), to a
+// CellWriter or to any writer with its three calls (the CSV's, called without a virtual call).
+template <typename Writer>
+void writeRowCells(const scoring::ResultRow& row, int questions, Writer& writer);
+
+namespace row_cells {
+
+template <typename Writer>
+void textOrEmpty(Writer& writer, std::string_view text) {
+    if (text.empty())
+        writer.empty();
+    else
+        writer.text(text);
+}
+
+template <typename Writer>
+void score(const scoring::ResultRow& row, Writer& writer) {
+    const scoring::SheetScore& score = *row.score;
+    writer.number(scoring::roundedTenThousandths(score.total));
+    writer.number(scoring::roundedTenThousandths(score.maximum));
+    // Cut to two places, as percentText shows it.
+    writer.number(scoring::percentHundredths(score.total, score.maximum) * 100);
+    textOrEmpty(writer, row.grade ? *row.grade : std::string_view());
+    for (int count : {score.right, score.wrong, score.blank, score.doubleMarks})
+        writer.number(count * 10000LL);
+}
+
+}  // namespace row_cells
+
+template <typename Writer>
+void writeRowCells(const scoring::ResultRow& row, int questions, Writer& writer) {
+    using row_cells::textOrEmpty;
+    const scoring::Student none;
+    const scoring::Student& student = row.student ? *row.student : none;
+    textOrEmpty(writer, student.album);
+    textOrEmpty(writer, student.surname);
+    textOrEmpty(writer, student.firstName);
+    if (row.sheet > 0)
+        writer.number(row.sheet * 10000LL);
+    else
+        writer.empty();
+    const char letter = row.variant ? scoring::variantLetter(*row.variant) : '\0';
+    textOrEmpty(writer, row.variant ? std::string_view(&letter, 1) : std::string_view());
+    if (row.score) {
+        row_cells::score(row, writer);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            writer.empty();
+        textOrEmpty(writer, row.grade ? *row.grade : std::string_view());
+        for (int i = 0; i < 4; ++i)
+            writer.empty();
+    }
+    textOrEmpty(writer, scoring::notesText(row));
+    for (int q = 0; q < questions; ++q) {
+        if (row.score && !row.score->questions[q].leftOut)
+            writer.number(scoring::roundedTenThousandths(row.score->questions[q].points));
+        else
+            writer.empty();
+    }
+}
 
 }  // namespace sheetscore

@@ -89,7 +89,7 @@ void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
         reportFiles.back()->write(file.text);
     }
     FileReplacement csv(files.csv, LinkAtName::refuse);
-    csv.write(resultsCsv(key, results));
+    writeResultsCsv(csv, key, results);
     FileReplacement workbook(files.workbook, LinkAtName::refuse);
     writeResultsWorkbook(workbook.temporaryName(), key, results);
     FileReplacement grades(files.grades, LinkAtName::refuse);

@@ -90,7 +90,7 @@ void SheetscoreReadScoreCsvAndGrades(benchmark::State& state) {
         const scoring::ExamResults results = scored(key);
         // Written as sheetscore writes them: a temporary file each, synced and renamed.
         platform::FileReplacement csv(exam().dir.file("wyniki.csv").string());
-        csv.write(sheetscore::resultsCsv(key, results));
+        sheetscore::writeResultsCsv(csv, key, results);
         platform::FileReplacement grades(exam().dir.file("oceny.txt").string());
         grades.write(sheetscore::gradeList(results));
         csv.commit();
