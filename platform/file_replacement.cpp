@@ -117,16 +117,13 @@ void FileReplacement::write(std::string_view text) {
         if (written <= 0)
             fail(ReplacementError::Step::write, written < 0 ? errno : EIO);
         text.remove_prefix(static_cast<std::size_t>(written));
-        written_ += written;
     }
 }
 
-void FileReplacement::startWriteBack() {
-    if (written_ == writtenBack_)
-        return;
+void FileReplacement::startWriteBack(off_t offset, off_t length) const {
     // A failure here only means the sync at commit does all the work.
-    sync_file_range(fd_, writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
-    writtenBack_ = written_;
+    if (length > 0)
+        sync_file_range(fd_, offset, length, SYNC_FILE_RANGE_WRITE);
 }
 
 int FileReplacement::sync() const {

@@ -65,10 +65,11 @@ class FileReplacement {
     const std::string& temporaryName() const { return temporary_; }
     // Writes all of the text to the temporary file. Throws ReplacementError (step write).
     void write(std::string_view text);
-    // Starts putting what write has written so far on the disk, without waiting for it
-    // (sync_file_range), so that the sync of a large file at commit has little left to wait
-    // for; only a hint: commit syncs the file whole all the same.
-    void startWriteBack();
+    // Starts putting the `length` bytes at `offset` that write has written on the disk, without
+    // waiting for it (sync_file_range), so that the sync of a large file at commit has little
+    // left to wait for; only a hint: commit syncs the file whole all the same. May be called on
+    // another thread while write goes on.
+    void startWriteBack(off_t offset, off_t length) const;
     // Puts the temporary file's content on the disk (unless it is scratch) and renames it to the
     // final name, unless something stands there that may not be replaced; whoever wrote it by
     // its name has closed it. Throws ReplacementError (step refused, write or rename).
@@ -94,8 +95,6 @@ class FileReplacement {
     std::string temporary_;
     int fd_ = -1;
     bool committed_ = false;
-    off_t written_ = 0;      // by write
-    off_t writtenBack_ = 0;  // given to startWriteBack
 };
 
 // Has `write` fill a FileReplacement's temporary file by its name, and commits it once `write`

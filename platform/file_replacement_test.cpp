@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testsupport/case_name.h"
@@ -44,22 +45,26 @@ TEST_F(AFileReplacement, ReplacesTheFileOnlyWhenCommitted) {
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
 }
 
-TEST_F(AFileReplacement, WrittenInPartsWithWriteBackStartedBetweenKeepsEveryByte) {
+TEST_F(AFileReplacement, WrittenInPartsWithWriteBackStartedOnTheWayKeepsEveryByte) {
     testsupport::writeFile(target, "old");
     std::string expected;
     {
         FileReplacement file(target);
-        file.startWriteBack();  // nothing written yet
+        file.startWriteBack(0, 0);  // nothing written yet
         for (int part = 0; part < 3; ++part) {
             const std::string text(100000 + part, static_cast<char>('a' + part));
+            const auto offset = static_cast<off_t>(expected.size());
             file.write(text);
             expected += text;
-            file.startWriteBack();
-            if (part == 1)
-                file.startWriteBack();  // nothing new since the last
+            // From another thread, while the next part is written.
+            std::thread writeBack([&file, offset, &text] {
+                file.startWriteBack(offset, static_cast<off_t>(text.size()));
+            });
+            file.write("|");
+            expected += "|";
+            writeBack.join();
         }
-        file.write("end");
-        expected += "end";
+        file.startWriteBack(0, static_cast<off_t>(expected.size()) + 4096);  // beyond the end
         EXPECT_EQ(testsupport::readFile(target), "old");
         file.commit();
     }

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "recognisers/scoring/delimited_fields.h"
 #include "recognisers/scoring/parallel_chunks.h"
 #include "recognisers/sheetscore/cell_text.h"
@@ -38,6 +40,8 @@ class CsvRow {
 
 // Rows written by one thread at least.
 constexpr std::size_t rowsPerChunk = 512;
+// Bytes whose write-back is started at once.
+constexpr off_t writeBackStep = 4 << 20;
 
 CellText headerLine(const scoring::AnswerKey& key) {
     CellText line;
@@ -49,10 +53,11 @@ CellText headerLine(const scoring::AnswerKey& key) {
     return line;
 }
 
-}  // namespace
-
-void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
-                     const std::function<void(std::string_view part)>& write, unsigned threads) {
+// The header and the rows' parts handed to `write` in order; `madeOne` is called on the thread
+// that made a part, once it is made.
+void writeParts(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                const std::function<void(std::string_view part)>& write,
+                const std::function<void()>& madeOne, unsigned threads) {
     write(headerLine(key).text());
     threads = threads == 0 ? scoring::defaultThreads() : threads;
     const std::size_t count = results.rows.size();
@@ -68,6 +73,7 @@ void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& 
                 row.end();
             }
             parts[chunk] = std::move(part);
+            madeOne();
         },
         [&](unsigned chunk) {
             write(parts[chunk].text());
@@ -75,17 +81,33 @@ void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& 
         });
 }
 
+}  // namespace
+
+void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                     const std::function<void(std::string_view part)>& write, unsigned threads) {
+    writeParts(
+        key, results, write, [] {}, threads);
+}
+
 void writeResultsCsv(platform::FileReplacement& file, const scoring::AnswerKey& key,
                      const scoring::ExamResults& results) {
-    std::size_t unsent = 0;
-    writeResultsCsv(key, results, [&](std::string_view part) {
-        file.write(part);
-        unsent += part.size();
-        if (unsent >= (4u << 20)) {
-            file.startWriteBack();
-            unsent = 0;
-        }
-    });
+    // The write-back is started by the threads that make the parts, between two of them: the
+    // thread that writes them has enough to do.
+    std::atomic<off_t> written = 0;
+    std::atomic<off_t> sentBack = 0;
+    writeParts(
+        key, results,
+        [&](std::string_view part) {
+            file.write(part);
+            written += static_cast<off_t>(part.size());
+        },
+        [&] {
+            off_t from = sentBack;
+            const off_t upTo = written;
+            if (upTo - from >= writeBackStep && sentBack.compare_exchange_strong(from, upTo))
+                file.startWriteBack(from, upTo - from);
+        },
+        0);
 }
 
 std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
