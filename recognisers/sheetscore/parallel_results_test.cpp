@@ -109,6 +109,14 @@ TEST(ParallelResults, AreTheSameOnOneThreadAndOnSeveral) {
     EXPECT_EQ(testsupport::readFile(dir.file("wyniki.csv")), csv);
     EXPECT_EQ(alone.summary.forReview, shared.summary.forReview);
     EXPECT_EQ(alone.summary.meanPoints, shared.summary.meanPoints);
+    // As sheetscore lets them go while its files are committed: taken, and the rest kept.
+    scoring::ExamResults kept = shared;
+    {
+        const RowRelease release(std::move(kept.rows));
+        EXPECT_TRUE(kept.rows.empty());
+    }
+    EXPECT_EQ(kept.summary.meanPoints, shared.summary.meanPoints);
+    EXPECT_EQ(resultsCsv(key, shared, 2), csv);
     // Variant 2 has no key: such sheets are listed, not scored.
     EXPECT_LT(alone.summary.sheetsScored, static_cast<int>(alone.rows.size()));
 }

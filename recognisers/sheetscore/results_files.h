@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/file_replacement.h"
 #include "recognisers/scoring/exam_results.h"
@@ -21,6 +23,19 @@ void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& 
 // writeResultsCsv into the file, each part set on its way to the disk while the next is made.
 void writeResultsCsv(platform::FileReplacement& file, const scoring::AnswerKey& key,
                      const scoring::ExamResults& results);
+
+// A large exam's rows let go on a thread of their own (as ~ExamResults lets them go) while the
+// caller goes on, committing the files written from them; the thread is joined when this goes.
+class RowRelease {
+  public:
+    explicit RowRelease(std::vector<scoring::ResultRow>&& rows);
+    ~RowRelease();
+    RowRelease(const RowRelease&) = delete;
+    RowRelease& operator=(const RowRelease&) = delete;
+
+  private:
+    std::thread thread_;
+};
 
 // The whole of wyniki.csv, as writeResultsCsv writes it.
 std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,

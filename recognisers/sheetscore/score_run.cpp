@@ -66,9 +66,10 @@ void makeDirectory(const std::string& directory) {
 }
 
 // The files are all written under temporary names first and renamed only then, so a failed
-// write leaves every earlier result as it was.
+// write leaves every earlier result as it was. The rows of the results are let go once all is
+// written, while the files are committed.
 void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
-                  const scoring::ExamResults& results,
+                  scoring::ExamResults& results,
                   const std::vector<examreport::ReportText>& report) {
     std::vector<const std::string*> names = {&files.csv, &files.workbook, &files.grades};
     for (const examreport::ReportText& file : report)
@@ -94,6 +95,7 @@ void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
     writeResultsWorkbook(workbook.temporaryName(), key, results);
     FileReplacement grades(files.grades, LinkAtName::refuse);
     grades.write(gradeList(results));
+    const RowRelease release(std::move(results.rows));
     csv.commit();
     workbook.commit();
     grades.commit();

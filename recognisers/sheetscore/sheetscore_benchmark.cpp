@@ -87,12 +87,14 @@ void WcLinesOfRecords(benchmark::State& state) {
 void SheetscoreReadScoreCsvAndGrades(benchmark::State& state) {
     for (auto _ : state) {
         scoring::AnswerKey key;
-        const scoring::ExamResults results = scored(key);
-        // Written as sheetscore writes them: a temporary file each, synced and renamed.
+        scoring::ExamResults results = scored(key);
+        // Written as sheetscore writes them: a temporary file each, synced and renamed, the rows
+        // let go meanwhile.
         platform::FileReplacement csv(exam().dir.file("wyniki.csv").string());
         sheetscore::writeResultsCsv(csv, key, results);
         platform::FileReplacement grades(exam().dir.file("oceny.txt").string());
         grades.write(sheetscore::gradeList(results));
+        const sheetscore::RowRelease release(std::move(results.rows));
         csv.commit();
         grades.commit();
     }
