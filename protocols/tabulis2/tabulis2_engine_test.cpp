@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "protocols/tabulis2/test_support/duzy_protokol.h"
+#include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
 #include "testsupport/temporary_directory.h"
 #include "workbooks/office/office.h"
 #include "workbooks/office/test_support/office_test_environment.h"
+#include "workbooks/office/test_support/open_documents.h"
 #include "workbooks/office/test_support/saved_workbook.h"
 #include "workbooks/writers/test_support/protokol_testowy.h"
 
@@ -199,6 +201,53 @@ TEST_F(EngineLifecycleTest, AnEngineNamedByThePipeVariableIsUsedAndLeftRunning) 
     const office::inspect::SavedWorkbook workbook(Work("egz_7.xls"));
     EXPECT_EQ(workbook.text("B10"), "Nowak");
 }
+
+// Runs on an engine that others use too: each closes what it opened there (the macro workbook,
+// and a grade sheet or annex a failure left open) and leaves what another client opened.
+struct SharedEngineCase {
+    const char* name;
+    int listedStudents;
+    // Of the files a run writes; a limit the annex of 300 students passes fails its saving.
+    const char* fileSizeLimit;
+    int status;
+};
+
+void PrintTo(const SharedEngineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RunsOnASharedEngine : public EngineLifecycleTest,
+                            public testing::WithParamInterface<SharedEngineCase> {};
+
+TEST_P(RunsOnASharedEngine, LeaveItWithTheDocumentsItHadOpen) {
+    const SharedEngineCase& c = GetParam();
+    const std::string pipe = testsupport::OfficeEnvironment::engine().pipeName();
+    std::vector<std::string> listed;
+    for (int s = 0; s < c.listedStudents; ++s)
+        listed.push_back(testsupport::Student("", 200000 + s));
+    testsupport::writeFile(Work("egz.txt"), SmallProtocol("7"));
+    testsupport::writeFile(Work("lista.txt"), testsupport::Protokol({}, listed));
+    const office::inspect::ForeignDocument foreign;
+    const int before = office::inspect::openDocumentCount();
+
+    for (int n = 1; n <= 3; ++n) {
+        const pid_t run =
+            Start({"--fsize=" + std::string(c.fileSizeLimit), "--", Tabulis2Program,
+                   Work("egz.txt"), Work("lista.txt")},
+                  "run" + std::to_string(n), {{"TABULIS_OFFICE_PIPE", pipe}}, "/usr/bin/prlimit");
+        const int status = Wait(run);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << Output("run" + std::to_string(n));
+    }
+    EXPECT_EQ(office::inspect::openDocumentCount(), before);
+    EXPECT_TRUE(foreign.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunsOnASharedEngine,
+    testing::Values(SharedEngineCase{"ThatWriteTheirWorkbooks", 3, "unlimited", 0},
+                    SharedEngineCase{"WhoseAnnexCannotBeSaved", 300, "20000", 1}),
+    testsupport::CaseName());
 
 TEST_F(EngineLifecycleTest, APipeVariableNamingNoEngineIsACriticalErrorAndStartsNone) {
     testsupport::writeFile(Work("egz.txt"), SmallProtocol("7"));

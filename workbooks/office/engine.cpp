@@ -92,9 +92,13 @@ struct Engine::State {
 
 Engine::Engine() : state_(std::make_unique<State>()) {}
 
+// An engine of our own ends with what is open in it; one named by the pipe variable keeps
+// running, so what this run opened there is closed, and nothing else.
 Engine::~Engine() {
     if (state_->process)
         state_->shutDown();
+    else if (state_->shared)
+        state_->shared->workbooks.closeAll();
 }
 
 std::unique_ptr<Application> Engine::connect() {

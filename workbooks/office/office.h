@@ -125,7 +125,8 @@ class Connector {
 };
 
 // The office engine of one run. When TABULIS_OFFICE_PIPE is set, the instance
-// listening on that pipe, never shut down by us (an error when none listens);
+// listening on that pipe, never shut down by us (an error when none listens), where the
+// workbooks opened through this object and still open are closed when it is destroyed;
 // otherwise one started on first use, on a pipe name and private profile of
 // its own, and shut down when the engine is destroyed or the process dies.
 class Engine : public Connector {

@@ -1,5 +1,7 @@
 #include "workbooks/office/open_workbooks.h"
 
+#include <com/sun/star/util/XCloseable.hpp>
+
 #include "workbooks/office/macro_script.h"
 #include "workbooks/office/office.h"
 
@@ -25,7 +27,10 @@ void OpenWorkbooks::open(const std::string& fileName, const std::function<Docume
     if (const auto found = byName_.find(name);
         found != byName_.end() && found->second.fileName == fileName)
         return;
-    byName_[name] = Workbook{fileName, load(), {}};
+    Workbook opened{fileName, load(), {}};
+    if (const auto replaced = byName_.find(name); replaced != byName_.end())
+        others_.push_back(replaced->second.document);
+    byName_[name] = std::move(opened);
 }
 
 OpenWorkbooks::Macro OpenWorkbooks::macro(const std::string& workbookName,
@@ -37,6 +42,31 @@ OpenWorkbooks::Macro OpenWorkbooks::macro(const std::string& workbookName,
     if (const auto known = macros.find(macroName); known != macros.end())
         return known->second;
     return macros.emplace(macroName, basicMacro(found->second.document, macroName)).first->second;
+}
+
+void OpenWorkbooks::added(const Document& document) {
+    others_.push_back(document);
+}
+
+void OpenWorkbooks::closed(const Document& document) {
+    std::erase(others_, document);
+}
+
+void OpenWorkbooks::closeAll() {
+    std::vector<Document> documents = std::move(others_);
+    others_.clear();
+    for (auto& [name, workbook] : byName_)
+        documents.push_back(workbook.document);
+    byName_.clear();
+    for (const Document& document : documents) {
+        try {
+            com::sun::star::uno::Reference<com::sun::star::util::XCloseable>(
+                document, com::sun::star::uno::UNO_QUERY_THROW)
+                ->close(true);
+        } catch (const com::sun::star::uno::Exception&) {
+            // Gone with the engine, or already closed.
+        }
+    }
 }
 
 }  // namespace office

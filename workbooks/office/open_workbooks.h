@@ -1,7 +1,8 @@
 #pragma once
 // The workbooks opened on one engine. They stay open for the engine's later connections, as
 // Excel keeps an opened workbook open, and opening one again keeps the one that is open. Their
-// macros are looked up once.
+// macros are looked up once. The workbooks made from templates are kept track of until they are
+// closed, so that what is left open can be closed when the engine is let go.
 
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/script/provider/XScript.hpp>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace office {
 
@@ -24,6 +26,13 @@ class OpenWorkbooks {
     // the one of "formXLS.xls!gen_naglowek"; throws office::Error when either is missing.
     Macro macro(const std::string& workbookName, const std::string& macroName);
 
+    // A workbook made from a template, open until closed() is told of it.
+    void added(const Document& document);
+    void closed(const Document& document);
+    // Closes every workbook opened or added here and not closed since; an engine that is gone or
+    // a document that refuses is passed over.
+    void closeAll();
+
   private:
     struct Workbook {
         std::string fileName;
@@ -31,6 +40,7 @@ class OpenWorkbooks {
         std::map<std::string, Macro> macros;
     };
     std::map<std::string, Workbook> byName_;  // by file-name part, ASCII letters in lower case
+    std::vector<Document> others_;  // added, or opened and then replaced by one of the same name
 };
 
 }  // namespace office

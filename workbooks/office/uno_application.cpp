@@ -62,6 +62,7 @@ std::unique_ptr<Workbook> UnoApplication::addWorkbook(const std::string& templat
     active_ = std::make_shared<DocumentServices>(
         context_, guarded("add workbook", [&] { return loadedTemplate(templateFileName); }),
         sending_, engine_);
+    engine_->workbooks.added(active_->document());
     return std::make_unique<UnoWorkbook>(active_);
 }
 

@@ -52,6 +52,7 @@ class DocumentServices {
     bool isBooleanFormat(sal_Int32 key);
     PendingWrites& pendingWrites() { return pending_; }
     ScreenFonts& screenFonts() { return engine_->fonts; }
+    OpenWorkbooks& openWorkbooks() { return engine_->workbooks; }
 
   private:
     css::uno::Reference<css::uno::XComponentContext> context_;

@@ -164,6 +164,7 @@ void UnoWorkbook::close(bool saveChanges, const std::string& fileName) {
             });
         }
         Reference<css::util::XCloseable>(services_->document(), UNO_QUERY_THROW)->close(true);
+        services_->openWorkbooks().closed(services_->document());
     });
 }
 

@@ -20,6 +20,7 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include "workbooks/office/test_support/excel_formula_parser.h"
+#include "workbooks/office/test_support/named_engine.h"
 #include "workbooks/office/uno_bootstrap.h"
 #include "workbooks/office/uno_error.h"
 
@@ -78,11 +79,7 @@ bool hasLine(const css::table::BorderLine2& line) {
 }  // namespace
 
 SavedWorkbook::SavedWorkbook(const std::string& path) : document_(std::make_unique<Document>()) {
-    const std::string pipe = office::namedOfficePipe();
-    const Reference<css::uno::XComponentContext> context =
-        pipe.empty() ? Reference<css::uno::XComponentContext>() : connectToRunning(pipe);
-    if (!context.is())
-        throw Error("no office engine on the pipe TABULIS_OFFICE_PIPE (" + pipe + ")");
+    const Reference<css::uno::XComponentContext> context = namedEngine();
     document_->model = guarded("open saved workbook", [&] {
         return Reference<css::frame::XModel>(
             css::frame::Desktop::create(context)->loadComponentFromURL(fileUrl(path), "_blank", 0,
