@@ -4,16 +4,20 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "platform/icu_converter.h"
 #include "protocols/tekst_polski.h"
 
 namespace scoring {
 
 std::string toCp1250(std::string_view utf8, bool& replaced) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(
-        ucnv_open(protocols::KodowanieProtokolow, &status), ucnv_close);
+    const platform::IcuConverter converter(ucnv_open(protocols::KodowanieProtokolow, &status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("cannot open the converter of ") +
+                                 protocols::KodowanieProtokolow + ": " + u_errorName(status));
     ucnv_setSubstChars(converter.get(), "?", 1, &status);
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
         icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));

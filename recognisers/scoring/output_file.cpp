@@ -6,18 +6,20 @@
 #include <stdexcept>
 
 #include "platform/file_replacement.h"
+#include "platform/stdio_file.h"
 
 namespace scoring {
 
 void replaceTextFile(const std::string& path, std::string_view text) {
     platform::replaceOutputFile(path, [&](const std::string& temporaryName) {
-        FILE* out = std::fopen(temporaryName.c_str(), "wb");
-        if (out == nullptr)
+        platform::StdioFile out(std::fopen(temporaryName.c_str(), "wb"));
+        if (!out)
             throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
         const int error = errno;
-        if (std::fclose(out) != 0 || !written)
-            throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+        if (!platform::closeStdioFile(out) || !written)
+            throw std::runtime_error("cannot write " + path + ": " +
+                                     std::strerror(written ? errno : error));
     });
 }
 
