@@ -29,6 +29,8 @@ bool safeName(const std::string& album) {
     return true;
 }
 
+using scoring::Wording;
+
 // Why the template cannot be used, or empty when it is set up.
 std::string setUpTemplate() {
     try {
@@ -56,7 +58,7 @@ class SheetDrawing {
         : key_(key), settings_(settings), scratch_(makeScratch()) {}
 
     // The marked sheet of the row, or the problem that stops it.
-    std::string draw(const scoring::ResultRow& row, const std::string& path);
+    Wording draw(const scoring::ResultRow& row, const std::string& path);
 
   private:
     static std::unique_ptr<platform::PrivateDirectory> makeScratch() {
@@ -67,34 +69,42 @@ class SheetDrawing {
                                      e.reason());
         }
     }
-    std::string load(const scoring::ResultRow& row, TestImg& sheet) const;
+    Wording load(const scoring::ResultRow& row, TestImg& sheet) const;
 
     const scoring::AnswerKey& key_;
     const MarkedSheetSettings& settings_;
     std::unique_ptr<platform::PrivateDirectory> scratch_;
 };
 
-std::string SheetDrawing::load(const scoring::ResultRow& row, TestImg& sheet) const {
+// The recognisers' own text of a problem, in English in either language.
+Wording recognisersText(const std::string& text) {
+    return {text, text};
+}
+
+Wording SheetDrawing::load(const scoring::ResultRow& row, TestImg& sheet) const {
     const std::string scratch = (scratch_->path() / "scanned.bmp").string();
     const std::lock_guard<std::mutex> one(loading);
     try {
         if (!sheetwalk::loadSheet(row.sheet, settings_.toolDir, sheet, scratch))
-            return "brak obrazu karty";
+            return {"brak obrazu karty", "no picture of the sheet"};
     } catch (const std::string& e) {
-        return e.substr(0, e.find_last_not_of('\n') + 1);
+        return recognisersText(e.substr(0, e.find_last_not_of('\n') + 1));
     } catch (const std::exception& e) {
-        return e.what();
+        return recognisersText(e.what());
     }
-    return "";
+    return {};
 }
 
-std::string SheetDrawing::draw(const scoring::ResultRow& row, const std::string& path) {
+Wording SheetDrawing::draw(const scoring::ResultRow& row, const std::string& path) {
     TestImg sheet;
-    if (const std::string problem = load(row, sheet); !problem.empty())
+    if (Wording problem = load(row, sheet); !problem.polish.empty())
         return problem;
     const recognition::SheetReading reading = sheet.readSheet();
-    if (reading.refused())
-        return "karta odrzucona przy odczycie: " + reading.survey.refusal->text;
+    if (reading.refused()) {
+        const std::string& refusal = reading.survey.refusal->text;
+        return {"karta odrzucona przy odczycie: " + refusal,
+                "the sheet was refused when read: " + refusal};
+    }
     platform::replaceOutputFile(
         path,
         [&](const std::string& temporary) {
@@ -103,7 +113,7 @@ std::string SheetDrawing::draw(const scoring::ResultRow& row, const std::string&
             canvas.writePng(temporary);
         },
         platform::LinkAtName::refuse);
-    return "";
+    return {};
 }
 
 bool drawable(const scoring::ResultRow& row) {
@@ -130,11 +140,12 @@ MarkedSheets writeMarkedSheets(const scoring::AnswerKey& key, const scoring::Exa
     if (rows.empty())
         return sheets;
     if (const std::string problem = setUpTemplate(); !problem.empty()) {
-        sheets.problems.push_back("karty z kluczem nie powstały: " + problem);
+        sheets.problems.push_back({"karty z kluczem nie powstały: " + problem,
+                                   "no marked sheets were drawn: " + problem});
         return sheets;
     }
     std::filesystem::create_directories(settings.directory);
-    std::vector<std::string> problems(rows.size());
+    std::vector<Wording> problems(rows.size());
     const unsigned threads = scoring::defaultThreads();
     scoring::forEachChunk(
         rows.size(), threads, sheetsPerChunk, [&](std::size_t begin, std::size_t end, unsigned) {
@@ -144,14 +155,15 @@ MarkedSheets writeMarkedSheets(const scoring::AnswerKey& key, const scoring::Exa
                 const std::string name = markedSheetName(row);
                 problems[k] =
                     drawing.draw(row, (std::filesystem::path(settings.directory) / name).string());
-                if (problems[k].empty())
+                if (problems[k].polish.empty())
                     sheets.files[rows[k]] = name;
             }
         });
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (!problems[k].empty())
-            sheets.problems.push_back("karta " + std::to_string(results.rows[rows[k]].sheet) +
-                                      ": " + problems[k]);
+        const std::string sheet = std::to_string(results.rows[rows[k]].sheet);
+        if (!problems[k].polish.empty())
+            sheets.problems.push_back({"karta " + sheet + ": " + problems[k].polish,
+                                       "sheet " + sheet + ": " + problems[k].english});
     }
     return sheets;
 }

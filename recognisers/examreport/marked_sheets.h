@@ -17,8 +17,8 @@ struct MarkedSheetSettings {
 };
 
 struct MarkedSheets {
-    std::vector<std::string> files;     // per row: the file name in the directory, or empty
-    std::vector<std::string> problems;  // why a scored sheet has none, one line each
+    std::vector<std::string> files;          // per row: the file name in the directory, or empty
+    std::vector<scoring::Wording> problems;  // why a scored sheet has none, one line each
 };
 
 // The file name of a row's marked sheet: the album number when it is a graded student's and

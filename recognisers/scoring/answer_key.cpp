@@ -19,6 +19,23 @@ struct Setting {
     std::string value;
 };
 
+// "question 9 outside 1–8 (pytania = 8)".
+Wording outsideTheQuestions(int question, int questions) {
+    const std::string range =
+        std::to_string(questions) + " (pytania = " + std::to_string(questions) + ")";
+    return {"pytanie " + std::to_string(question) + " poza zakresem 1–" + range,
+            "question " + std::to_string(question) + " outside 1–" + range};
+}
+
+// "7 answer groups instead of 8 (pytania = 8)".
+Wording countInsteadOf(std::size_t count, const Wording& what, int questions) {
+    const std::string number = std::to_string(count);
+    const std::string wanted =
+        std::to_string(questions) + " (pytania = " + std::to_string(questions) + ")";
+    return {number + what.polish + " zamiast " + wanted,
+            number + what.english + " instead of " + wanted};
+}
+
 // The words of the text, separated by blanks, tabs or commas.
 std::vector<std::string_view> words(std::string_view text) {
     std::vector<std::string_view> found;
@@ -39,7 +56,7 @@ class KeyReader {
     AnswerKey build() const;
 
   private:
-    [[noreturn]] void fail(int line, const std::string& problem) const {
+    [[noreturn]] void fail(int line, const Wording& problem) const {
         throw InputError(file_, line, problem);
     }
     void keep(std::optional<Setting>& slot, const char* name, Setting setting) const;
@@ -74,8 +91,10 @@ class KeyReader {
 
 void KeyReader::keep(std::optional<Setting>& slot, const char* name, Setting setting) const {
     if (slot)
-        fail(setting.line, std::string("ustawienie „") + name + "” podano już w wierszu " +
-                               std::to_string(slot->line));
+        fail(setting.line, {std::string("ustawienie „") + name + "” podano już w wierszu " +
+                                std::to_string(slot->line),
+                            std::string("the setting “") + name + "” was already given on line " +
+                                std::to_string(slot->line)});
     slot = std::move(setting);
 }
 
@@ -85,7 +104,8 @@ bool KeyReader::readVariantSetting(std::string_view qualifier, Setting setting) 
     if (!variant || parts.size() > 2 || (parts.size() == 2 && lowerAscii(parts[1]) != "kolejnosc"))
         return false;
     if (*variant < 0 || *variant >= variantCount)
-        fail(setting.line, "wariant " + std::to_string(*variant) + " poza zakresem 0–7");
+        fail(setting.line, {"wariant " + std::to_string(*variant) + " poza zakresem 0–7",
+                            "variant " + std::to_string(*variant) + " outside 0–7"});
     auto& slots = parts.size() == 2 ? orders_ : groups_;
     const std::string name =
         "wariant " + std::to_string(*variant) + (parts.size() == 2 ? " kolejnosc" : "");
@@ -98,10 +118,11 @@ void KeyReader::readLine(const TextLine& line) {
     if (text.empty())
         return;
     if (!isUtf8(text))
-        fail(line.number, "tekst nie jest zapisany w UTF-8");
+        fail(line.number, notUtf8());
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
-        fail(line.number, "brak znaku „=” (wiersze mają postać „nazwa = wartość”)");
+        fail(line.number, {"brak znaku „=” (wiersze mają postać „nazwa = wartość”)",
+                           "no “=” (a line reads “name = value”)"});
     const std::string_view left = trimmed(text.substr(0, equals));
     Setting setting{line.number, std::string(trimmed(text.substr(equals + 1)))};
     const std::size_t blank = std::min(left.find_first_of(" \t"), left.size());
@@ -125,15 +146,19 @@ void KeyReader::readLine(const TextLine& line) {
     }
     if (name == "wariant" && readVariantSetting(qualifier, setting))
         return;
-    fail(line.number, "nieznane ustawienie „" + std::string(left) + "”");
+    fail(line.number, {"nieznane ustawienie „" + std::string(left) + "”",
+                       "unknown setting “" + std::string(left) + "”"});
 }
 
 int KeyReader::questionCount() const {
     if (!questions_)
-        fail(0, "brak ustawienia „pytania” (liczby pytań egzaminu)");
+        fail(0, {"brak ustawienia „pytania” (liczby pytań egzaminu)",
+                 "no setting “pytania” (the exam's number of questions)"});
     const auto count = wholeNumber(questions_->value);
     if (!count || *count < 1 || *count > largestQuestionCount)
-        fail(questions_->line, "liczba pytań „" + questions_->value + "” poza zakresem 1–50");
+        fail(questions_->line,
+             {"liczba pytań „" + questions_->value + "” poza zakresem 1–50",
+              "the number of questions “" + questions_->value + "” is outside 1–50"});
     return *count;
 }
 
@@ -145,12 +170,11 @@ std::vector<int> KeyReader::questionList(std::string_view text, int line, int qu
         const auto last =
             dash == std::string_view::npos ? first : wholeNumber(word.substr(dash + 1));
         if (!first || !last || *first > *last)
-            fail(line, "„" + std::string(word) + "” nie jest numerem pytania ani zakresem a-b");
+            fail(line, {"„" + std::string(word) + "” nie jest numerem pytania ani zakresem a-b",
+                        "“" + std::string(word) + "” is no question number nor a range a-b"});
         for (int question : {*first, *last}) {
             if (question < 1 || question > questions)
-                fail(line, "pytanie " + std::to_string(question) + " poza zakresem 1–" +
-                               std::to_string(questions) +
-                               " (pytania = " + std::to_string(questions) + ")");
+                fail(line, outsideTheQuestions(question, questions));
         }
         for (int question = *first; question <= *last; ++question)
             list.push_back(question);
@@ -162,9 +186,11 @@ std::vector<Points> KeyReader::questionPoints(int questions) const {
     const auto pointsOf = [&](const Setting& setting) {
         const auto points = parsePoints(setting.value, largestPoints);
         if (!points)
-            fail(setting.line, "punkty „" + setting.value +
-                                   "” nie są liczbą od 0 do 1000 (najwyżej cztery miejsca po "
-                                   "przecinku)");
+            fail(setting.line,
+                 {"punkty „" + setting.value +
+                      "” nie są liczbą od 0 do 1000 (najwyżej cztery miejsca po przecinku)",
+                  "the points “" + setting.value +
+                      "” are no number from 0 to 1000 (at most four decimal places)"});
         return *points;
     };
     std::vector<Points> points(questions, allPoints_ ? pointsOf(*allPoints_) : Points::whole(1));
@@ -173,7 +199,7 @@ std::vector<Points> KeyReader::questionPoints(int questions) const {
         const std::vector<int> list =
             questionList(somePointsQuestions_[i], somePoints_[i].line, questions);
         if (list.empty())
-            fail(somePoints_[i].line, "brak numerów pytań");
+            fail(somePoints_[i].line, {"brak numerów pytań", "no question numbers"});
         for (int question : list)
             points[question - 1] = value;
     }
@@ -192,28 +218,32 @@ std::vector<bool> KeyReader::cancelledQuestions(int questions) const {
 std::vector<int> KeyReader::order(const Setting& setting, int questions) const {
     const std::vector<std::string_view> list = words(setting.value);
     if (static_cast<int>(list.size()) != questions)
-        fail(setting.line, std::to_string(list.size()) + " numerów w kolejności zamiast " +
-                               std::to_string(questions) +
-                               " (pytania = " + std::to_string(questions) + ")");
+        fail(setting.line,
+             countInsteadOf(list.size(), {" numerów w kolejności", " numbers in the order"},
+                            questions));
     std::vector<int> order;
     std::set<int> seen;
     for (std::string_view word : list) {
         const std::vector<int> one = questionList(word, setting.line, questions);
         if (one.size() != 1)
-            fail(setting.line, "„" + std::string(word) + "” nie jest jednym numerem pytania");
+            fail(setting.line, {"„" + std::string(word) + "” nie jest jednym numerem pytania",
+                                "“" + std::string(word) + "” is not one question number"});
         if (!seen.insert(one[0]).second)
             fail(setting.line,
-                 "pytanie " + std::to_string(one[0]) + " występuje w kolejności dwa razy");
+                 {"pytanie " + std::to_string(one[0]) + " występuje w kolejności dwa razy",
+                  "question " + std::to_string(one[0]) + " is in the order twice"});
         order.push_back(one[0]);
     }
     return order;
 }
 
 Options KeyReader::groupOptions(std::string_view group, std::size_t index, int line) const {
-    std::string problem;
+    Wording problem;
     const auto options = optionsOf(group, problem);
+    const std::string number = std::to_string(index + 1);
     if (!options)
-        fail(line, problem + " w grupie " + std::to_string(index + 1));
+        fail(line,
+             {problem.polish + " w grupie " + number, problem.english + " in group " + number});
     return *options;
 }
 
@@ -221,9 +251,8 @@ std::vector<std::string_view> KeyReader::groups(int variant, int questions) cons
     const Setting& setting = *groups_[variant];
     std::vector<std::string_view> groups = words(setting.value);
     if (static_cast<int>(groups.size()) != questions)
-        fail(setting.line, std::to_string(groups.size()) + " grup odpowiedzi zamiast " +
-                               std::to_string(questions) +
-                               " (pytania = " + std::to_string(questions) + ")");
+        fail(setting.line,
+             countInsteadOf(groups.size(), {" grup odpowiedzi", " answer groups"}, questions));
     return groups;
 }
 
@@ -266,31 +295,37 @@ std::vector<GradeThreshold> KeyReader::thresholds() const {
         rest.remove_prefix(std::min(comma + 1, rest.size()));
         const std::vector<std::string_view> parts = words(item);
         if (parts.size() != 2)
-            fail(line, "próg „" + std::string(item) + "” nie ma postaci „procent ocena”");
+            fail(line, {"próg „" + std::string(item) + "” nie ma postaci „procent ocena”",
+                        "the threshold “" + std::string(item) + "” does not read “percent grade”"});
         const auto from = parsePercent(parts[0]);
         if (!from)
-            fail(line, "próg „" + std::string(parts[0]) + "” nie jest liczbą procent od 0 do 100");
+            fail(line,
+                 {"próg „" + std::string(parts[0]) + "” nie jest liczbą procent od 0 do 100",
+                  "the threshold “" + std::string(parts[0]) + "” is no percent from 0 to 100"});
         const auto grade = gradeTableText(parts[1]);
         if (!grade)
-            fail(line,
-                 "ocena „" + std::string(parts[1]) + "” nie występuje w tabeli ocen protokołu");
+            fail(line, notAGradeOfTheTable(parts[1]));
         if (!list.empty() && *from <= list.back().from)
             fail(line,
-                 "progi nie rosną: " + std::string(parts[0]) + " po " + std::string(previous));
+                 {"progi nie rosną: " + std::string(parts[0]) + " po " + std::string(previous),
+                  "the thresholds do not rise: " + std::string(parts[0]) + " after " +
+                      std::string(previous)});
         list.push_back({*from, *grade});
         previous = parts[0];
     }
     if (list.empty())
-        fail(line, "brak progów ocen");
+        fail(line, {"brak progów ocen", "no grade thresholds"});
     return list;
 }
 
 void KeyReader::checkOrders() const {
     for (int v = 0; v < variantCount; ++v) {
         if (orders_[v] && !groups_[v])
-            fail(orders_[v]->line, "kolejność wariantu " + std::to_string(v) +
-                                       " bez jego klucza („wariant " + std::to_string(v) +
-                                       " = ...”)");
+            fail(orders_[v]->line,
+                 {"kolejność wariantu " + std::to_string(v) + " bez jego klucza („wariant " +
+                      std::to_string(v) + " = ...”)",
+                  "an order of variant " + std::to_string(v) + " without its key (“wariant " +
+                      std::to_string(v) + " = ...”)"});
     }
 }
 
@@ -320,10 +355,14 @@ Mode KeyReader::mode(const std::optional<Setting>& setting, const char* name,
     const auto found = modes.find(lowerAscii(setting->value));
     if (found != modes.end())
         return found->second;
-    std::string allowed;
-    for (const auto& [text, value] : modes)
-        allowed += (allowed.empty() ? "" : " albo ") + text;
-    fail(setting->line, std::string(name) + " = „" + setting->value + "”: dozwolone " + allowed);
+    Wording allowed;
+    for (const auto& [text, value] : modes) {
+        allowed.polish += (allowed.polish.empty() ? "" : " albo ") + text;
+        allowed.english += (allowed.english.empty() ? "" : " or ") + text;
+    }
+    fail(setting->line,
+         {std::string(name) + " = „" + setting->value + "”: dozwolone " + allowed.polish,
+          std::string(name) + " = “" + setting->value + "”: allowed are " + allowed.english});
 }
 
 AnswerKey KeyReader::build() const {
@@ -334,7 +373,9 @@ AnswerKey KeyReader::build() const {
     if (penalty_) {
         const auto penalty = parsePoints(penalty_->value, largestPoints);
         if (!penalty)
-            fail(penalty_->line, "ujemne „" + penalty_->value + "” nie są liczbą od 0 do 1000");
+            fail(penalty_->line,
+                 {"ujemne „" + penalty_->value + "” nie są liczbą od 0 do 1000",
+                  "the penalty “" + penalty_->value + "” is no number from 0 to 1000"});
         key.wrongPenalty = *penalty;
     }
     key.several = mode<SeveralAnswers>(
@@ -356,11 +397,13 @@ AnswerKey KeyReader::build() const {
         key.variants[v] = variantKey(v, exam[v], points, cancelled);
         if (maximumOf(key, *key.variants[v]).units <= 0)
             fail(groups_[v]->line,
-                 "klucz wariantu " + std::to_string(v) + " nie daje żadnych punktów do zdobycia");
+                 {"klucz wariantu " + std::to_string(v) + " nie daje żadnych punktów do zdobycia",
+                  "the key of variant " + std::to_string(v) + " gives no points to be had"});
     }
     if (std::none_of(key.variants.begin(), key.variants.end(),
                      [](const auto& v) { return v.has_value(); }))
-        fail(0, "brak klucza odpowiedzi („wariant 0 = ...”)");
+        fail(0,
+             {"brak klucza odpowiedzi („wariant 0 = ...”)", "no answer key (“wariant 0 = ...”)"});
     return key;
 }
 
@@ -375,7 +418,7 @@ std::string optionsText(Options options) {
     return text.empty() ? "-" : text;
 }
 
-std::optional<Options> optionsOf(std::string_view group, std::string& problem) {
+std::optional<Options> optionsOf(std::string_view group, Wording& problem) {
     if (group == "-")
         return Options{0};
     Options options = 0;
@@ -384,15 +427,24 @@ std::optional<Options> optionsOf(std::string_view group, std::string& problem) {
         const bool known = letter >= 'A' && letter <= 'E';
         const auto bit = known ? static_cast<Options>(1u << (letter - 'A')) : Options{0};
         if (!known || (options & bit) != 0) {
-            problem = known ? "litera „" + std::string(1, letter) + "” powtórzona"
-                            : "nieznana litera „" + std::string(1, c) + "” (litery A–E)";
+            problem = known ? Wording{"litera „" + std::string(1, letter) + "” powtórzona",
+                                      "the letter “" + std::string(1, letter) + "” repeated"}
+                            : Wording{"nieznana litera „" + std::string(1, c) + "” (litery A–E)",
+                                      "unknown letter “" + std::string(1, c) + "” (letters A–E)"};
             return std::nullopt;
         }
         options |= bit;
     }
     if (options == 0)
-        problem = "pusta grupa odpowiedzi";
+        problem = {"pusta grupa odpowiedzi", "an empty answer group"};
     return options == 0 ? std::nullopt : std::optional<Options>(options);
+}
+
+std::optional<Options> optionsOf(std::string_view group, std::string& problem) {
+    Wording wording;
+    const std::optional<Options> options = optionsOf(group, wording);
+    problem = wording.polish;
+    return options;
 }
 
 const VariantKey* AnswerKey::variant(int v) const {
@@ -428,6 +480,11 @@ const std::string& gradeFor(const AnswerKey& key, Points total, Points maximum) 
             grade = &threshold.grade;
     }
     return *grade;
+}
+
+Wording notAGradeOfTheTable(std::string_view grade) {
+    return {"ocena „" + std::string(grade) + "” nie występuje w tabeli ocen protokołu",
+            "the grade “" + std::string(grade) + "” is not in the protocols' grade table"};
 }
 
 std::optional<std::string> gradeTableText(std::string_view grade) {

@@ -26,6 +26,7 @@
 
 #include "recognisers/scoring/points.h"
 #include "recognisers/scoring/sheet_code.h"
+#include "recognisers/scoring/wording.h"
 
 namespace scoring {
 
@@ -40,6 +41,8 @@ std::string optionsText(Options options);
 
 // The options of a group of letters A-E (lower case allowed; "-" is no option); nullopt with
 // `problem` set ("nieznana litera „F”", "litera „A” powtórzona") when it is none.
+std::optional<Options> optionsOf(std::string_view group, Wording& problem);
+// The same with the Polish text of the problem.
 std::optional<Options> optionsOf(std::string_view group, std::string& problem);
 
 enum class SeveralAnswers { allOrNothing, partial };

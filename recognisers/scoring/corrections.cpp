@@ -36,7 +36,7 @@ class CorrectionReader {
     std::optional<Correction> read(const TextLine& line) const;
 
   private:
-    [[noreturn]] void fail(int line, const std::string& problem) const {
+    [[noreturn]] void fail(int line, const Wording& problem) const {
         throw InputError(file_, line, problem);
     }
     std::string_view sheetPart(std::string_view text, int line, Correction& correction) const;
@@ -53,7 +53,7 @@ std::optional<Correction> CorrectionReader::read(const TextLine& line) const {
     if (text.empty())
         return std::nullopt;
     if (!isUtf8(line.text))
-        fail(line.number, "tekst nie jest zapisany w UTF-8");
+        fail(line.number, notUtf8());
     Correction correction;
     correction.line = line.number;
     if (hash != std::string_view::npos) {
@@ -73,20 +73,23 @@ std::optional<Correction> CorrectionReader::read(const TextLine& line) const {
 std::string_view CorrectionReader::sheetPart(std::string_view text, int line,
                                              Correction& correction) const {
     if (lowerAscii(text.substr(0, 6)) != "karta ")
-        fail(line, "poprawka musi zaczynać się od „karta NUMER” (po dacie i godzinie)");
+        fail(line, {"poprawka musi zaczynać się od „karta NUMER” (po dacie i godzinie)",
+                    "a correction must begin with “karta NUMBER” (after the date and time)"});
     text = trimmed(text.substr(6));
     const std::size_t end = std::min(text.find_first_of(" \t="), text.size());
     const auto [stop, error] = std::from_chars(text.data(), text.data() + end, correction.sheet);
     if (end == 0 || error != std::errc() || stop != text.data() + end || correction.sheet < 1)
-        fail(line, "„" + std::string(text.substr(0, end)) + "” nie jest numerem karty");
+        fail(line, {"„" + std::string(text.substr(0, end)) + "” nie jest numerem karty",
+                    "“" + std::string(text.substr(0, end)) + "” is no sheet number"});
     return trimmed(text.substr(end));
 }
 
 Options CorrectionReader::group(std::string_view text, int line) const {
-    std::string problem;
+    Wording problem;
     const auto options = optionsOf(text, problem);
     if (!options)
-        fail(line, problem + " w odpowiedzi „" + std::string(text) + "”");
+        fail(line, {problem.polish + " w odpowiedzi „" + std::string(text) + "”",
+                    problem.english + " in the answer “" + std::string(text) + "”"});
     return *options;
 }
 
@@ -107,7 +110,8 @@ void CorrectionReader::readAction(std::string_view action, int line, Correction&
             argument.data(), argument.data() + argument.size(), correction.question);
         if (error != std::errc() || stop != argument.data() + argument.size() ||
             correction.question < 1 || correction.question > largestQuestionCount)
-            fail(line, "„" + std::string(argument) + "” nie jest numerem pytania 1–50");
+            fail(line, {"„" + std::string(argument) + "” nie jest numerem pytania 1–50",
+                        "“" + std::string(argument) + "” is no question number 1–50"});
         correction.answers = {group(value, line)};
     } else if (verb == "odpowiedzi" && argument.empty() && assigns) {
         correction.kind = Correction::Kind::answers;
@@ -116,9 +120,10 @@ void CorrectionReader::readAction(std::string_view action, int line, Correction&
         correction.kind = Correction::Kind::student;
         correction.album = value;
     } else {
-        fail(line,
-             "nieznana poprawka: po „karta N” może stać „pytanie P = ODP”, "
-             "„odpowiedzi = ODP ...”, „student = NUMER_ALBUMU” albo „pomin”");
+        fail(line, {"nieznana poprawka: po „karta N” może stać „pytanie P = ODP”, "
+                    "„odpowiedzi = ODP ...”, „student = NUMER_ALBUMU” albo „pomin”",
+                    "unknown correction: “karta N” may be followed by “pytanie P = ANSWER”, "
+                    "“odpowiedzi = ANSWER ...”, “student = ALBUM_NUMBER” or “pomin”"});
     }
 }
 
@@ -130,8 +135,10 @@ void CorrectionReader::readGroups(std::string_view value, int line, Correction& 
         at = end;
     }
     if (correction.answers.empty() || correction.answers.size() > largestQuestionCount)
-        fail(line, std::to_string(correction.answers.size()) +
-                       " grup odpowiedzi (karta ma od 1 do 50 pytań)");
+        fail(line, {std::to_string(correction.answers.size()) +
+                        " grup odpowiedzi (karta ma od 1 do 50 pytań)",
+                    std::to_string(correction.answers.size()) +
+                        " answer groups (a sheet has 1 to 50 questions)"});
 }
 
 std::string correctionText(const Correction& correction) {

@@ -62,7 +62,7 @@ class ExamScorer {
     ExamResults run();
 
   private:
-    [[noreturn]] void fail(int line, const std::string& problem) const {
+    [[noreturn]] void fail(int line, const Wording& problem) const {
         throw InputError(corrections_.file, line, problem);
     }
     void checkCorrection(const Correction& correction) const;
@@ -87,25 +87,34 @@ class ExamScorer {
 
 void ExamScorer::checkCorrection(const Correction& c) const {
     const std::string questions = std::to_string(key_.questionCount);
+    const std::string ofKey = " (pytania = " + questions + " w " + key_.file + ")";
+    const std::string inKey = " (pytania = " + questions + " in " + key_.file + ")";
+    const std::string question = std::to_string(c.question);
     if (c.kind == Correction::Kind::answer && c.question > key_.questionCount)
-        fail(c.line, "pytanie " + std::to_string(c.question) +
-                         " poza egzaminem (pytania = " + questions + " w " + key_.file + ")");
+        fail(c.line, {"pytanie " + question + " poza egzaminem" + ofKey,
+                      "question " + question + " beyond the exam" + inKey});
+    const std::string groups = std::to_string(c.answers.size());
     if (c.kind == Correction::Kind::answers &&
         static_cast<int>(c.answers.size()) != key_.questionCount)
-        fail(c.line, std::to_string(c.answers.size()) + " grup odpowiedzi zamiast " + questions +
-                         " (pytania = " + questions + " w " + key_.file + ")");
+        fail(c.line, {groups + " grup odpowiedzi zamiast " + questions + ofKey,
+                      groups + " answer groups instead of " + questions + inKey});
     if (c.kind == Correction::Kind::student && map_.empty())
-        fail(c.line, "przypisanie karty do studenta wymaga mapy kart (--map)");
+        fail(c.line, {"przypisanie karty do studenta wymaga mapy kart (--map)",
+                      "giving a sheet to a student needs a sheet map (--map)"});
     if (c.kind == Correction::Kind::student && map_.findStudent(c.album) == nullptr)
-        fail(c.line, "numeru albumu " + c.album + " nie ma w mapie kart");
+        fail(c.line, {"numeru albumu " + c.album + " nie ma w mapie kart",
+                      "the album number " + c.album + " is not in the sheet map"});
     const auto& sheet = bySheet_.at(c.sheet);
     const bool needsAnswers =
         c.kind == Correction::Kind::answer || c.kind == Correction::Kind::student;
     if (needsAnswers && !sheet.keyedIn && !sheet.skipped &&
         findRecord(records_, c.sheet) == nullptr)
-        fail(c.line, "karta " + std::to_string(c.sheet) + " nie ma odczytu w " + records_.file +
-                         ": podaj wszystkie jej odpowiedzi („karta " + std::to_string(c.sheet) +
-                         " odpowiedzi = ...”)");
+        fail(c.line, {"karta " + std::to_string(c.sheet) + " nie ma odczytu w " + records_.file +
+                          ": podaj wszystkie jej odpowiedzi („karta " + std::to_string(c.sheet) +
+                          " odpowiedzi = ...”)",
+                      "sheet " + std::to_string(c.sheet) + " has no reading in " + records_.file +
+                          ": give all of its answers (“karta " + std::to_string(c.sheet) +
+                          " odpowiedzi = ...”)"});
 }
 
 // The records and the keyed-in sheets, by record number (both come sorted), without the
@@ -149,9 +158,12 @@ void ExamScorer::reportUnread(const std::vector<Sheet>& taking, ExamResults& res
         if ((next == taking.end() || next->number != n) && !skipped) {
             ++results.summary.unread;
             results.warnings.push_back(
-                {records_.file, 0,
-                 "karta " + std::to_string(n) +
-                     " nie ma odczytu (odrzucona przy rozpoznawaniu?): do przeglądu"});
+                {records_.file,
+                 0,
+                 {"karta " + std::to_string(n) +
+                      " nie ma odczytu (odrzucona przy rozpoznawaniu?): do przeglądu",
+                  "sheet " + std::to_string(n) +
+                      " has no reading (refused by the recogniser?): to be reviewed"}});
         }
     }
 }
@@ -397,11 +409,11 @@ ExamResults scoreExam(const AnswerKey& key, const Records& records, const SheetM
     if (options.absentGrade) {
         checked.absentGrade = gradeTableText(*options.absentGrade);
         if (!checked.absentGrade)
-            throw std::invalid_argument("ocena „" + *options.absentGrade +
-                                        "” nie występuje w tabeli ocen protokołu");
+            throw UnusableSetting(notAGradeOfTheTable(*options.absentGrade));
     }
     if (options.variantNumber < 0 || options.variantNumber > 4)
-        throw std::invalid_argument("numer liczby wariantu musi być od 1 do 4");
+        throw UnusableSetting({"numer liczby wariantu musi być od 1 do 4",
+                               "the sheet number that gives the variant must be 1 to 4"});
     return ExamScorer(key, records, map, corrections, checked).run();
 }
 

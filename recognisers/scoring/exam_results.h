@@ -109,8 +109,9 @@ struct ExamResults {
 // Scores the exam. Throws InputError (naming the corrections file and line) for a correction
 // that cannot be applied: a question beyond the key, a keyed-in sheet of the wrong length, an
 // album number that no map has, a student assigned without a map, answers corrected on a
-// sheet that has no record and no keyed-in answers. Throws std::invalid_argument for an absent
-// grade that is not a grade table text.
+// sheet that has no record and no keyed-in answers. Throws UnusableSetting (a
+// std::invalid_argument) for an absent grade that is not a grade table text or a variant number
+// outside 0 to 4.
 ExamResults scoreExam(const AnswerKey& key, const Records& records, const SheetMap& map,
                       const Corrections& corrections, const ExamOptions& options);
 

@@ -10,24 +10,34 @@
 namespace scoring {
 namespace {
 
-std::string located(const std::string& file, int line, const std::string& problem) {
-    return line > 0 ? file + ", wiersz " + std::to_string(line) + ": " + problem
-                    : file + ": " + problem;
+Wording located(const std::string& file, int line, const Wording& problem) {
+    if (line <= 0)
+        return {file + ": " + problem.polish, file + ": " + problem.english};
+    const std::string number = std::to_string(line);
+    return {file + ", wiersz " + number + ": " + problem.polish,
+            file + ", line " + number + ": " + problem.english};
 }
 
 }  // namespace
 
-InputError::InputError(const std::string& file, int line, const std::string& problem)
-    : std::runtime_error(located(file, line, problem)),
+InputError::InputError(const std::string& file, int line, const Wording& problem)
+    : std::runtime_error(located(file, line, problem).polish),
       file_(file),
       line_(line),
-      problem_(problem) {}
+      problem_(problem),
+      message_(located(file, line, problem)) {}
 
 InputError unreadableFile(const std::string& path, const std::string& reason) {
-    return InputError(path, 0, "nie można odczytać pliku (" + reason + ")");
+    return InputError(
+        path, 0,
+        {"nie można odczytać pliku (" + reason + ")", "the file cannot be read (" + reason + ")"});
 }
 
-std::string warningText(const InputWarning& warning) {
+Wording notUtf8() {
+    return {"tekst nie jest zapisany w UTF-8", "the text is not in UTF-8"};
+}
+
+Wording warningText(const InputWarning& warning) {
     return located(warning.file, warning.line, warning.problem);
 }
 

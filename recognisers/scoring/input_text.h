@@ -9,35 +9,45 @@
 #include <string_view>
 #include <vector>
 
+#include "recognisers/scoring/wording.h"
+
 namespace scoring {
 
-// "FILE, wiersz 12: what is wrong", or "FILE: what is wrong" for the file as a whole (line 0).
+// "FILE, wiersz 12: what is wrong" ("FILE, line 12: ..."), or "FILE: what is wrong" for the
+// file as a whole (line 0); what() is the Polish text.
 class InputError : public std::runtime_error {
   public:
-    InputError(const std::string& file, int line, const std::string& problem);
+    InputError(const std::string& file, int line, const Wording& problem);
     const std::string& file() const { return file_; }
     int line() const { return line_; }
-    const std::string& problem() const { return problem_; }
+    const std::string& problem() const { return problem_.polish; }
+    const std::string& englishProblem() const { return problem_.english; }
+    // The whole text with the file and line, in both languages.
+    const Wording& message() const { return message_; }
 
   private:
     std::string file_;
     int line_;
-    std::string problem_;
+    Wording problem_;
+    Wording message_;
 };
 
 // The InputError of a file that cannot be read: "FILE: nie można odczytać pliku (reason)".
 InputError unreadableFile(const std::string& path, const std::string& reason);
 
+// "tekst nie jest zapisany w UTF-8", of a line that is not.
+Wording notUtf8();
+
 // A warning about one line of an input that was still used; line 0 for the file as a whole.
 struct InputWarning {
     std::string file;
     int line = 0;
-    std::string problem;
+    Wording problem;
     bool operator==(const InputWarning&) const = default;
 };
 
-// "FILE, wiersz 12: problem", the same form as InputError's text.
-std::string warningText(const InputWarning& warning);
+// "FILE, wiersz 12: problem", the same form as InputError's text, in both languages.
+Wording warningText(const InputWarning& warning);
 
 // The whole content of the regular file at `path`. Throws InputError (line 0) when it cannot be
 // read.

@@ -44,10 +44,14 @@ void keepLastOfEachNumber(Records& records, const std::string& file) {
             earlier.push_back(records.sheets[last++].line);
         if (!earlier.empty())
             records.warnings.push_back(
-                {file, records.sheets[last].line,
-                 "karta " + std::to_string(records.sheets[i].number) +
-                     " odczytana ponownie: liczy się ten wiersz, pominięto wiersze " +
-                     linesText(earlier)});
+                {file,
+                 records.sheets[last].line,
+                 {"karta " + std::to_string(records.sheets[i].number) +
+                      " odczytana ponownie: liczy się ten wiersz, pominięto wiersze " +
+                      linesText(earlier),
+                  "sheet " + std::to_string(records.sheets[i].number) +
+                      " read again: this line counts, the lines " + linesText(earlier) +
+                      " were left out"}});
         kept.push_back(std::move(records.sheets[last]));
         i = last + 1;
     }
@@ -91,9 +95,11 @@ ParsedPiece parsePiece(std::string_view piece, const std::string& file) {
         if (!parseRecordLine(line.text, sheet)) {
             parsed.sheets.pop_back();
             parsed.warnings.push_back(
-                {file, line.number,
-                 "wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), "
-                 "pominięty"});
+                {file,
+                 line.number,
+                 {"wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), "
+                  "pominięty",
+                  "the line is no sheet record (IMAGE;NUMBER;A;B;C;D;250 answers), left out"}});
             continue;
         }
         sheet.line = line.number;

@@ -57,8 +57,10 @@ TEST(Records, TheLastLineOfARecordNumberCountsAndTheEarlierAreReportedOnce) {
     EXPECT_EQ(records.sheets[0].line, 4);
     ASSERT_EQ(records.warnings.size(), 1u);
     EXPECT_EQ(warningText(records.warnings[0]),
-              "records.txt, wiersz 4: karta 5 odczytana ponownie: liczy się ten wiersz, "
-              "pominięto wiersze 1, 3");
+              (Wording{"records.txt, wiersz 4: karta 5 odczytana ponownie: liczy się ten wiersz, "
+                       "pominięto wiersze 1, 3",
+                       "records.txt, line 4: sheet 5 read again: this line counts, the lines 1, 3 "
+                       "were left out"}));
 }
 
 struct MalformedCase {
@@ -82,7 +84,10 @@ TEST_P(MalformedRecord, IsNamedByItsLineAndSkipped) {
     ASSERT_EQ(records.warnings.size(), 1u);
     EXPECT_EQ(records.warnings[0].line, 2);
     EXPECT_EQ(records.warnings[0].problem,
-              "wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), pominięty");
+              (Wording{"wiersz nie jest rekordem karty (OBRAZ;NUMER;A;B;C;D;250 odpowiedzi), "
+                       "pominięty",
+                       "the line is no sheet record (IMAGE;NUMBER;A;B;C;D;250 answers), left "
+                       "out"}));
 }
 
 const std::string good = recordLine(9, "1;0;0;0");
@@ -156,7 +161,7 @@ TEST(Records, ALargeTextReadInPiecesGivesWhatItsLinesGiveOneByOne) {
             sheet.line = line.number;
             expected.sheets.push_back(sheet);
         } else {
-            expected.warnings.push_back({"records.txt", line.number, ""});
+            expected.warnings.push_back({"records.txt", line.number, {}});
         }
     }
     // The last line of each number counts: the expected records by number, the last kept.
@@ -179,7 +184,7 @@ TEST(Records, ALargeTextReadInPiecesGivesWhatItsLinesGiveOneByOne) {
     }
     std::vector<int> malformed;
     for (const InputWarning& warning : read.warnings) {
-        if (warning.problem.starts_with("wiersz nie jest rekordem"))
+        if (warning.problem.polish.starts_with("wiersz nie jest rekordem"))
             malformed.push_back(warning.line);
     }
     ASSERT_EQ(malformed.size(), expected.warnings.size());

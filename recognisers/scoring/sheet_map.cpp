@@ -31,22 +31,25 @@ class MapReader {
     MappedSheet page(const TextLine& line) const {
         const auto fields = splitFields(line.text);
         if (!fields)
-            fail(line, "niezamknięty cudzysłów albo znak po cudzysłowie zamykającym");
+            fail(line, {"niezamknięty cudzysłów albo znak po cudzysłowie zamykającym",
+                        "a quotation mark not closed, or a character after the closing one"});
         if (fields->size() != fieldCount) {
-            fail(line, std::to_string(fields->size()) + " pól zamiast 8 (" +
-                           std::string(sheetMapHeader) + ")");
+            const std::string count = std::to_string(fields->size());
+            const std::string header = std::string(sheetMapHeader) + ")";
+            fail(line,
+                 {count + " pól zamiast 8 (" + header, count + " fields instead of 8 (" + header});
         }
         if (!isUtf8(line.text))
-            fail(line, "tekst nie jest zapisany w UTF-8");
+            fail(line, notUtf8());
         MappedSheet page{{codeOf(line, *fields), {(*fields)[5], (*fields)[6], (*fields)[7]}},
                          file_,
                          line.number};
         if (trimmed(page.sheet.student.album).empty())
-            fail(line, "brak numeru albumu");
+            fail(line, {"brak numeru albumu", "no album number"});
         return page;
     }
 
-    [[noreturn]] void fail(const TextLine& line, const std::string& problem) const {
+    [[noreturn]] void fail(const TextLine& line, const Wording& problem) const {
         throw InputError(file_, line.number, problem);
     }
 
@@ -56,18 +59,24 @@ class MapReader {
         for (int i = 0; i < 5; ++i) {
             const auto value = wholeNumber(trimmed(fields[i]));
             if (!value)
-                fail(line, std::string("pole ") + fieldNames[i] + " nie jest liczbą: „" +
-                               fields[i] + "”");
+                fail(line, {std::string("pole ") + fieldNames[i] + " nie jest liczbą: „" +
+                                fields[i] + "”",
+                            std::string("the field ") + fieldNames[i] + " is no number: “" +
+                                fields[i] + "”"});
             values[i] = *value;
         }
         const SheetNumbers numbers{values[0], values[1], values[2], values[3]};
         const auto code = decodeSheetCode(numbers);
         if (!code)
-            fail(line, "liczby " + numbersText(numbers) +
-                           " nie są kodem żadnej karty (nie zgadza się liczba kontrolna B)");
+            fail(line, {"liczby " + numbersText(numbers) +
+                            " nie są kodem żadnej karty (nie zgadza się liczba kontrolna B)",
+                        "the numbers " + numbersText(numbers) +
+                            " are the code of no sheet (the check number B does not match)"});
         if (values[4] != code->variant)
-            fail(line, "wariant " + std::to_string(values[4]) +
-                           " różni się od liczby C = " + std::to_string(code->variant));
+            fail(line, {"wariant " + std::to_string(values[4]) +
+                            " różni się od liczby C = " + std::to_string(code->variant),
+                        "the variant " + std::to_string(values[4]) +
+                            " differs from the number C = " + std::to_string(code->variant)});
         return *code;
     }
 
@@ -101,7 +110,8 @@ std::vector<MappedSheet> readSheetMap(std::string_view text, const std::string& 
     const MapReader reader(file);
     if (lines.empty() || lines.front().text != sheetMapHeader)
         reader.fail(lines.empty() ? TextLine{1, {}} : lines.front(),
-                    "pierwszy wiersz musi brzmieć „" + std::string(sheetMapHeader) + "”");
+                    {"pierwszy wiersz musi brzmieć „" + std::string(sheetMapHeader) + "”",
+                     "the first line must read “" + std::string(sheetMapHeader) + "”"});
     std::vector<MappedSheet> pages;
     std::map<std::string, const TextLine*> albums;
     std::map<int, const TextLine*> codes;
@@ -111,17 +121,22 @@ std::vector<MappedSheet> readSheetMap(std::string_view text, const std::string& 
         MappedSheet page = reader.page(lines[i]);
         const auto [album, newAlbum] = albums.emplace(page.sheet.student.album, &lines[i]);
         if (!newAlbum)
-            reader.fail(lines[i], "numer albumu " + page.sheet.student.album +
-                                      " ma już kartę w wierszu " +
-                                      std::to_string(album->second->number));
+            reader.fail(
+                lines[i],
+                {"numer albumu " + page.sheet.student.album + " ma już kartę w wierszu " +
+                     std::to_string(album->second->number),
+                 "the album number " + page.sheet.student.album + " already has a sheet on line " +
+                     std::to_string(album->second->number)});
         const auto [code, newCode] = codes.emplace(codeKey(page.sheet.code), &lines[i]);
         if (!newCode)
-            reader.fail(lines[i],
-                        "te same liczby są już w wierszu " + std::to_string(code->second->number));
+            reader.fail(
+                lines[i],
+                {"te same liczby są już w wierszu " + std::to_string(code->second->number),
+                 "the same numbers are already on line " + std::to_string(code->second->number)});
         pages.push_back(std::move(page));
     }
     if (pages.empty())
-        reader.fail(lines.front(), "mapa nie ma żadnej karty");
+        reader.fail(lines.front(), {"mapa nie ma żadnej karty", "the map has no sheet"});
     return pages;
 }
 
@@ -135,10 +150,13 @@ void SheetMap::add(const std::vector<MappedSheet>& pages) {
         if (const auto known = byCode_.find(key); known != byCode_.end()) {
             if (known->second->sheet.student.album == page.sheet.student.album)
                 continue;
+            const MappedSheet& other = *known->second;
+            const std::string line = std::to_string(other.line);
             throw InputError(page.file, page.line,
-                             "te same liczby ma w " + known->second->file + ", wiersz " +
-                                 std::to_string(known->second->line) + " student " +
-                                 known->second->sheet.student.album);
+                             {"te same liczby ma w " + other.file + ", wiersz " + line +
+                                  " student " + other.sheet.student.album,
+                              "the same numbers belong in " + other.file + ", line " + line +
+                                  " to the student " + other.sheet.student.album});
         }
         const MappedSheet& kept = pages_.emplace_back(page);
         byCode_.emplace(key, &kept);

@@ -1,27 +1,37 @@
 #include "recognisers/sheetscore/score_options.h"
 
-#include <stdexcept>
+#include <algorithm>
+
+#include "recognisers/scoring/wording.h"
 
 namespace sheetscore {
 namespace {
 
+using scoring::UnusableSetting;
+
+[[noreturn]] void givenTwice(const std::string& option) {
+    throw UnusableSetting(
+        {"opcję " + option + " podano dwa razy", "the option " + option + " is given twice"});
+}
+
 void setOnce(std::optional<std::string>& slot, const std::string& option,
              const std::string& value) {
     if (slot)
-        throw std::invalid_argument("opcję " + option + " podano dwa razy");
+        givenTwice(option);
     slot = value;
 }
 
 void setFlag(bool& flag, const std::string& option) {
     if (flag)
-        throw std::invalid_argument("opcję " + option + " podano dwa razy");
+        givenTwice(option);
     flag = true;
 }
 
 int variantNumberOf(const std::string& value) {
     if (value.size() != 1 || value[0] < '1' || value[0] > '4')
-        throw std::invalid_argument("--variant-number: „" + value +
-                                    "” nie jest numerem liczby karty 1-4");
+        throw UnusableSetting(
+            {"--variant-number: „" + value + "” nie jest numerem liczby karty 1-4",
+             "--variant-number: “" + value + "” is not the number of a sheet number 1-4"});
     return value[0] - '0';
 }
 
@@ -38,9 +48,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         }
         if (option != "--key" && option != "--map" && option != "--corrections" &&
             option != "--absent" && option != "--variant-number" && option != "--out")
-            throw std::invalid_argument("nieznana opcja „" + option + "” (sheetscore --help)");
+            throw UnusableSetting({"nieznana opcja „" + option + "” (sheetscore --help)",
+                                   "unknown option “" + option + "” (sheetscore --help)"});
         if (i + 1 == arguments.size() || arguments[i + 1].empty())
-            throw std::invalid_argument("po " + option + " brak wartości");
+            throw UnusableSetting(
+                {"po " + option + " brak wartości", option + " has no value after it"});
         const std::string& value = arguments[++i];
         if (option == "--key")
             setOnce(key, option, value);
@@ -56,13 +68,21 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             setOnce(out, option, value);
     }
     if (!key)
-        throw std::invalid_argument("brak klucza odpowiedzi: --key klucz.txt (sheetscore --help)");
+        throw UnusableSetting({"brak klucza odpowiedzi: --key klucz.txt (sheetscore --help)",
+                               "no answer key: --key klucz.txt (sheetscore --help)"});
     options.key = *key;
     if (variant && !options.maps.empty())
-        throw std::invalid_argument("--variant-number działa tylko bez mapy kart (--map)");
+        throw UnusableSetting({"--variant-number działa tylko bez mapy kart (--map)",
+                               "--variant-number works only without a sheet map (--map)"});
     options.variantNumber = variant ? variantNumberOf(*variant) : 0;
     options.out = out.value_or(options.out);
     return options;
+}
+
+recognisers::Language languageAskedFor(const std::vector<std::string>& arguments) {
+    return std::find(arguments.begin(), arguments.end(), "--english") != arguments.end()
+               ? recognisers::Language::english
+               : recognisers::Language::polish;
 }
 
 }  // namespace sheetscore

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "recognisers/common/language.h"
+
 namespace sheetscore {
 
 inline constexpr const char* usage =
@@ -22,11 +24,14 @@ inline constexpr const char* usage =
     "  --absent OCENA      ocena studentów mapy bez karty, np. nieobecny (domyślnie brak)\n"
     "  --variant-number N  bez mapy: która liczba karty (1-4) podaje wariant (domyślnie 0)\n"
     "  --out KATALOG       katalog wyników (domyślnie wyniki)\n"
-    "  --english           raport i karty po angielsku\n"
+    "  --english           wszystko po angielsku: podsumowanie, postęp, ostrzeżenia, błędy,\n"
+    "                      raport i karty\n"
     "  --copies-pdf        także KATALOG/raport/kopie.pdf: wszystkie karty z kluczem, po jednej\n"
     "                      na stronę A4, w kolejności wyników (protokołu)\n"
     "Kody wyjścia: 0 gotowe, 1 nie da się użyć klucza, mapy, poprawek albo records.txt,\n"
-    "2 błędny wiersz polecenia, 3 nie udało się zapisać wyników (poprzednie zostają).\n";
+    "2 błędny wiersz polecenia, 3 nie udało się zapisać wyników (poprzednie zostają).\n"
+    "In English: add --english (the summary, progress, warnings, errors, report and marked\n"
+    "sheets are then in English).\n";
 
 struct Options {
     std::string key;
@@ -35,12 +40,17 @@ struct Options {
     std::optional<std::string> absentGrade;
     int variantNumber = 0;
     std::string out = "wyniki";
-    bool english = false;    // the report in English
+    bool english = false;    // everything for people in English
     bool copiesPdf = false;  // the marked sheets also in one PDF
     bool report = true;      // the report at all (left out only to time the rest)
 };
 
-// Throws std::invalid_argument with the Polish reason for a command line that cannot be used.
+// Throws scoring::UnusableSetting (a std::invalid_argument, what() in Polish) with the reason
+// for a command line that cannot be used.
 Options parseOptions(const std::vector<std::string>& arguments);
+
+// English when the arguments ask for it (--english), so that even a command line that cannot be
+// used is answered in the language asked for.
+recognisers::Language languageAskedFor(const std::vector<std::string>& arguments);
 
 }  // namespace sheetscore

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "recognisers/scoring/wording.h"
 #include "testsupport/case_name.h"
 
 namespace sheetscore {
@@ -23,6 +24,13 @@ TEST(ScoreOptions, TakeEveryOptionAndMapsMoreThanOnce) {
     EXPECT_TRUE(options.copiesPdf);
 }
 
+TEST(ScoreOptions, AskForEnglishWhereverTheOptionStands) {
+    EXPECT_EQ(languageAskedFor({"--key", "k.txt", "--english"}), recognisers::Language::english);
+    EXPECT_EQ(languageAskedFor({"--english", "--quiet"}), recognisers::Language::english);
+    EXPECT_EQ(languageAskedFor({"--key", "k.txt", "--out", "english"}),
+              recognisers::Language::polish);
+}
+
 TEST(ScoreOptions, DefaultToTheResultsDirectoryAndNoCorrectionsFile) {
     const Options options = parseOptions({"--key", "k.txt", "--variant-number", "3"});
     EXPECT_EQ(options.out, "wyniki");
@@ -37,6 +45,7 @@ struct BadLineCase {
     const char* name;
     std::vector<std::string> arguments;
     const char* problem;
+    const char* english;
 };
 
 void PrintTo(const BadLineCase& c, std::ostream* os) {
@@ -45,36 +54,48 @@ void PrintTo(const BadLineCase& c, std::ostream* os) {
 
 class BadCommandLine : public ::testing::TestWithParam<BadLineCase> {};
 
-TEST_P(BadCommandLine, IsRefusedWithItsReason) {
+TEST_P(BadCommandLine, IsRefusedWithItsReasonInBothLanguages) {
     try {
         parseOptions(GetParam().arguments);
         FAIL() << "accepted";
-    } catch (const std::invalid_argument& e) {
+    } catch (const scoring::UnusableSetting& e) {
         EXPECT_EQ(std::string(e.what()), GetParam().problem);
+        EXPECT_EQ(e.problem().polish, GetParam().problem);
+        EXPECT_EQ(e.problem().english, GetParam().english);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadCommandLine,
-    ::testing::Values(BadLineCase{"noKey",
-                                  {"--map", "a.csv"},
-                                  "brak klucza odpowiedzi: --key klucz.txt (sheetscore --help)"},
-                      BadLineCase{
-                          "keyTwice", {"--key", "a", "--key", "b"}, "opcję --key podano dwa razy"},
-                      BadLineCase{"unknownOption",
-                                  {"--key", "a", "--quiet"},
-                                  "nieznana opcja „--quiet” (sheetscore --help)"},
-                      BadLineCase{"flagTwice",
-                                  {"--key", "a", "--english", "--english"},
-                                  "opcję --english podano dwa razy"},
-                      BadLineCase{"missingValue", {"--key"}, "po --key brak wartości"},
-                      BadLineCase{"emptyValue", {"--key", ""}, "po --key brak wartości"},
-                      BadLineCase{"variantNumberOutOfRange",
-                                  {"--key", "a", "--variant-number", "5"},
-                                  "--variant-number: „5” nie jest numerem liczby karty 1-4"},
-                      BadLineCase{"variantNumberWithAMap",
-                                  {"--key", "a", "--map", "m.csv", "--variant-number", "2"},
-                                  "--variant-number działa tylko bez mapy kart (--map)"}),
+    ::testing::Values(
+        BadLineCase{"noKey",
+                    {"--map", "a.csv"},
+                    "brak klucza odpowiedzi: --key klucz.txt (sheetscore --help)",
+                    "no answer key: --key klucz.txt (sheetscore --help)"},
+        BadLineCase{"keyTwice",
+                    {"--key", "a", "--key", "b"},
+                    "opcję --key podano dwa razy",
+                    "the option --key is given twice"},
+        BadLineCase{"unknownOption",
+                    {"--key", "a", "--quiet"},
+                    "nieznana opcja „--quiet” (sheetscore --help)",
+                    "unknown option “--quiet” (sheetscore --help)"},
+        BadLineCase{"flagTwice",
+                    {"--key", "a", "--english", "--english"},
+                    "opcję --english podano dwa razy",
+                    "the option --english is given twice"},
+        BadLineCase{
+            "missingValue", {"--key"}, "po --key brak wartości", "--key has no value after it"},
+        BadLineCase{
+            "emptyValue", {"--key", ""}, "po --key brak wartości", "--key has no value after it"},
+        BadLineCase{"variantNumberOutOfRange",
+                    {"--key", "a", "--variant-number", "5"},
+                    "--variant-number: „5” nie jest numerem liczby karty 1-4",
+                    "--variant-number: “5” is not the number of a sheet number 1-4"},
+        BadLineCase{"variantNumberWithAMap",
+                    {"--key", "a", "--map", "m.csv", "--variant-number", "2"},
+                    "--variant-number działa tylko bez mapy kart (--map)",
+                    "--variant-number works only without a sheet map (--map)"}),
     testsupport::CaseName());
 
 }  // namespace

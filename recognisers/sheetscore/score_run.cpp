@@ -19,6 +19,11 @@
 namespace sheetscore {
 namespace {
 
+void warn(std::ostream& err, Language language, const scoring::Wording& warning) {
+    err << "sheetscore: " << recognisers::in(language, {"ostrzeżenie: ", "warning: "})
+        << recognisers::in(language, warning) << "\n";
+}
+
 struct Inputs {
     scoring::AnswerKey key;
     scoring::SheetMap map;
@@ -48,7 +53,8 @@ Inputs readInputs(const Options& options) {
     try {
         in.lastRecordNumber = recognisers::readLastRecordNumber();
     } catch (const char* problem) {
-        throw scoring::InputError(recognisers::lastRecordNumberFile, 0, problem);
+        // The recognisers' own text, in English in either language.
+        throw scoring::InputError(recognisers::lastRecordNumberFile, 0, {problem, problem});
     }
     return in;
 }
@@ -103,11 +109,25 @@ void writeOutputs(const OutputFiles& files, const scoring::AnswerKey& key,
         file->commit();
 }
 
+// The files of the closing line: the results, and the report's page and PDF when written.
+std::vector<std::string> written(const Options& options, const OutputFiles& files) {
+    std::vector<std::string> names = {files.csv, files.workbook, files.grades};
+    if (options.report)
+        names.push_back(examreport::reportDirectory(options.out) + "/index.html");
+    if (options.report && options.copiesPdf)
+        names.push_back(examreport::reportDirectory(options.out) + "/kopie.pdf");
+    return names;
+}
+
 OutputFiles outputFiles(const std::string& directory) {
     makeDirectory(directory);
     const std::filesystem::path dir(directory);
     return {(dir / "wyniki.csv").string(), (dir / "wyniki.xlsx").string(),
             (dir / "oceny.txt").string()};
+}
+
+Language languageOf(const Options& options) {
+    return options.english ? Language::english : Language::polish;
 }
 
 scoring::ExamResults score(const Inputs& in, const Options& options, std::ostream& err,
@@ -117,15 +137,12 @@ scoring::ExamResults score(const Inputs& in, const Options& options, std::ostrea
     examOptions.variantNumber = options.variantNumber;
     examOptions.lastRecordNumber = in.lastRecordNumber;
     if (progress) {
-        examOptions.progress = [&err](int done, int total) {
-            err << "\r" << progressText(done, total) << (done == total ? "\n" : "") << std::flush;
+        examOptions.progress = [&err, language = languageOf(options)](int done, int total) {
+            err << "\r" << progressText(done, total, language) << (done == total ? "\n" : "")
+                << std::flush;
         };
     }
     return scoring::scoreExam(in.key, in.records, in.map, in.corrections, examOptions);
-}
-
-examreport::Language reportLanguage(const Options& options) {
-    return options.english ? examreport::Language::english : examreport::Language::polish;
 }
 
 // Each scored sheet with the key drawn on it, in the report's directory karty/; why a sheet has
@@ -137,10 +154,10 @@ std::vector<std::string> markedSheets(const Options& options, const scoring::Ans
     examreport::MarkedSheetSettings settings;
     settings.directory = examreport::reportDirectory(options.out) + "/karty";
     settings.toolDir = platform::ownProgramDirectory().string();
-    settings.language = reportLanguage(options);
+    settings.language = languageOf(options);
     examreport::MarkedSheets sheets = examreport::writeMarkedSheets(key, results, settings);
-    for (const std::string& problem : sheets.problems)
-        err << "sheetscore: ostrzeżenie: " << problem << "\n";
+    for (const scoring::Wording& problem : sheets.problems)
+        warn(err, settings.language, problem);
     if (options.copiesPdf) {
         std::vector<std::string> pictures;
         for (const std::string& file : sheets.files) {
@@ -161,36 +178,40 @@ std::vector<examreport::ReportText> reportOf(const Options& options, const scori
         return {};
     const scoring::ItemAnalysis analysis = scoring::analyseItems(key, results);
     const examreport::ReportData data{key, results, analysis, std::move(sheets),
-                                      reportLanguage(options)};
+                                      languageOf(options)};
     return examreport::reportTexts(options.out, data);
 }
 
 }  // namespace
 
 int runScoring(const Options& options, std::ostream& out, std::ostream& err, bool progress) {
+    const Language language = languageOf(options);
     Inputs in;
     scoring::ExamResults results;
     try {
         in = readInputs(options);
         results = score(in, options, err, progress);
     } catch (const scoring::InputError& e) {
-        err << "sheetscore: " << e.what() << "\n";
+        err << "sheetscore: " << recognisers::in(language, e.message()) << "\n";
         return unusableInput;
-    } catch (const std::invalid_argument& e) {
-        err << "sheetscore: " << e.what() << "\n";
+    } catch (const scoring::UnusableSetting& e) {
+        err << "sheetscore: " << recognisers::in(language, e.problem()) << "\n";
         return badCommandLine;
     }
     for (const scoring::InputWarning& warning : results.warnings)
-        err << "sheetscore: ostrzeżenie: " << scoring::warningText(warning) << "\n";
+        warn(err, language, scoring::warningText(warning));
     try {
         const OutputFiles files = outputFiles(options.out);
         std::vector<std::string> sheets = markedSheets(options, in.key, results, err);
         writeOutputs(files, in.key, results, reportOf(options, in.key, results, std::move(sheets)));
-        out << summaryText(results.summary) << "Wyniki: " << files.csv << ", " << files.workbook
-            << ", " << files.grades << "\n";
+        out << summaryText(results.summary, language)
+            << resultsLine(written(options, files), language);
     } catch (const std::runtime_error& e) {
-        err << "sheetscore: nie zapisano wyników (poprzednie zostają bez zmian): " << e.what()
-            << "\n";
+        err << "sheetscore: "
+            << recognisers::in(language, {"nie zapisano wyników (poprzednie zostają bez zmian): ",
+                                          "the results were not written (the earlier ones stay as "
+                                          "they were): "})
+            << e.what() << "\n";
         return failedWrite;
     }
     return done;

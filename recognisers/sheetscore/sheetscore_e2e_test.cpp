@@ -6,7 +6,9 @@
 
 #include "recognisers/scoring/sheet_code.h"
 #include "recognisers/scoring/sheet_map.h"
+#include "recognisers/scoring/test_support/input_errors.h"
 #include "recognisers/scoring/test_support/record_lines.h"
+#include "recognisers/sheetscan/test_support/terminal_run.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
@@ -86,6 +88,7 @@ struct RefusalCase {
     const char* content;
     int status;
     const char* message;  // what standard error holds
+    const char* english;  // what it holds with --english
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
@@ -94,19 +97,24 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 
 class Refusal : public SheetscoreRun, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(Refusal, NamesWhatIsWrongAndLeavesTheEarlierResults) {
+TEST_P(Refusal, NamesWhatIsWrongInEitherLanguageAndLeavesTheEarlierResults) {
     const RefusalCase& c = GetParam();
     fs::create_directory(dir.file("wyniki"));
     for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"})
         writeFile(dir.file("wyniki") / name, "earlier");
     if (std::string(c.file) != "")
         writeFile(dir.file(c.file), c.content);
-    const auto result = run(c.args);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-    for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"})
-        EXPECT_EQ(readFile(dir.file("wyniki") / name), "earlier") << name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 3);
+    std::vector<std::string> inEnglish = c.args;
+    inEnglish.emplace_back("--english");
+    for (const auto& [args, message] :
+         {std::pair(c.args, c.message), std::pair(inEnglish, c.english)}) {
+        const auto result = run(args);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+        for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"})
+            EXPECT_EQ(readFile(dir.file("wyniki") / name), "earlier") << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 3);
+    }
 }
 
 const std::vector<std::string> mapped = {"--key", "klucz.txt", "--map", "karty.csv"};
@@ -116,33 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"keyWithAnUnknownLetter", mapped, "klucz.txt", "pytania = 2\nwariant 0 = A F\n",
                     1,
-                    "sheetscore: klucz.txt, wiersz 2: nieznana litera „F” (litery A–E) w grupie 2"},
+                    "sheetscore: klucz.txt, wiersz 2: nieznana litera „F” (litery A–E) w grupie 2",
+                    "sheetscore: klucz.txt, line 2: unknown letter “F” (letters A–E) in group 2"},
         RefusalCase{"keyWithoutQuestionCount", mapped, "klucz.txt", "wariant 0 = A\n", 1,
-                    "klucz.txt: brak ustawienia „pytania”"},
+                    "klucz.txt: brak ustawienia „pytania”", "klucz.txt: no setting “pytania”"},
         RefusalCase{"mapLineWithWrongNumbers", mapped, "karty.csv",
                     "A;B;C;D;wariant;numerAlbumu;nazwisko;imie\n1;2;0;0;0;001;Żak;Ewa\n", 1,
-                    "karty.csv, wiersz 2: liczby 1;2;0;0 nie są kodem żadnej karty"},
+                    "karty.csv, wiersz 2: liczby 1;2;0;0 nie są kodem żadnej karty",
+                    "karty.csv, line 2: the numbers 1;2;0;0 are the code of no sheet"},
         RefusalCase{"correctionOfAnUnknownStudent", mapped, "poprawki.txt",
                     "karta 3 student = 999\n", 1,
-                    "poprawki.txt, wiersz 1: numeru albumu 999 nie ma w mapie kart"},
+                    "poprawki.txt, wiersz 1: numeru albumu 999 nie ma w mapie kart",
+                    "poprawki.txt, line 1: the album number 999 is not in the sheet map"},
         RefusalCase{"missingCorrectionsFileNamed",
                     {"--key", "klucz.txt", "--corrections", "brak.txt"},
                     "",
                     "",
                     1,
-                    "brak.txt: nie można odczytać pliku"},
+                    "brak.txt: nie można odczytać pliku",
+                    "brak.txt: the file cannot be read"},
         RefusalCase{"unknownAbsentGrade",
                     {"--key", "klucz.txt", "--map", "karty.csv", "--absent", "brak"},
                     "",
                     "",
                     2,
-                    "ocena „brak” nie występuje w tabeli ocen protokołu"},
+                    "ocena „brak” nie występuje w tabeli ocen protokołu",
+                    "the grade “brak” is not in the protocols' grade table"},
         RefusalCase{"unknownOption",
                     {"--key", "klucz.txt", "--mapa", "karty.csv"},
                     "",
                     "",
                     2,
-                    "nieznana opcja „--mapa”"}),
+                    "nieznana opcja „--mapa”",
+                    "unknown option “--mapa”"}),
     testsupport::CaseName());
 
 TEST_F(SheetscoreRun, RecordsThatCannotBeReadAreAnInputError) {
@@ -183,13 +197,22 @@ TEST_P(TakenOutputName, IsRefusedBeforeAnyResultIsReplaced) {
         else
             fs::create_symlink("../elsewhere.txt", path);
     }
+    const std::string refusal =
+        std::string("Cannot write wyniki/") + c.output + ": it is " + c.refusal;
     const auto result = run(scoreArgs);
     EXPECT_EQ(result.status, 3);
-    EXPECT_NE(result.err.find(std::string("nie zapisano wyników (poprzednie zostają bez zmian): "
-                                          "Cannot write wyniki/") +
-                              c.output + ": it is " + c.refusal),
+    EXPECT_NE(result.err.find("nie zapisano wyników (poprzednie zostają bez zmian): " + refusal),
               std::string::npos)
         << result.err;
+    std::vector<std::string> inEnglish = scoreArgs;
+    inEnglish.emplace_back("--english");
+    const auto english = run(inEnglish);
+    EXPECT_EQ(english.status, 3);
+    EXPECT_NE(english.err.find("the results were not written (the earlier ones stay as they "
+                               "were): " +
+                               refusal),
+              std::string::npos)
+        << english.err;
     for (const char* name : {"wyniki.csv", "wyniki.xlsx", "oceny.txt"}) {
         if (name != std::string(c.output)) {
             EXPECT_EQ(readFile(dir.file("wyniki") / name), "earlier") << name;
@@ -205,6 +228,51 @@ INSTANTIATE_TEST_SUITE_P(
                       TakenNameCase{"linkAtTheGrades", "oceny.txt", "a symbolic link"},
                       TakenNameCase{"linkAtTheWorkbook", "wyniki.xlsx", "a symbolic link"}),
     testsupport::CaseName());
+
+TEST_F(SheetscoreRun, ClosesWithEveryFileWrittenTheReportAmongThem) {
+    const auto result = run(scoreArgs);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(
+        result.out.ends_with("\nWyniki: wyniki/wyniki.csv, wyniki/wyniki.xlsx, wyniki/oceny.txt, "
+                             "wyniki/raport/index.html\n"))
+        << result.out;
+    EXPECT_TRUE(fs::exists(dir.file("wyniki/raport/index.html")));
+}
+
+// Everything the program writes for people is English with --english: the summary, the closing
+// line, the warnings of the records and of the marked sheets (there is no template here).
+TEST_F(SheetscoreRun, WithEnglishWritesNothingForPeopleInPolish) {
+    writeFile(dir.file("records.txt"), readFile(dir.file("records.txt")) + "zepsuty wiersz\n" +
+                                           recordLine(1, scoring::encodeSheetCode({1, 0}), "ABCD"));
+    std::vector<std::string> args = scoreArgs;
+    args.emplace_back("--english");
+    const auto result = run(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(scoring::readsAsEnglish(result.out)) << result.out;
+    EXPECT_TRUE(scoring::readsAsEnglish(result.err)) << result.err;
+    for (const char* text : {"Summary:\n", "  sheets unassigned: 1\n", "  grades: db: 2\n",
+                             "\nResults: wyniki/wyniki.csv, wyniki/wyniki.xlsx, wyniki/oceny.txt, "
+                             "wyniki/raport/index.html\n"})
+        EXPECT_NE(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+    for (const char* text :
+         {"sheetscore: warning: records.txt, line 4: the line is no sheet record",
+          "sheetscore: warning: records.txt, line 5: sheet 1 read again: this line counts",
+          "sheetscore: warning: no marked sheets were drawn"})
+        EXPECT_NE(result.err.find(text), std::string::npos) << text << "\n" << result.err;
+}
+
+// The progress over the records, shown on a terminal only, in the language asked for.
+TEST_F(SheetscoreRun, ShowsItsProgressOnATerminalInEitherLanguage) {
+    const auto polish = scanning::runOnTerminal(sheetscore, scoreArgs, dir.path(), {}, {});
+    ASSERT_EQ(polish.status, 0) << polish.out;
+    EXPECT_NE(polish.out.find("Karty: 3 z 3"), std::string::npos) << polish.out;
+    std::vector<std::string> args = scoreArgs;
+    args.emplace_back("--english");
+    const auto english = scanning::runOnTerminal(sheetscore, args, dir.path(), {}, {});
+    ASSERT_EQ(english.status, 0) << english.out;
+    EXPECT_NE(english.out.find("Sheets: 3 of 3"), std::string::npos) << english.out;
+    EXPECT_TRUE(scoring::readsAsEnglish(english.out)) << english.out;
+}
 
 TEST_F(SheetscoreRun, MalformedRecordsAreNamedAndTheRestIsScored) {
     writeFile(dir.file("records.txt"), readFile(dir.file("records.txt")) + "zepsuty wiersz\n" +

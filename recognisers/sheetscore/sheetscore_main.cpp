@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <iostream>
-#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
+#include "recognisers/scoring/wording.h"
 #include "recognisers/sheetscore/score_options.h"
 #include "recognisers/sheetscore/score_run.h"
 
@@ -17,11 +19,13 @@ int main(int argc, char** argv) {
     platform::keepPageMemoryInHeap();
     if (program_info::answerInfoRequest(argc, argv, {"sheetscore", sheetscore::usage}))
         return sheetscore::done;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     sheetscore::Options options;
     try {
-        options = sheetscore::parseOptions({argv + 1, argv + argc});
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "sheetscore: " << e.what() << "\n";
+        options = sheetscore::parseOptions(arguments);
+    } catch (const scoring::UnusableSetting& e) {
+        std::cerr << "sheetscore: "
+                  << recognisers::in(sheetscore::languageAskedFor(arguments), e.problem()) << "\n";
         return sheetscore::badCommandLine;
     }
     return sheetscore::runScoring(options, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);

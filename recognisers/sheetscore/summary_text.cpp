@@ -7,47 +7,77 @@
 namespace sheetscore {
 namespace {
 
-// The value with two decimal places and a decimal comma, trailing zeros dropped.
-std::string decimal(double value) {
+using recognisers::Phrase;
+
+// The value with two decimal places, trailing zeros dropped: a decimal comma in Polish, a point
+// in English.
+std::string decimal(double value, Language language) {
     const auto hundredths = static_cast<long long>(std::llround(value * 100));
-    return scoring::tenThousandthsText(hundredths * 100, ',');
+    return scoring::tenThousandthsText(hundredths * 100, language == Language::polish ? ',' : '.');
 }
 
-std::string line(const char* what, int count) {
-    return std::string("  ") + what + ": " + std::to_string(count) + "\n";
+class Summary {
+  public:
+    explicit Summary(Language language) : language_(language) {}
+
+    void line(const Phrase& what, int count) {
+        text += std::string("  ") + in(language_, what) + ": " + std::to_string(count) + "\n";
+    }
+
+    std::string text;
+
+  private:
+    Language language_;
+};
+
+std::string gradeCounts(const std::vector<scoring::GradeCount>& counts) {
+    std::string grades;
+    for (const scoring::GradeCount& grade : counts)
+        grades += (grades.empty() ? "" : ", ") + grade.grade + ": " + std::to_string(grade.count);
+    return grades;
 }
 
 }  // namespace
 
-std::string summaryText(const scoring::ExamSummary& s) {
-    std::string text = "Podsumowanie:\n";
-    text += line("kart ocenionych", s.sheetsScored);
+std::string summaryText(const scoring::ExamSummary& s, Language language) {
+    Summary summary(language);
+    summary.text = in(language, {"Podsumowanie:\n", "Summary:\n"});
+    summary.line({"kart ocenionych", "sheets scored"}, s.sheetsScored);
     if (!s.mapped) {
-        text += line("kart z oceną (bez mapy kart: bez studentów)", s.studentsGraded);
+        summary.line({"kart z oceną (bez mapy kart: bez studentów)",
+                      "sheets graded (no sheet map: no students)"},
+                     s.studentsGraded);
     } else {
-        text += line("studentów z oceną", s.studentsGraded);
-        text += line("nieobecnych", s.absent);
-        text += line("kart nieprzypisanych", s.unassigned);
-        text += line("studentów z kilkoma kartami", s.duplicates);
+        summary.line({"studentów z oceną", "students graded"}, s.studentsGraded);
+        summary.line({"nieobecnych", "absent"}, s.absent);
+        summary.line({"kart nieprzypisanych", "sheets unassigned"}, s.unassigned);
+        summary.line({"studentów z kilkoma kartami", "students with several sheets"}, s.duplicates);
     }
-    text += line("kart do przeglądu", s.forReview);
+    summary.line({"kart do przeglądu", "sheets for review"}, s.forReview);
     if (s.skipped > 0)
-        text += line("kart pominiętych w poprawkach", s.skipped);
+        summary.line({"kart pominiętych w poprawkach", "sheets left out by the corrections"},
+                     s.skipped);
     if (s.unread > 0)
-        text += line("kart bez odczytu", s.unread);
+        summary.line({"kart bez odczytu", "sheets without a reading"}, s.unread);
     if (s.studentsGraded > 0)
-        text +=
-            "  średni wynik: " + decimal(s.meanPoints) + " pkt (" + decimal(s.meanPercent) + "%)\n";
-    std::string grades;
-    for (const scoring::GradeCount& grade : s.grades)
-        grades += (grades.empty() ? "" : ", ") + grade.grade + ": " + std::to_string(grade.count);
-    if (!grades.empty())
-        text += "  oceny: " + grades + "\n";
-    return text;
+        summary.text += in(language, {"  średni wynik: ", "  mean score: "}) +
+                        decimal(s.meanPoints, language) + in(language, {" pkt (", " pt ("}) +
+                        decimal(s.meanPercent, language) + "%)\n";
+    if (const std::string grades = gradeCounts(s.grades); !grades.empty())
+        summary.text += in(language, {"  oceny: ", "  grades: "}) + grades + "\n";
+    return summary.text;
 }
 
-std::string progressText(int done, int total) {
-    return "Karty: " + std::to_string(done) + " z " + std::to_string(total);
+std::string progressText(int done, int total, Language language) {
+    return in(language, {"Karty: ", "Sheets: "}) + std::to_string(done) +
+           in(language, {" z ", " of "}) + std::to_string(total);
+}
+
+std::string resultsLine(const std::vector<std::string>& files, Language language) {
+    std::string line = in(language, {"Wyniki: ", "Results: "});
+    for (std::size_t i = 0; i < files.size(); ++i)
+        line += (i == 0 ? "" : ", ") + files[i];
+    return line + "\n";
 }
 
 }  // namespace sheetscore

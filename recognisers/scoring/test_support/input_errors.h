@@ -22,6 +22,23 @@ inline void PrintTo(const InputErrorCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Whether the text reads as English: no Polish letter and no Polish opening quotation mark
+// outside its quoted parts (“...”), which repeat what the input holds.
+inline bool readsAsEnglish(std::string text) {
+    for (std::size_t open; (open = text.find("“")) != std::string::npos;) {
+        const std::size_t close = text.find("”", open);
+        text.erase(open, close == std::string::npos ? std::string::npos : close + 3 - open);
+    }
+    for (const char* polish : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń",
+                               "Ó", "Ś", "Ź", "Ż", "„"}) {
+        if (text.find(polish) != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+// The refusal names the file, the line and the Polish problem, and has an English text of its
+// own in the same form.
 inline void expectInputError(const std::function<void()>& read, const std::string& file, int line,
                              const std::string& problem) {
     try {
@@ -31,6 +48,12 @@ inline void expectInputError(const std::function<void()>& read, const std::strin
         EXPECT_EQ(e.file(), file);
         EXPECT_EQ(e.line(), line);
         EXPECT_EQ(e.problem(), problem);
+        EXPECT_NE(e.englishProblem(), e.problem());
+        EXPECT_TRUE(readsAsEnglish(e.englishProblem())) << e.englishProblem();
+        const std::string where =
+            line > 0 ? file + ", line " + std::to_string(line) + ": " : file + ": ";
+        EXPECT_EQ(e.message().english, where + e.englishProblem());
+        EXPECT_EQ(e.message().polish, e.what());
     }
 }
 
