@@ -2,12 +2,16 @@
 // by sheetread and scored by sheetscore, and the picture of each shows a wrong mark in red and a
 // right one in green at the option's place, a right option left empty outlined in green.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "recognisers/common/test_support/full_disk.h"
 #include "recognisers/examreport/marked_sheet.h"
 #include "recognisers/scoring/sheet_code.h"
 #include "recognisers/scoring/sheet_map.h"
@@ -129,16 +133,111 @@ TEST(MarkedSheet, IsNamedByTheAlbumNumberOrByTheSheetWhenTheAlbumIsNoSafeName) {
     EXPECT_NE(page.find("href=\"karty/skaner0002.png\""), std::string::npos);
 }
 
-TEST(MarkedSheet, IsLeftOutWithAWarningWhenTheTemplateIsMissing) {
+// Run elsewhere than in the recognisers' working directory: the results and the report are
+// written, and the office is told in plain words what is missing and what to do.
+TEST(MarkedSheet, IsLeftOutWithAWarningThatSaysWhereToRunWhenTheTemplateIsMissing) {
     const testsupport::TemporaryDirectory dir;
     for (const char* name : {"klucz.txt", "karty.csv", "records.txt"})
         fs::copy_file(exam().dir.file(name), dir.file(name));
-    const auto scored =
-        runProgram(tools / "sheetscore", {"--key", "klucz.txt", "--map", "karty.csv"}, dir.path());
-    EXPECT_EQ(scored.status, 0) << scored.err;
-    EXPECT_NE(scored.err.find("karty z kluczem nie powstały"), std::string::npos) << scored.err;
-    EXPECT_TRUE(fs::exists(dir.file("wyniki/raport/index.html")));
-    EXPECT_FALSE(fs::exists(dir.file("wyniki/raport/karty")));
+    const std::vector<std::string> polish = {"--key", "klucz.txt", "--map", "karty.csv"};
+    std::vector<std::string> english = polish;
+    english.emplace_back("--english");
+    const std::pair<std::vector<std::string>, const char*> runs[] = {
+        {polish,
+         "sheetscore: ostrzeżenie: karty z kluczem nie powstały (File wzorzec.bmp not found). "
+         "Wyniki i raport są zapisane, brakuje tylko kart z kluczem w wyniki/raport/karty. Żeby "
+         "je dostać, uruchom sheetscore w katalogu roboczym rozpoznawania, w którym leżą "
+         "wzorzec.bmp i obrazy kart (skanerNNNN.png)\n"},
+        {english,
+         "sheetscore: warning: no marked sheets were drawn (File wzorzec.bmp not found). The "
+         "results and the report are written; only the marked sheets in wyniki/raport/karty are "
+         "missing. To get them, run sheetscore in the recognisers' working directory, where "
+         "wzorzec.bmp and the sheet images (skanerNNNN.png) are\n"}};
+    for (const auto& [args, warning] : runs) {
+        const auto scored = runProgram(tools / "sheetscore", args, dir.path());
+        EXPECT_EQ(scored.status, 0) << scored.err;
+        EXPECT_NE(scored.err.find(warning), std::string::npos) << scored.err;
+        EXPECT_TRUE(fs::exists(dir.file("wyniki/raport/index.html")));
+        EXPECT_FALSE(fs::exists(dir.file("wyniki/raport/karty")));
+    }
+}
+
+// The exam's working directory copied, so that a test can change it.
+void copyExam(const fs::path& to) {
+    for (const char* name : {"klucz.txt", "karty.csv", "records.txt", "lastRecordNumber.txt",
+                             "wzorzec.bmp", "skaner0001.png", "skaner0002.png"})
+        fs::copy_file(exam().dir.file(name), to / name);
+}
+
+std::set<std::string> namesIn(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+const std::vector<std::string> scoreArgs = {"--key", "klucz.txt", "--map", "karty.csv"};
+
+// Student 100001 is absent at the second run (the sheet left out by a correction): the picture
+// the first run drew of the sheet goes, as do the pictures an older run left; what sheetscore
+// does not name like a marked sheet stays, and so does everything outside karty/.
+TEST(MarkedSheet, TheDirectoryHoldsExactlyTheMarkedSheetsOfTheLatestRun) {
+    const testsupport::TemporaryDirectory dir;
+    copyExam(dir.path());
+    ASSERT_EQ(runProgram(tools / "sheetscore", scoreArgs, dir.path()).status, 0);
+    const fs::path sheets = dir.file("wyniki/raport/karty");
+    ASSERT_EQ(namesIn(sheets), (std::set<std::string>{"100001.png", "skaner0002.png"}));
+    for (const char* planted : {"999999.png", "skaner0042.png", "notatki.txt", "zdjecie.jpg",
+                                ".100001.png.Ab12Cd", "skaner12.png", "a b.png"})
+        testsupport::writeFile(sheets / planted, "planted");
+    fs::create_directory(sheets / "podpisane.png");
+    fs::create_symlink("../../../klucz.txt", sheets / "777777.png");
+    testsupport::writeFile(dir.file("wyniki/raport/123456.png"), "outside");
+    testsupport::writeFile(dir.file("poprawki.txt"), "karta 1 pomin\n");
+    const auto again = runProgram(tools / "sheetscore", scoreArgs, dir.path());
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(namesIn(sheets), (std::set<std::string>{"skaner0002.png", "notatki.txt",
+                                                      "zdjecie.jpg", ".100001.png.Ab12Cd",
+                                                      "skaner12.png", "a b.png", "podpisane.png"}));
+    EXPECT_TRUE(fs::is_directory(sheets / "podpisane.png"));
+    EXPECT_EQ(testsupport::readFile(dir.file("klucz.txt")), key) << "a link's target stays";
+    EXPECT_EQ(testsupport::readFile(dir.file("wyniki/raport/123456.png")), "outside");
+    EXPECT_GT(fs::file_size(sheets / "skaner0002.png"), 1000u);
+}
+
+// A run that cannot write its results draws nothing into karty/ and removes nothing there: the
+// earlier run's pictures stay as they were, though this run would have removed one.
+TEST(MarkedSheet, AFailedRunLeavesTheEarlierMarkedSheetsAsTheyWere) {
+    const testsupport::TemporaryDirectory dir;
+    copyExam(dir.path());
+    ASSERT_EQ(runProgram(tools / "sheetscore", scoreArgs, dir.path()).status, 0);
+    const fs::path sheets = dir.file("wyniki/raport/karty");
+    struct stat before {};
+    ASSERT_EQ(stat((sheets / "skaner0002.png").c_str(), &before), 0);
+    testsupport::writeFile(dir.file("poprawki.txt"), "karta 1 pomin\n");
+    fs::remove(dir.file("wyniki/oceny.txt"));
+    fs::create_directory(dir.file("wyniki/oceny.txt"));
+    const auto failed = runProgram(tools / "sheetscore", scoreArgs, dir.path());
+    EXPECT_EQ(failed.status, 3) << failed.err;
+    EXPECT_EQ(namesIn(sheets), (std::set<std::string>{"100001.png", "skaner0002.png"}));
+    struct stat after {};
+    ASSERT_EQ(stat((sheets / "skaner0002.png").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the picture was replaced";
+}
+
+// A run whose writes fail (a full disk) leaves no directory it made, however deep.
+TEST(MarkedSheet, AFailedRunLeavesNoNewDirectoryBehind) {
+    const testsupport::TemporaryDirectory dir;
+    copyExam(dir.path());
+    std::vector<std::string> args = scoreArgs;
+    args.insert(args.end(), {"--out", "nowe/wyniki", "--copies-pdf"});
+    const auto failed =
+        testsupport::runOnFullDisk(4096, (tools / "sheetscore").string(), args, dir.path());
+    EXPECT_EQ(failed.status, 3) << failed.err;
+    EXPECT_NE(failed.err.find("nie zapisano wyników (poprzednie zostają bez zmian)"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_FALSE(fs::exists(dir.file("nowe"))) << failed.err;
 }
 
 }  // namespace

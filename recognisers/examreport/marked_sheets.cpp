@@ -9,7 +9,6 @@
 #include "platform/file_replacement.h"
 #include "platform/private_directory.h"
 #include "platform/system_error.h"
-#include "recognisers/common/record_files.h"
 #include "recognisers/examreport/marked_sheet.h"
 #include "recognisers/scoring/parallel_chunks.h"
 #include "recognisers/sheetwalk/sheet_loader.h"
@@ -17,17 +16,6 @@
 
 namespace examreport {
 namespace {
-
-bool safeName(const std::string& album) {
-    if (album.empty() || album.size() > 64 || album.rfind("skaner", 0) == 0)
-        return false;
-    for (const char c : album) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!letter && !(c >= '0' && c <= '9') && c != '-' && c != '_')
-            return false;
-    }
-    return true;
-}
 
 using scoring::Wording;
 
@@ -112,7 +100,8 @@ Wording SheetDrawing::draw(const scoring::ResultRow& row, const std::string& pat
             drawMarkedSheet(canvas, reading, key_, row, settings_.language);
             canvas.writePng(temporary);
         },
-        platform::LinkAtName::refuse);
+        platform::LinkAtName::refuse,
+        settings_.staged ? platform::Durability::scratch : platform::Durability::onDisk);
     return {};
 }
 
@@ -121,12 +110,6 @@ bool drawable(const scoring::ResultRow& row) {
 }
 
 }  // namespace
-
-std::string markedSheetName(const scoring::ResultRow& row) {
-    if (row.student && row.grade && safeName(row.student->album))
-        return row.student->album + ".png";
-    return recognisers::baseName(row.sheet) + ".png";
-}
 
 MarkedSheets writeMarkedSheets(const scoring::AnswerKey& key, const scoring::ExamResults& results,
                                const MarkedSheetSettings& settings) {
@@ -140,8 +123,7 @@ MarkedSheets writeMarkedSheets(const scoring::AnswerKey& key, const scoring::Exa
     if (rows.empty())
         return sheets;
     if (const std::string problem = setUpTemplate(); !problem.empty()) {
-        sheets.problems.push_back({"karty z kluczem nie powstały: " + problem,
-                                   "no marked sheets were drawn: " + problem});
+        sheets.unusableTemplate = problem;
         return sheets;
     }
     std::filesystem::create_directories(settings.directory);

@@ -10,11 +10,17 @@ std::string reportDirectory(const std::string& resultsDirectory) {
     return (std::filesystem::path(resultsDirectory) / "raport").string();
 }
 
-std::vector<ReportText> reportTexts(const std::string& resultsDirectory, const ReportData& data) {
+std::vector<std::string> reportFileNames(const std::string& resultsDirectory) {
     const std::filesystem::path dir = reportDirectory(resultsDirectory);
-    return {{(dir / "index.html").string(), reportPage(data)},
-            {(dir / "pytania.csv").string(), questionsCsv(data.analysis)},
-            {(dir / "egzamin.csv").string(), examCsv(data.analysis)}};
+    return {(dir / "index.html").string(), (dir / "pytania.csv").string(),
+            (dir / "egzamin.csv").string()};
+}
+
+std::vector<ReportText> reportTexts(const std::string& resultsDirectory, const ReportData& data) {
+    const std::vector<std::string> names = reportFileNames(resultsDirectory);
+    return {{names[0], reportPage(data)},
+            {names[1], questionsCsv(data.analysis)},
+            {names[2], examCsv(data.analysis)}};
 }
 
 }  // namespace examreport

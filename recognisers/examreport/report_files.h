@@ -17,6 +17,9 @@ struct ReportText {
 // The report directory in the results directory: DIRECTORY/raport.
 std::string reportDirectory(const std::string& resultsDirectory);
 
+// The names of the page and the two data files that reportTexts gives, in that order.
+std::vector<std::string> reportFileNames(const std::string& resultsDirectory);
+
 // The page and the two data files, named in the report directory (which the caller makes).
 std::vector<ReportText> reportTexts(const std::string& resultsDirectory, const ReportData& data);
 

@@ -43,6 +43,10 @@ struct Options {
     bool english = false;    // everything for people in English
     bool copiesPdf = false;  // the marked sheets also in one PDF
     bool report = true;      // the report at all (left out only to time the rest)
+
+    recognisers::Language language() const {
+        return english ? recognisers::Language::english : recognisers::Language::polish;
+    }
 };
 
 // Throws scoring::UnusableSetting (a std::invalid_argument, what() in Polish) with the reason

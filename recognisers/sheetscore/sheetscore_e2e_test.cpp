@@ -219,7 +219,8 @@ TEST_P(TakenOutputName, IsRefusedBeforeAnyResultIsReplaced) {
         }
     }
     EXPECT_EQ(readFile(dir.file("elsewhere.txt")), "elsewhere");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 3)
+        << "no report directory either";
 }
 
 INSTANTIATE_TEST_SUITE_P(
