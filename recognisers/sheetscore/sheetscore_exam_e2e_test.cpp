@@ -4,7 +4,8 @@
 // whose number is misread), one PDF through sheetimport and sheetread, a correction keying in the
 // unreadable sheet, sheetscore, and tabulis2 putting the grades into the grade sheet. Python
 // computes every student's points from the drawn marks by rules of its own and reads the grade
-// sheet with xlrd and wyniki.xlsx with openpyxl.
+// sheet with xlrd and wyniki.xlsx with openpyxl; the report's counts and marked sheets are
+// checked against wyniki.csv and the drawing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -148,6 +149,12 @@ TEST_F(WholeExam, EveryStudentsGradeReachesTheGradeSheetAsTheDrawnMarksGiveIt) {
                              work.path());
     RecordProperty("figures", checked.out);
     std::cout << "figures: " << checked.out;
+    const auto report = run("/usr/bin/python3",
+                            {(helpers / "check_report.py").string(), "skany/wyniki/raport",
+                             "narysowane.json", "skany/wyniki/wyniki.csv"},
+                            work.path());
+    RecordProperty("report", report.out);
+    std::cout << "report: " << report.out;
     run("/usr/bin/python3",
         {(helpers / "compare_results.py").string(), "skany/wyniki/wyniki.csv",
          "skany/wyniki/wyniki.xlsx"},
