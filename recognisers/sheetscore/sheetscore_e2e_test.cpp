@@ -245,6 +245,7 @@ TEST_F(SheetscoreRun, ClosesWithEveryFileWrittenTheReportAmongThem) {
 TEST_F(SheetscoreRun, WithEnglishWritesNothingForPeopleInPolish) {
     writeFile(dir.file("records.txt"), readFile(dir.file("records.txt")) + "zepsuty wiersz\n" +
                                            recordLine(1, scoring::encodeSheetCode({1, 0}), "ABCD"));
+    writeFile(dir.file("lastRecordNumber.txt"), "4\n");
     std::vector<std::string> args = scoreArgs;
     args.emplace_back("--english");
     const auto result = run(args);
@@ -258,6 +259,8 @@ TEST_F(SheetscoreRun, WithEnglishWritesNothingForPeopleInPolish) {
     for (const char* text :
          {"sheetscore: warning: records.txt, line 4: the line is no sheet record",
           "sheetscore: warning: records.txt, line 5: sheet 1 read again: this line counts",
+          "sheetscore: warning: records.txt: sheet 4 has no reading (refused by the "
+          "recogniser?): to be reviewed\n",
           "sheetscore: warning: no marked sheets were drawn"})
         EXPECT_NE(result.err.find(text), std::string::npos) << text << "\n" << result.err;
 }
@@ -278,6 +281,7 @@ TEST_F(SheetscoreRun, ShowsItsProgressOnATerminalInEitherLanguage) {
 TEST_F(SheetscoreRun, MalformedRecordsAreNamedAndTheRestIsScored) {
     writeFile(dir.file("records.txt"), readFile(dir.file("records.txt")) + "zepsuty wiersz\n" +
                                            recordLine(1, scoring::encodeSheetCode({1, 0}), "ABCD"));
+    writeFile(dir.file("lastRecordNumber.txt"), "4\n");
     const auto result = run(scoreArgs);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("sheetscore: ostrzeżenie: records.txt, wiersz 4: wiersz nie jest "
@@ -286,6 +290,10 @@ TEST_F(SheetscoreRun, MalformedRecordsAreNamedAndTheRestIsScored) {
         << result.err;
     EXPECT_NE(result.err.find("records.txt, wiersz 5: karta 1 odczytana ponownie"),
               std::string::npos);
+    EXPECT_NE(result.err.find("sheetscore: ostrzeżenie: records.txt: karta 4 nie ma odczytu "
+                              "(odrzucona przy rozpoznawaniu?): do przeglądu\n"),
+              std::string::npos)
+        << result.err;
     EXPECT_NE(readFile(dir.file("wyniki/oceny.txt"))
                   .find("001;\xAF"
                         "ak;Ewa;db\r\n"),
