@@ -79,6 +79,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+bool asksForEnglishHelp(const std::vector<std::string>& arguments) {
+    return arguments.size() == 2 && languageAskedFor(arguments) == recognisers::Language::english &&
+           std::find(arguments.begin(), arguments.end(), "--help") != arguments.end();
+}
+
 recognisers::Language languageAskedFor(const std::vector<std::string>& arguments) {
     return std::find(arguments.begin(), arguments.end(), "--english") != arguments.end()
                ? recognisers::Language::english

@@ -31,7 +31,34 @@ inline constexpr const char* usage =
     "Kody wyjścia: 0 gotowe, 1 nie da się użyć klucza, mapy, poprawek albo records.txt,\n"
     "2 błędny wiersz polecenia, 3 nie udało się zapisać wyników (poprzednie zostają).\n"
     "In English: add --english (the summary, progress, warnings, errors, report and marked\n"
-    "sheets are then in English).\n";
+    "sheets are then in English); this help in English: sheetscore --help --english.\n";
+
+inline constexpr const char* englishUsage =
+    "Usage: sheetscore --key klucz.txt [--map karty.csv ...] [--corrections poprawki.txt]\n"
+    "                  [--absent GRADE] [--variant-number N] [--out DIR]\n"
+    "                  [--english] [--copies-pdf]\n"
+    "Scores the sheets of records.txt (in the working directory) against the answer key and\n"
+    "writes DIR/wyniki.csv, DIR/wyniki.xlsx and DIR/oceny.txt (by default DIR = wyniki); then:\n"
+    "tabulis2 protokol.txt wyniki/oceny.txt. The exam's report: DIR/raport/index.html (the\n"
+    "question analysis), pytania.csv, egzamin.csv and the students' sheets with the key drawn\n"
+    "on them in DIR/raport/karty/.\n"
+    "  --key F             the answer key, grade thresholds and scoring rules\n"
+    "  --map F             a sheet map (sheetform forms ... --students); may be given again\n"
+    "  --corrections F     the review's corrections (by default poprawki.txt when it exists)\n"
+    "  --absent GRADE      the grade of a student of the map without a sheet, e.g. nieobecny\n"
+    "                      (by default none)\n"
+    "  --variant-number N  without a map: which sheet number (1-4) gives the variant (by\n"
+    "                      default variant 0)\n"
+    "  --out DIR           the results directory (by default wyniki)\n"
+    "  --english           everything in English: the summary, progress, warnings, errors,\n"
+    "                      the report and the marked sheets\n"
+    "  --copies-pdf        also DIR/raport/kopie.pdf: every marked sheet on an A4 page of its\n"
+    "                      own, in the order of the results (the protocol's)\n"
+    "Exit statuses: 0 done, 1 the key, a map, the corrections or records.txt cannot be used,\n"
+    "2 a wrong command line, 3 the results could not be written (the earlier ones stay).\n";
+
+// Whether the arguments ask for the help in English: --help and --english, in either order.
+bool asksForEnglishHelp(const std::vector<std::string>& arguments);
 
 struct Options {
     std::string key;

@@ -31,6 +31,30 @@ TEST(ScoreOptions, AskForEnglishWhereverTheOptionStands) {
               recognisers::Language::polish);
 }
 
+TEST(ScoreOptions, GiveTheHelpInEnglishForHelpAndEnglishInEitherOrder) {
+    EXPECT_TRUE(asksForEnglishHelp({"--help", "--english"}));
+    EXPECT_TRUE(asksForEnglishHelp({"--english", "--help"}));
+    EXPECT_FALSE(asksForEnglishHelp({"--help"}));
+    EXPECT_FALSE(asksForEnglishHelp({"--english", "--key"}));
+    EXPECT_FALSE(asksForEnglishHelp({"--help", "--english", "--key", "k.txt"}));
+}
+
+// The options each help text lists: the first word of its lines that begin with "  --".
+std::vector<std::string> optionsListed(const std::string& help) {
+    std::vector<std::string> options;
+    for (std::size_t at = help.find("\n  --"); at != std::string::npos;
+         at = help.find("\n  --", at + 1))
+        options.push_back(help.substr(at + 3, help.find(' ', at + 3) - at - 3));
+    return options;
+}
+
+TEST(ScoreOptions, HelpListsTheSameOptionsInBothLanguages) {
+    const std::vector<std::string> polish = optionsListed(usage);
+    EXPECT_EQ(polish.size(), 8u);
+    EXPECT_EQ(polish, optionsListed(englishUsage));
+    EXPECT_NE(std::string(usage).find("sheetscore --help --english"), std::string::npos);
+}
+
 TEST(ScoreOptions, DefaultToTheResultsDirectoryAndNoCorrectionsFile) {
     const Options options = parseOptions({"--key", "k.txt", "--variant-number", "3"});
     EXPECT_EQ(options.out, "wyniki");

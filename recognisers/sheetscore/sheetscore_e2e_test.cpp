@@ -265,6 +265,16 @@ TEST_F(SheetscoreRun, WithEnglishWritesNothingForPeopleInPolish) {
         EXPECT_NE(result.err.find(text), std::string::npos) << text << "\n" << result.err;
 }
 
+TEST_F(SheetscoreRun, AnswersHelpInEnglishWhenAskedTo) {
+    const auto english = run({"--help", "--english"});
+    EXPECT_EQ(english.status, 0) << english.err;
+    EXPECT_TRUE(english.out.starts_with("Usage: sheetscore --key klucz.txt")) << english.out;
+    EXPECT_TRUE(scoring::readsAsEnglish(english.out)) << english.out;
+    const auto polish = run({"--help"});
+    EXPECT_EQ(polish.status, 0) << polish.err;
+    EXPECT_TRUE(polish.out.starts_with("Użycie: sheetscore --key klucz.txt")) << polish.out;
+}
+
 // The progress over the records, shown on a terminal only, in the language asked for.
 TEST_F(SheetscoreRun, ShowsItsProgressOnATerminalInEitherLanguage) {
     const auto polish = scanning::runOnTerminal(sheetscore, scoreArgs, dir.path(), {}, {});

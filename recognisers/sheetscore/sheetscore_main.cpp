@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     if (program_info::answerInfoRequest(argc, argv, {"sheetscore", sheetscore::usage}))
         return sheetscore::done;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (sheetscore::asksForEnglishHelp(arguments)) {
+        std::cout << sheetscore::englishUsage;
+        return sheetscore::done;
+    }
     sheetscore::Options options;
     try {
         options = sheetscore::parseOptions(arguments);
