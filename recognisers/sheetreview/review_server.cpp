@@ -75,7 +75,7 @@ void answerPost(ServedReview& review, const ServedAddress& address, const httpli
     } catch (const DecisionError& e) {
         answerText(response, 400, e.what());
     } catch (const scoring::InputError& e) {
-        answerText(response, 409, e.what());
+        answerText(response, 409, recognisers::in(review.language(), e.message()));
     } catch (const std::exception& e) {
         answerText(response, 500, e.what());
     }

@@ -47,7 +47,7 @@ CurrentState currentState(const ReviewData& data) {
             if (row.sheet > 0)
                 state.results[row.sheet] = std::move(row);
     } catch (const scoring::InputError& e) {
-        state.problem = e.what();
+        state.problem = recognisers::in(data.language, e.message());
     }
     return state;
 }

@@ -40,6 +40,7 @@ class ServedReview {
     int decide(const FormFields& form);
     // The path of a review image by its bare name; null for any other name.
     const std::string* image(const std::string& name) const;
+    Language language() const { return data_.language; }
 
   private:
     ReviewData data_;

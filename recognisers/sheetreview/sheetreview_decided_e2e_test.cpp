@@ -132,16 +132,44 @@ TEST(DecidedSheets, APageIsShotForALook) {
     EXPECT_EQ(sheetreview_testing::readPng(shot).width, 1400);
 }
 
-TEST(DecidedSheets, AnUnreadableCorrectionsFileIsNamedAndThePageWritten) {
+// A corrections file that cannot be used, named in the page's language.
+struct UnusableCorrections {
+    const char* name;
+    std::vector<std::string> languageArguments;
+    const char* named;
+    const char* counted;
+};
+
+void PrintTo(const UnusableCorrections& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnUnusableCorrectionsFile : public ::testing::TestWithParam<UnusableCorrections> {};
+
+TEST_P(AnUnusableCorrectionsFile, IsNamedAndThePageWritten) {
+    const UnusableCorrections& c = GetParam();
     const testsupport::TemporaryDirectory dir;
     sheetreview_testing::writeDoubtfulExam(dir.path());
     testsupport::writeFile(dir.file("poprawki.txt"), "karta 1 pytanie 12 = B\nkarta 2 usun\n");
+    std::vector<std::string> args = c.languageArguments;
+    args.push_back(TOOL_DIR);
     const auto run =
-        testsupport::runProgram(std::string(TOOL_DIR) + "/sheetreview", {TOOL_DIR}, dir.path());
+        testsupport::runProgram(std::string(TOOL_DIR) + "/sheetreview", args, dir.path());
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::string named = "poprawki.txt, wiersz 2: nieznana poprawka";
-    EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
     const std::string page = testsupport::readFile(dir.file("review/index.html"));
-    EXPECT_NE(page.find(named), std::string::npos);
-    EXPECT_NE(page.find("do decyzji: 11, rozstrzygniętych: 0"), std::string::npos);
+    EXPECT_NE(page.find(c.named), std::string::npos);
+    EXPECT_NE(page.find(c.counted), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DecidedSheets, AnUnusableCorrectionsFile,
+    ::testing::Values(UnusableCorrections{"polish",
+                                          {},
+                                          "poprawki.txt, wiersz 2: nieznana poprawka",
+                                          "do decyzji: 11, rozstrzygniętych: 0"},
+                      UnusableCorrections{"english",
+                                          {"--english"},
+                                          "poprawki.txt, line 2: ",
+                                          "11 needing a decision, 0 decided"}),
+    testsupport::CaseName());

@@ -90,7 +90,7 @@ void writeStaticPage(const sheetreview::ReviewData& data) {
         decisions = sheetreview::SheetDecisions(
             sheetreview::currentCorrections(data.correctionsPath), !data.map.empty());
     } catch (const scoring::InputError& e) {
-        problem = e.what();
+        problem = recognisers::in(data.language, e.message());
         std::cerr << "sheetreview: " << problem << "\n";
     }
     sheetreview::PageSettings settings;
@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
     try {
         run(*options);
         return 0;
+    } catch (const scoring::InputError& e) {
+        return fail(recognisers::in(options->language, e.message()));
     } catch (const std::exception& e) {
         return fail(e.what());
     } catch (const std::string& e) {
