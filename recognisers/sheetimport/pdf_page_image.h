@@ -63,8 +63,6 @@ class PdfPageImage : public OutputDev {
     // The image as rows, top row first, at the resolution it was placed with; valid while this
     // lives. Without rows (no pixels) when the image is kept as its JPEG.
     sheetnormalise::Raster raster() const;
-    // The image's JPEG data, when it is kept as the file holds it; empty otherwise.
-    const std::vector<unsigned char>& jpeg() const { return jpeg_; }
 
     // The size of the image on the page, in points.
     struct Placement {

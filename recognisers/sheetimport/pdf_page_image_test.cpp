@@ -60,12 +60,8 @@ TEST_P(PdfPageImageCase, TakesOnlyAPageThatIsOneImage) {
     EXPECT_EQ(raster.height, 230);
     EXPECT_NEAR(raster.dpiX, 150, 0.01);
     EXPECT_NEAR(raster.dpiY, 150, 0.01);
-    EXPECT_EQ(image.jpeg().empty(), !p.jpeg);
-    if (p.jpeg) {
-        EXPECT_EQ(raster.pixels, nullptr);
-        const std::vector<unsigned char> start(image.jpeg().begin(), image.jpeg().begin() + 2);
-        EXPECT_EQ(start, (std::vector<unsigned char>{0xFF, 0xD8}));
-    } else {
+    EXPECT_EQ(raster.pixels == nullptr, p.jpeg) << "kept as its JPEG data";
+    if (!p.jpeg) {
         EXPECT_EQ(raster.channels, p.channels);
         EXPECT_EQ(raster.bitsPerSample, p.bitsPerSample);
     }
@@ -122,8 +118,8 @@ TEST(PdfPageImage, JpegKeptAsItsDataNormalisesAsItsDecodedRows) {
         sheetimport::PdfPageImage decoded(budget, false);
         document.get().displayPage(&kept, number, 72, 72, 0, false, true, false);
         document.get().displayPage(&decoded, number, 72, 72, 0, false, true, false);
-        ASSERT_FALSE(kept.jpeg().empty());
-        ASSERT_TRUE(decoded.jpeg().empty());
+        ASSERT_EQ(kept.raster().pixels, nullptr) << "kept as its JPEG data";
+        ASSERT_NE(decoded.raster().pixels, nullptr) << "decoded to rows";
         const Space2d::Set fromData = kept.normalised();
         const Space2d::Set fromRows = decoded.normalised();
         EXPECT_NEAR(fromData.space().width, 2480, 1);
