@@ -1,7 +1,5 @@
 #include "workbooks/office/uno_text.h"
 
-#include <filesystem>
-
 #include "workbooks/office/cp1250.h"
 
 namespace office {
@@ -25,25 +23,6 @@ std::string toUtf8(const rtl::OUString& text) {
 rtl::OUString fromUtf8(std::string_view text) {
     return rtl::OStringToOUString(rtl::OString(text.data(), static_cast<sal_Int32>(text.size())),
                                   RTL_TEXTENCODING_UTF8);
-}
-
-rtl::OUString fileUrl(const std::string& path) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const char c : std::filesystem::absolute(path).string()) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                           (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' ||
-                           byte == '_' || byte == '.' || byte == '~';
-        if (plain) {
-            url += c;
-        } else {
-            url += '%';
-            url += hex[byte >> 4];
-            url += hex[byte & 0x0F];
-        }
-    }
-    return fromUtf8(url);
 }
 
 }  // namespace office

@@ -12,7 +12,5 @@ rtl::OUString fromCp1250(std::string_view bytes);
 std::string toCp1250(const rtl::OUString& text);
 std::string toUtf8(const rtl::OUString& text);
 rtl::OUString fromUtf8(std::string_view text);
-// The file URL of a path (made absolute), its bytes percent-encoded.
-rtl::OUString fileUrl(const std::string& path);
 
 }  // namespace office

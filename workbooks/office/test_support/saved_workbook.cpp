@@ -19,10 +19,13 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
+#include <filesystem>
+
 #include "workbooks/office/test_support/excel_formula_parser.h"
 #include "workbooks/office/test_support/named_engine.h"
 #include "workbooks/office/uno_bootstrap.h"
 #include "workbooks/office/uno_error.h"
+#include "workbooks/office/uno_text.h"
 
 namespace office::inspect {
 
@@ -62,6 +65,26 @@ struct SavedWorkbook::Document {
 };
 
 namespace {
+
+// The file URL of a path (made absolute), its bytes percent-encoded.
+rtl::OUString fileUrl(const std::string& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                           (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' ||
+                           byte == '_' || byte == '.' || byte == '~';
+        if (plain) {
+            url += c;
+        } else {
+            url += '%';
+            url += hex[byte >> 4];
+            url += hex[byte & 0x0F];
+        }
+    }
+    return fromUtf8(url);
+}
 
 css::uno::Sequence<css::beans::PropertyValue> readOnlyArguments() {
     css::uno::Sequence<css::beans::PropertyValue> arguments(2);
