@@ -6,10 +6,7 @@
 namespace sheetform {
 
 FormArtwork::FormArtwork(const std::string& title, Language language, FormKind kind)
-    : wording_(wordingFor(language)),
-      kind_(kind),
-      setter_(fonts_),
-      layout_(blankFormLayout(setter_, wording_, title, kind)) {
+    : setter_(fonts_), layout_(blankFormLayout(setter_, wordingFor(language), title, kind)) {
     for (const PlacedText& text : layout_.texts)
         checkPrintWeights(fonts_, text);
 }

@@ -25,9 +25,6 @@ class FormArtwork {
     // std::runtime_error when DejaVu Sans is missing.
     FormArtwork(const std::string& title, Language language, FormKind kind = FormKind::blank);
 
-    const FormWording& wording() const { return wording_; }
-    FormKind kind() const { return kind_; }
-
     // The page's own texts placed and checked like the blank form's (text_clearance.h,
     // print_weights.h). Throws std::invalid_argument for a text that cannot be printed.
     PreparedPage prepare(const PageContent& page) const;
@@ -38,8 +35,6 @@ class FormArtwork {
     void drawPage(cairo_t* cr, const PreparedPage& page) const;
 
   private:
-    const FormWording& wording_;
-    FormKind kind_;
     FormFonts fonts_;
     TextSetter setter_;
     FormLayout layout_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "recognisers/sheetform/form_raster.h"
+#include "recognisers/sheetform/form_wording.h"
 #include "recognition/recognition_result.h"
 #include "recognition/test_img.h"
 #include "sheetgeometry/sheet_geometry.h"
@@ -23,7 +24,8 @@ class SelfCheck : public ::testing::Test {
     const FormArtwork artwork{"Egzamin – zażółć gęślą jaźń", Language::Polish};
 
     PreparedPage page(const SheetNumbers& numbers) const {
-        return artwork.prepare({numbers, numbersCaption(artwork.wording(), numbers), {}});
+        return artwork.prepare(
+            {numbers, numbersCaption(wordingFor(Language::Polish), numbers), {}});
     }
 
     // The page drawn whole and read as sheetread reads a sheet.
