@@ -11,6 +11,7 @@
 #include "recognition/half_turn.h"
 #include "recognition/sheet_reading.h"
 #include "recognition/test_support/generated_sheets.h"
+#include "tools/sheetgen/test_support/raster_pixel.h"
 
 namespace recognition {
 
@@ -76,7 +77,7 @@ TEST_F(HalfTurnTest, TurnsEveryPixelAboutThePictureCentre) {
     const Space2d& grid = turned.space();
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 96; ++x) {
-            const bool expected = x < 70 && raster.get(69 - x, 2 - y);
+            const bool expected = x < 70 && testsupport::isBlack(raster, 69 - x, 2 - y);
             EXPECT_EQ(turned.contains(grid.pointAt(x, y)), expected) << x << "," << y;
         }
 }

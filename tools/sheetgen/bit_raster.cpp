@@ -18,14 +18,4 @@ void BitRaster::set(int x, int y) {
     }
 }
 
-void BitRaster::clear(int x, int y) {
-    if (inside(x, y)) {
-        bytes_[y * rowBytes_ + x / 8] &= static_cast<std::uint8_t>(~(0x80u >> (x % 8)));
-    }
-}
-
-bool BitRaster::get(int x, int y) const {
-    return inside(x, y) && (bytes_[y * rowBytes_ + x / 8] & (0x80u >> (x % 8))) != 0;
-}
-
 }  // namespace sheetgen

@@ -17,10 +17,8 @@ class BitRaster {
     int height() const { return height_; }
     std::size_t rowBytes() const { return rowBytes_; }
 
-    // Pixels outside the picture are ignored on write and read as white.
+    // Pixels outside the picture are ignored.
     void set(int x, int y);
-    bool get(int x, int y) const;
-    void clear(int x, int y);
 
     const std::uint8_t* row(int y) const { return bytes_.data() + y * rowBytes_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }

@@ -14,6 +14,7 @@
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"
 #include "tools/sheetgen/raster_set.h"
+#include "tools/sheetgen/test_support/raster_pixel.h"
 
 namespace sheetgen {
 namespace {
@@ -38,7 +39,7 @@ Pixels pixelsOf(const BitRaster& r) {
     Pixels p(r.height(), std::vector<bool>(r.width()));
     for (int y = 0; y < r.height(); ++y)
         for (int x = 0; x < r.width(); ++x)
-            p[y][x] = r.get(x, y);
+            p[y][x] = testsupport::isBlack(r, x, y);
     return p;
 }
 
@@ -144,7 +145,8 @@ TEST(SheetgenRasterSet, HoldsTheBlackPixelsAtTheirPlacesAndNothingInThePadding) 
     EXPECT_EQ(set.cardinality(), 5);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 33; ++x)
-            EXPECT_EQ(set.contains(grid.pointAt(x, y)), sample().get(x, y)) << x << "," << y;
+            EXPECT_EQ(set.contains(grid.pointAt(x, y)), testsupport::isBlack(sample(), x, y))
+                << x << "," << y;
 }
 
 TEST(SheetgenBmpWriter, HeaderOfAOneBitPictureWithItsColourTable) {

@@ -11,15 +11,4 @@ namespace sheetgen {
 // outline, so it reads -1.
 inline constexpr Shape heavyOutline{Shape::Kind::Ring, 27, 19.5};
 
-// Two diagonal bars, 2 x halfWidth wide, reaching `outer` from the centre in x and y.
-struct Cross {
-    double outer;
-    double halfWidth;
-
-    bool contains(double dx, double dy) const;
-};
-
-// A cross through the circle: it reads as marked.
-inline constexpr Cross penCross{17, 2.5};
-
 }  // namespace sheetgen

@@ -9,6 +9,7 @@
 
 #include "testsupport/case_name.h"
 #include "tools/sheetgen/test_support/raster_components.h"
+#include "tools/sheetgen/test_support/raster_pixel.h"
 
 namespace sheetgen {
 namespace {
@@ -136,14 +137,14 @@ TEST_P(DistortedSheet, FilledAndEmptyMarksAndFourMarkers) {
     for (int q = 0; q < questionCount; ++q) {
         for (int o = 0; o < optionsPerQuestion; ++o) {
             const Point at = placement.toScan(answerMark(q, o).centre);
-            EXPECT_EQ(sheet.get(static_cast<int>(at.x), static_cast<int>(at.y)),
+            EXPECT_EQ(testsupport::isBlack(sheet, static_cast<int>(at.x), static_cast<int>(at.y)),
                       content.answerFilled(q, o));
         }
     }
     for (int n = 0; n < numberCount; ++n) {
         for (int b = 0; b < numberBits[n]; ++b) {
             const Point at = placement.toScan(numberMark(n, b).centre);
-            EXPECT_EQ(sheet.get(static_cast<int>(at.x), static_cast<int>(at.y)),
+            EXPECT_EQ(testsupport::isBlack(sheet, static_cast<int>(at.x), static_cast<int>(at.y)),
                       content.bitFilled(n, b));
         }
     }

@@ -1,5 +1,7 @@
 #include "recognisers/sheetform/test_support/pen_strokes.h"
 
+#include <cmath>
+
 #include "tools/sheetgen/distortion.h"
 #include "tools/sheetgen/pen_marks.h"
 #include "tools/sheetgen/sheet_content.h"
@@ -9,6 +11,21 @@ namespace sheetform_test {
 namespace {
 
 namespace geo = sheetgeometry;
+
+// Two diagonal bars, 2 x halfWidth wide, reaching `outer` from the centre in x and y.
+struct Cross {
+    double outer;
+    double halfWidth;
+
+    bool contains(double dx, double dy) const {
+        const double reach = halfWidth * std::sqrt(2.0);
+        return std::abs(dx) <= outer && std::abs(dy) <= outer &&
+               (std::abs(dx - dy) <= reach || std::abs(dx + dy) <= reach);
+    }
+};
+
+// A cross through the circle: it reads as marked.
+constexpr Cross penCross{17, 2.5};
 
 // Paper onto a picture of `scale` times 300 dpi with the same origin.
 sheetgen::Distortion enlarged(double scale) {
@@ -47,7 +64,7 @@ void paintStrokes(sheetgen::BitRaster& page, const std::vector<PenStroke>& strok
                 painter.paint(mark.centre, geo::printedShape(mark.kind, true));
                 break;
             case Pen::Cross:
-                painter.paint(mark.centre, sheetgen::penCross);
+                painter.paint(mark.centre, penCross);
                 break;
             case Pen::HeavyOutline:
                 painter.paint(mark.centre, sheetgen::heavyOutline);

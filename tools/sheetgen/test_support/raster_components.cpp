@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/sheetgen/test_support/raster_pixel.h"
+
 namespace testsupport {
 
 std::vector<Component> components(const sheetgen::BitRaster& raster) {
@@ -12,7 +14,7 @@ std::vector<Component> components(const sheetgen::BitRaster& raster) {
     std::vector<std::pair<int, int>> stack;
     for (int y0 = 0; y0 < raster.height(); ++y0) {
         for (int x0 = 0; x0 < raster.width(); ++x0) {
-            if (!raster.get(x0, y0) || seen[index(x0, y0)]) {
+            if (!isBlack(raster, x0, y0) || seen[index(x0, y0)]) {
                 continue;
             }
             Component c{0, x0, x0, y0, y0, 0, 0};
@@ -30,7 +32,7 @@ std::vector<Component> components(const sheetgen::BitRaster& raster) {
                 c.sumY += y;
                 for (const auto& [nx, ny] :
                      {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-                    if (raster.get(nx, ny) && !seen[index(nx, ny)]) {
+                    if (isBlack(raster, nx, ny) && !seen[index(nx, ny)]) {
                         seen[index(nx, ny)] = true;
                         stack.push_back({nx, ny});
                     }
