@@ -85,13 +85,6 @@ class EuclideanSpaceT {
         return Point(static_cast<Word>(y) * static_cast<Word>(paddedBitWidth[0]) +
                      static_cast<Word>(x));
     }
-    int xOf(Point p) const {
-        return static_cast<int>(p.index % static_cast<Word>(paddedBitWidth[0]));
-    }
-    int yOf(Point p) const {
-        return static_cast<int>(p.index / static_cast<Word>(paddedBitWidth[0]) %
-                                static_cast<Word>(paddedBitWidth[1]));
-    }
 
     class Set;
 };

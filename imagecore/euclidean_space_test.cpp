@@ -54,10 +54,10 @@ TEST(GridTest, PointIndexAndCoordinates) {
     const Space2d grid(size);
     EXPECT_EQ(grid.getWordLength(), 4);
     EXPECT_EQ(grid.pointAt(32, 1).index, 96u);
-    EXPECT_EQ(grid.xOf(Point(31)), 31);
-    EXPECT_EQ(grid.yOf(Point(31)), 0);
-    EXPECT_EQ(grid.xOf(Point(96)), 32);
-    EXPECT_EQ(grid.yOf(Point(96)), 1);
+    EXPECT_EQ(xOf(grid, Point(31)), 31);
+    EXPECT_EQ(yOf(grid, Point(31)), 0);
+    EXPECT_EQ(xOf(grid, Point(96)), 32);
+    EXPECT_EQ(yOf(grid, Point(96)), 1);
 
     Set set(makeGrid(33, 2), true);
     set.insert(Point(96));

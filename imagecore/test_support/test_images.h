@@ -15,6 +15,15 @@ inline CRef<Space2d> makeGrid(int width, int rows) {
     return CRef<Space2d>(new Space2d(size));
 }
 
+// The column and row of a point, back from its index.
+inline int xOf(const Space2d& grid, Space2d::Point p) {
+    return static_cast<int>(p.index % static_cast<Space2d::Word>(grid.paddedBitWidth[0]));
+}
+inline int yOf(const Space2d& grid, Space2d::Point p) {
+    return static_cast<int>(p.index / static_cast<Space2d::Word>(grid.paddedBitWidth[0]) %
+                            static_cast<Space2d::Word>(grid.paddedBitWidth[1]));
+}
+
 template <class S = Space2d::Set>
 S makeImage(int width, int rows, const Pixels& pixels) {
     S image(makeGrid(width, rows), true);
@@ -27,7 +36,7 @@ template <class S>
 Pixels pixelsOf(const S& image) {
     Pixels pixels;
     for (Space2d::Point p : image)
-        pixels.emplace_back(image.space().xOf(p), image.space().yOf(p));
+        pixels.emplace_back(xOf(image.space(), p), yOf(image.space(), p));
     return pixels;
 }
 

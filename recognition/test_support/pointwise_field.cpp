@@ -1,6 +1,7 @@
 #include "recognition/test_support/pointwise_field.h"
 
 #include "imagecore/test_support/neighbourhood_operations.h"
+#include "imagecore/test_support/test_images.h"
 #include "recognition/acyclic_configs.h"
 #include "recognition/window.h"
 
@@ -8,7 +9,7 @@ namespace pointwise {
 
 namespace {
 
-using recognition::forEachWindowCell, recognition::windowPattern;
+using imagecore::xOf, imagecore::yOf, recognition::forEachWindowCell, recognition::windowPattern;
 
 using Point = Space2d::Point;
 
@@ -97,7 +98,7 @@ TestImg& dilateX8(TestImg& image, int n) {
     for (int iteration = 0; iteration < n; ++iteration) {
         TestImg grown(image.space, true);
         for (Point p : image)
-            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p),
+            forEachWindowCell(grid, xOf(grid, p), yOf(grid, p),
                               [&](Point cell) { grown.insert(cell); });
         image += grown;
     }
@@ -110,13 +111,13 @@ TestImg& erodeSX8(TestImg& image, int n) {
         TestImg candidates(image.space, true);
         for (Point p : image) {
             bool border = false;
-            forEachWindowCell(grid, grid.xOf(p), grid.yOf(p),
+            forEachWindowCell(grid, xOf(grid, p), yOf(grid, p),
                               [&](Point cell) { border |= !image.contains(cell); });
             if (border)
                 candidates.insert(p);
         }
         for (Point p : candidates)
-            if (acyclicConfigsD2[windowPattern(image, grid.xOf(p), grid.yOf(p))])
+            if (acyclicConfigsD2[windowPattern(image, xOf(grid, p), yOf(grid, p))])
                 image.erase(p);
     }
     return image;
