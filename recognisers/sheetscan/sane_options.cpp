@@ -112,10 +112,6 @@ std::vector<OptionSetting> parseOptionList(std::string_view text) {
     return settings;
 }
 
-bool hasOption(SANE_Handle device, std::string_view name) {
-    return findOption(device, name).has_value();
-}
-
 void setOption(SANE_Handle device, std::string_view name, std::string_view value) {
     const auto option = findOption(device, name);
     if (!option)

@@ -16,8 +16,6 @@ using OptionSetting = std::pair<std::string, std::string>;
 // Throws std::runtime_error for a piece without "=".
 std::vector<OptionSetting> parseOptionList(std::string_view text);
 
-bool hasOption(SANE_Handle device, std::string_view name);
-
 // Sets the device option of that name from its text form (yes/no for flags,
 // decimal numbers, strings as given). Throws std::runtime_error with a clear
 // message when the device has no such option or refuses the value.
