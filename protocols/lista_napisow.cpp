@@ -53,8 +53,4 @@ std::string TListaNapisow::CommaText() const {
     return ZapiszTekstPrzecinkowy(linie_);
 }
 
-void TListaNapisow::SetCommaText(std::string_view tekst) {
-    linie_ = CzytajTekstPrzecinkowy(tekst);
-}
-
 }  // namespace protocols

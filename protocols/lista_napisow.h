@@ -25,7 +25,6 @@ class TListaNapisow {
     std::string Values(std::string_view nazwa) const;
 
     std::string CommaText() const;
-    void SetCommaText(std::string_view tekst);
 
   private:
     void SprawdzIndeks(int indeks) const;

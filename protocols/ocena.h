@@ -13,7 +13,6 @@ namespace protocols {
 // A fixed-point decimal with four decimal places (1.5 is 15000).
 struct TStalaPrzecinkowa {
     std::int64_t dziesieciotysieczne = 0;
-    double Liczba() const { return static_cast<double>(dziesieciotysieczne) / 10000.0; }
     auto operator<=>(const TStalaPrzecinkowa&) const = default;
 };
 
