@@ -126,8 +126,8 @@ TEST(SheetreviewPage, FiltersLeaveOnlyTheSheetsThatNeedALook) {
 TEST(SheetreviewPage, ScreenshotIsNotBlank) {
     const testsupport::TemporaryDirectory dir;
     const fs::path shot = dir.file("page.png");
-    const testsupport::ProgramResult run = sheetreview_testing::runChromium(
-        {"--window-size=1200,900", "--screenshot=" + shot.string(), pageUrl("")});
+    const testsupport::ProgramResult run =
+        sheetreview_testing::screenshot(pageUrl(""), shot, 1200, 900);
     ASSERT_EQ(run.status, 0) << run.err;
     const sheetreview_testing::RgbImage image = sheetreview_testing::readPng(shot);
     ASSERT_EQ(image.width, 1200);

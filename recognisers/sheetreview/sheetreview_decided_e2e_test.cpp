@@ -122,12 +122,9 @@ TEST(DecidedSheets, TheCountsSayHowManyAreLeft) {
 
 TEST(DecidedSheets, APageIsShotForALook) {
     const ReviewedWithCorrections& r = reviewed();
-    fs::create_directories(SCREENSHOT_DIR);
-    const std::string shot = std::string(SCREENSHOT_DIR) + "/static_decided.png";
-    fs::remove(shot);
-    const testsupport::ProgramResult run = sheetreview_testing::runChromium(
-        {"--window-size=1400,1400", "--screenshot=" + shot,
-         "file://" + r.dir.file("review/index.html").string() + "#decided"});
+    const fs::path shot = fs::path(SCREENSHOT_DIR) / "static_decided.png";
+    const testsupport::ProgramResult run = sheetreview_testing::screenshot(
+        "file://" + r.dir.file("review/index.html").string() + "#decided", shot, 1400, 1400);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(sheetreview_testing::readPng(shot).width, 1400);
 }

@@ -96,12 +96,9 @@ TEST(DoubtfulExamReview, NamesEachSheetByItsCodeAndTheStudentOfTheMap) {
 
 TEST(DoubtfulExamReview, ItsPageIsShotForALook) {
     const ReviewedExam& r = reviewedExam();
-    fs::create_directories(SCREENSHOT_DIR);
-    const std::string shot = std::string(SCREENSHOT_DIR) + "/doubtful_exam.png";
-    fs::remove(shot);
-    const testsupport::ProgramResult run = sheetreview_testing::runChromium(
-        {"--window-size=1400,1800", "--screenshot=" + shot,
-         "file://" + (r.dir.path() / "review/index.html").string() + "#doubtful"});
+    const fs::path shot = fs::path(SCREENSHOT_DIR) / "doubtful_exam.png";
+    const testsupport::ProgramResult run = sheetreview_testing::screenshot(
+        "file://" + (r.dir.path() / "review/index.html").string() + "#doubtful", shot, 1400, 1800);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(sheetreview_testing::readPng(shot).width, 1400);
 }

@@ -30,6 +30,14 @@ testsupport::ProgramResult runChromium(const std::vector<std::string>& arguments
                                    {{"HOME", profile.path().string()}});
 }
 
+testsupport::ProgramResult screenshot(const std::string& url, const std::filesystem::path& shot,
+                                      int width, int height) {
+    std::filesystem::create_directories(shot.parent_path());
+    std::filesystem::remove(shot);
+    return runChromium({"--window-size=" + std::to_string(width) + "," + std::to_string(height),
+                        "--screenshot=" + shot.string(), url});
+}
+
 testsupport::ProgramResult runBrowserSteps(const std::string& stepsFile) {
     const testsupport::TemporaryDirectory profile;
     std::vector<std::string> args = {"180",    "/usr/bin/python3", CDP_STEPS,

@@ -1,6 +1,7 @@
 // Debian's Chromium, headless, with a profile of its own and no network of its own doing.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ std::vector<std::string> chromiumFlags(const std::string& profile);
 
 // Runs Chromium with the flags and the arguments, stopped after two minutes.
 testsupport::ProgramResult runChromium(const std::vector<std::string>& arguments);
+
+// Chromium's picture of the page at `url` in a window of `width` x `height` pixels, in `shot`
+// made anew (its folder too when missing).
+testsupport::ProgramResult screenshot(const std::string& url, const std::filesystem::path& shot,
+                                      int width, int height);
 
 // Runs test_support/cdp_steps.py on the steps in `stepsFile` (a JSON list) with the flags,
 // stopped after three minutes.
