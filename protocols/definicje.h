@@ -21,6 +21,11 @@ class TLista {
         if (CzyIndeks(indeks))
             wpisy_.erase(wpisy_.begin() + indeks);
     }
+    // Deletes every line and frees its object, the last line first.
+    void Wyczysc() {
+        while (Count() > 0)
+            Usun(Count() - 1);
+    }
     // The line's text, or the empty text for an invalid index.
     std::string Napis(int indeks) const {
         return CzyIndeks(indeks) ? wpisy_[Pozycja(indeks)].first : std::string();

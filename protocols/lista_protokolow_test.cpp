@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "protocols/test_support/file_directory_test.h"
-#include "protocols/test_support/listy_testowe.h"
 #include "testsupport/case_name.h"
 
 namespace protocols {
@@ -172,7 +171,7 @@ TEST_F(ProtocolListFromFiles, ProtocolCountAndIndices) {
     lista_.Usun(0);
     EXPECT_EQ(lista_.Count(), 2);
     EXPECT_EQ(lista_.LiczbaProtokolow(), 1);
-    Wyczysc(lista_);
+    lista_.Wyczysc();
     EXPECT_EQ(lista_.Count(), 0);
     EXPECT_THROW(lista_.Dodaj("x", nullptr), std::invalid_argument);
 }

@@ -54,6 +54,10 @@ int TListaStudentow::PorownajPola(const std::vector<std::string>& a,
     return 0;
 }
 
+int TListaStudentow::PorownajWiersze(int a, int b) const {
+    return PorownajPola(CzytajTekstPrzecinkowy(Strings(a)), CzytajTekstPrzecinkowy(Strings(b)));
+}
+
 void TListaStudentow::Posortuj() {
     std::vector<Wiersz> wiersze;
     for (int i = 0; i < Count(); ++i)

@@ -19,7 +19,10 @@ class TListaStudentow : public protocols::TListaNapisow {
     // student number, in Polish order with letter case ignored.
     void Posortuj();
 
-    // Compares the fields of two rows by the keys of Posortuj. A row lacking a key
-    // field that the comparison reaches makes the two rows compare as equal.
+    // Compares rows a and b by the keys of Posortuj. A row lacking a key field
+    // that the comparison reaches makes the two rows compare as equal.
+    int PorownajWiersze(int a, int b) const;
+
+  private:
     int PorownajPola(const std::vector<std::string>& a, const std::vector<std::string>& b) const;
 };

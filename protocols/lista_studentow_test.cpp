@@ -6,7 +6,6 @@
 #include <ostream>
 #include <vector>
 
-#include "protocols/test_support/listy_testowe.h"
 #include "testsupport/case_name.h"
 
 namespace protocols {
@@ -41,7 +40,7 @@ class PorownajWierszeTest : public testing::TestWithParam<Porownanie> {};
 
 TEST_P(PorownajWierszeTest, OrdersByTheKeys) {
     const TListaStudentow lista = Lista({GetParam().a, GetParam().b});
-    const int wynik = PorownajWiersze(lista, 0, 1);
+    const int wynik = lista.PorownajWiersze(0, 1);
     EXPECT_EQ((wynik > 0) - (wynik < 0), GetParam().znak);
 }
 
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TListaStudentow, AMissingColumnEndsTheComparison) {
     TListaStudentow lista = Lista({"1,K,Zet,A,1", "1,K,Alfa,A,1"});
     lista.nr_kolumny_kod_przedmiotu = -1;
-    EXPECT_EQ(PorownajWiersze(lista, 0, 1), 0);
+    EXPECT_EQ(lista.PorownajWiersze(0, 1), 0);
 }
 
 TEST(TListaStudentow, PosortujOrdersByProtocolSubjectSurnameAndStudentNumber) {
