@@ -34,34 +34,6 @@ std::optional<long long> tenThousandths(std::string_view text, std::string_view 
     return value * decimalScale + fraction;
 }
 
-// `value` / `scale` (a power of ten of `places` digits) with its decimals, trailing zeros
-// dropped, appended to `out`.
-void appendDecimal(std::string& out, long long value, long long scale, int places, char separator) {
-    char digits[32];
-    char* end = digits;
-    if (value < 0)
-        *end++ = '-';
-    const unsigned long long magnitude =
-        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
-    end = std::to_chars(end, digits + sizeof digits, magnitude / scale).ptr;
-    unsigned long long fraction = magnitude % scale;
-    if (fraction != 0) {
-        *end++ = separator;
-        for (int place = 0; place < places && fraction != 0; ++place) {
-            scale /= 10;
-            *end++ = static_cast<char>('0' + fraction / scale);
-            fraction %= scale;
-        }
-    }
-    out.append(digits, end);
-}
-
-std::string decimalText(long long value, long long scale, int places, char separator) {
-    std::string text;
-    appendDecimal(text, value, scale, places, separator);
-    return text;
-}
-
 }  // namespace
 
 std::optional<Points> parsePoints(std::string_view text, long long largest) {
@@ -124,12 +96,6 @@ bool reaches(Points total, Points maximum, Percent threshold) {
 
 long long percentHundredths(Points total, Points maximum) {
     return static_cast<long long>(static_cast<__int128>(total.units) * 100 * 100 / maximum.units);
-}
-
-std::string percentText(Points total, Points maximum, char separator) {
-    if (maximum.units <= 0)
-        return {};
-    return decimalText(percentHundredths(total, maximum), 100, 2, separator);
 }
 
 }  // namespace scoring

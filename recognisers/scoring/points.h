@@ -74,7 +74,4 @@ bool reaches(Points total, Points maximum, Percent threshold);
 // The percentage of the maximum (above 0) in hundredths of a percent, cut (not rounded).
 long long percentHundredths(Points total, Points maximum);
 
-// The percentage of the maximum cut (not rounded) to two decimal places: "73,33", "50".
-std::string percentText(Points total, Points maximum, char separator);
-
 }  // namespace scoring

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "testsupport/case_name.h"
 
@@ -68,13 +69,17 @@ TEST(PointsText, OfTheLargestNumbersFitsItsLongestLength) {
               "922337203685477,5807");
 }
 
+// The percentage as the results table writes it: its hundredths as ten-thousandths.
+std::string percentText(Points total, Points maximum) {
+    return tenThousandthsText(percentHundredths(total, maximum) * 100, ',');
+}
+
 TEST(PercentText, IsCutNotRoundedSoItNeverShowsAThresholdNotReached) {
     // 99.999...% must not show as 100.
-    EXPECT_EQ(percentText(Points{3 * unit - 1}, Points::whole(3), ','), "99,99");
-    EXPECT_EQ(percentText(Points::whole(2), Points::whole(3), ','), "66,66");
-    EXPECT_EQ(percentText(Points::whole(1), Points::whole(2), ','), "50");
-    EXPECT_EQ(percentText(Points{unit / 4}, Points::whole(1), ','), "25");
-    EXPECT_EQ(percentText(Points::whole(1), Points{}, ','), "");
+    EXPECT_EQ(percentText(Points{3 * unit - 1}, Points::whole(3)), "99,99");
+    EXPECT_EQ(percentText(Points::whole(2), Points::whole(3)), "66,66");
+    EXPECT_EQ(percentText(Points::whole(1), Points::whole(2)), "50");
+    EXPECT_EQ(percentText(Points{unit / 4}, Points::whole(1)), "25");
 }
 
 TEST(Reaches, ComparesThePercentageExactly) {

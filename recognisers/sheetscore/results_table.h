@@ -47,7 +47,7 @@ void score(const scoring::ResultRow& row, Writer& writer) {
     const scoring::SheetScore& score = *row.score;
     writer.number(scoring::roundedTenThousandths(score.total));
     writer.number(scoring::roundedTenThousandths(score.maximum));
-    // Cut to two places, as percentText shows it.
+    // Cut to two places, never rounded up to a threshold not reached.
     writer.number(scoring::percentHundredths(score.total, score.maximum) * 100);
     textOrEmpty(writer, row.grade ? *row.grade : std::string_view());
     for (int count : {score.right, score.wrong, score.blank, score.doubleMarks})
