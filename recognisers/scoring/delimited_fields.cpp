@@ -35,12 +35,6 @@ bool needsQuotes(std::string_view field) {
     return false;
 }
 
-std::string quotedField(std::string_view field) {
-    std::string out;
-    appendField(out, field);
-    return out;
-}
-
 std::optional<std::vector<std::string>> splitFields(std::string_view line) {
     std::vector<std::string> fields;
     std::size_t at = 0;

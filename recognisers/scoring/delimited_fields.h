@@ -10,9 +10,6 @@
 
 namespace scoring {
 
-// The field as it is written.
-std::string quotedField(std::string_view field);
-
 // Whether the field is written in double quotes.
 bool needsQuotes(std::string_view field);
 

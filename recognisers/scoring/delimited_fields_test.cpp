@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "recognisers/scoring/test_support/quoted_field.h"
 #include "testsupport/case_name.h"
 
 namespace scoring {

@@ -4,12 +4,13 @@
 
 #include <random>
 
-#include "recognisers/scoring/delimited_fields.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/scoring/points.h"
+#include "recognisers/scoring/test_support/quoted_field.h"
 #include "recognisers/scoring/test_support/record_lines.h"
 #include "recognisers/sheetscore/results_files.h"
 #include "recognisers/sheetscore/results_table.h"
+#include "recognisers/sheetscore/test_support/results_text.h"
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"
 
