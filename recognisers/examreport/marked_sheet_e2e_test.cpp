@@ -15,6 +15,7 @@
 #include "recognisers/examreport/marked_sheet.h"
 #include "recognisers/scoring/sheet_code.h"
 #include "recognisers/scoring/sheet_map.h"
+#include "recognisers/scoring/test_support/sheet_map_file.h"
 #include "recognisers/sheetpicture/sheet_canvas.h"
 #include "recognisers/sheetreview/test_support/review_fixture.h"
 #include "sheetgeometry/sheet_geometry.h"

@@ -7,7 +7,6 @@
 
 #include "recognisers/scoring/delimited_fields.h"
 #include "recognisers/scoring/input_text.h"
-#include "recognisers/scoring/output_file.h"
 
 namespace scoring {
 namespace {
@@ -99,10 +98,6 @@ std::string formatSheetMap(const std::vector<StudentSheet>& pages) {
         text += '\n';
     }
     return text;
-}
-
-void writeSheetMap(const std::string& path, const std::vector<StudentSheet>& pages) {
-    replaceTextFile(path, formatSheetMap(pages));
 }
 
 std::vector<MappedSheet> readSheetMap(std::string_view text, const std::string& file) {

@@ -36,10 +36,6 @@ struct StudentSheet {
 // The map's text, header first. Throws std::invalid_argument for a code out of range.
 std::string formatSheetMap(const std::vector<StudentSheet>& pages);
 
-// Writes the map by write-and-rename (platform::replaceOutputFile): the old file stays when it
-// fails (std::runtime_error).
-void writeSheetMap(const std::string& path, const std::vector<StudentSheet>& pages);
-
 // A page of a map as read, with where it was read.
 struct MappedSheet {
     StudentSheet sheet;

@@ -6,6 +6,7 @@
 
 #include "recognisers/scoring/input_text.h"
 #include "recognisers/scoring/test_support/input_errors.h"
+#include "recognisers/scoring/test_support/sheet_map_file.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/temporary_directory.h"

@@ -12,6 +12,7 @@
 
 #include "recognisers/scoring/sheet_code.h"
 #include "recognisers/scoring/sheet_map.h"
+#include "recognisers/scoring/test_support/sheet_map_file.h"
 #include "recognisers/sheetreview/test_support/headless_chromium.h"
 #include "recognisers/sheetreview/test_support/review_fixture.h"
 #include "testsupport/files.h"

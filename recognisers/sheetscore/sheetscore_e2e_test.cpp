@@ -8,6 +8,7 @@
 #include "recognisers/scoring/sheet_map.h"
 #include "recognisers/scoring/test_support/input_errors.h"
 #include "recognisers/scoring/test_support/record_lines.h"
+#include "recognisers/scoring/test_support/sheet_map_file.h"
 #include "recognisers/sheetscan/test_support/terminal_run.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"

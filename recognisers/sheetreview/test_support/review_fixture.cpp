@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "recognisers/scoring/sheet_code.h"
+#include "recognisers/scoring/test_support/sheet_map_file.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
 #include "tools/sheetgen/image_writers.h"
