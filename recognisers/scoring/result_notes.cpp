@@ -2,19 +2,19 @@
 
 #include <array>
 #include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace scoring {
 namespace {
 
-// Collects the notes as a list, or joins them by "; " straight into one text.
+// Joins the notes by "; " straight into one text.
 class Notes {
   public:
-    explicit Notes(std::vector<std::string>* list) : list_(list) {}
     void add(std::string_view note) { next().append(note); }
     // Where the next note is to be written.
     std::string& next() {
-        if (list_ != nullptr)
-            return list_->emplace_back();
         if (!text_.empty())
             text_ += "; ";
         return text_;
@@ -22,7 +22,6 @@ class Notes {
     std::string& text() { return text_; }
 
   private:
-    std::vector<std::string>* list_;
     std::string text_;
 };
 
@@ -126,16 +125,8 @@ std::string readingText(const QuestionMarks& marks) {
     return text;
 }
 
-std::vector<std::string> rowNotes(const ResultRow& row) {
-    std::vector<std::string> list;
-    Notes notes(&list);
-    addSheetNotes(row, notes);
-    addQuestionNotes(row, notes);
-    return list;
-}
-
 std::string notesText(const ResultRow& row) {
-    Notes notes(nullptr);
+    Notes notes;
     addSheetNotes(row, notes);
     addQuestionNotes(row, notes);
     return std::move(notes.text());

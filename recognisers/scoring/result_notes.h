@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "recognisers/scoring/exam_results.h"
 
@@ -12,14 +11,11 @@ namespace scoring {
 // What the record shows for one question: "AC", "-", "- (niejednoznaczne: B)".
 std::string readingText(const QuestionMarks& marks);
 
-// Each note of the row, in a fixed order: "brak karty (nieobecny)", "karta nieprzypisana:
-// ...", "kilka kart studenta: 3, 4", "wariant C bez klucza: nie oceniono", "odpowiedzi
-// wpisane w poprawkach", "student przypisany w poprawkach", "poprawiono pytanie 12: odczyt
-// C, poprawka B", "podwójne zaznaczenie: pytania 3, 17", "niejednoznaczne zaznaczenie:
+// Each note of the row, in a fixed order, joined by "; ": "brak karty (nieobecny)", "karta
+// nieprzypisana: ...", "kilka kart studenta: 3, 4", "wariant C bez klucza: nie oceniono",
+// "odpowiedzi wpisane w poprawkach", "student przypisany w poprawkach", "poprawiono pytanie 12:
+// odczyt C, poprawka B", "podwójne zaznaczenie: pytania 3, 17", "niejednoznaczne zaznaczenie:
 // pytania 5", "zaznaczenia poza pytaniami egzaminu".
-std::vector<std::string> rowNotes(const ResultRow& row);
-
-// The notes joined by "; ".
 std::string notesText(const ResultRow& row);
 
 }  // namespace scoring

@@ -32,14 +32,13 @@ TEST(ResultNotes, NameEveryReasonAndQuestionToLookAt) {
     row.questions[0].corrected = true;
     row.questions[0].read = {0, C};
     row.questions[0].answer = A | B;
-    EXPECT_EQ(rowNotes(row), (std::vector<std::string>{
-                                 "kilka kart studenta: 9, 12 (bez oceny do wyjaśnienia)",
-                                 "student przypisany w poprawkach",
-                                 "poprawiono pytanie 1: odczyt - (niejednoznaczne: C), poprawka AB",
-                                 "podwójne zaznaczenie: pytania 2, 4",
-                                 "niejednoznaczne zaznaczenie: pytania 3, 4",
-                                 "zaznaczenia poza pytaniami egzaminu",
-                             }));
+    EXPECT_EQ(notesText(row),
+              "kilka kart studenta: 9, 12 (bez oceny do wyjaśnienia); "
+              "student przypisany w poprawkach; "
+              "poprawiono pytanie 1: odczyt - (niejednoznaczne: C), poprawka AB; "
+              "podwójne zaznaczenie: pytania 2, 4; "
+              "niejednoznaczne zaznaczenie: pytania 3, 4; "
+              "zaznaczenia poza pytaniami egzaminu");
 }
 
 TEST(ResultNotes, TellWhyASheetHasNoStudent) {
