@@ -53,11 +53,11 @@ CellText headerLine(const scoring::AnswerKey& key) {
     return line;
 }
 
-// The header and the rows' parts handed to `write` in order; `madeOne` is called on the thread
-// that made a part, once it is made.
-void writeParts(const scoring::AnswerKey& key, const scoring::ExamResults& results,
-                const std::function<void(std::string_view part)>& write,
-                const std::function<void()>& madeOne, unsigned threads) {
+}  // namespace
+
+void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
+                     const std::function<void(std::string_view part)>& write,
+                     const std::function<void()>& madeOne, unsigned threads) {
     write(headerLine(key).text());
     threads = threads == 0 ? scoring::defaultThreads() : threads;
     const std::size_t count = results.rows.size();
@@ -81,21 +81,13 @@ void writeParts(const scoring::AnswerKey& key, const scoring::ExamResults& resul
         });
 }
 
-}  // namespace
-
-void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
-                     const std::function<void(std::string_view part)>& write, unsigned threads) {
-    writeParts(
-        key, results, write, [] {}, threads);
-}
-
 void writeResultsCsv(platform::FileReplacement& file, const scoring::AnswerKey& key,
                      const scoring::ExamResults& results) {
     // The write-back is started by the threads that make the parts, between two of them: the
     // thread that writes them has enough to do.
     std::atomic<off_t> written = 0;
     std::atomic<off_t> sentBack = 0;
-    writeParts(
+    writeResultsCsv(
         key, results,
         [&](std::string_view part) {
             file.write(part);
@@ -108,14 +100,6 @@ void writeResultsCsv(platform::FileReplacement& file, const scoring::AnswerKey& 
                 file.startWriteBack(from, upTo - from);
         },
         0);
-}
-
-std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
-                       unsigned threads) {
-    std::string csv;
-    writeResultsCsv(
-        key, results, [&](std::string_view part) { csv += part; }, threads);
-    return csv;
 }
 
 }  // namespace sheetscore

@@ -16,9 +16,11 @@ namespace sheetscore {
 // wyniki.csv: UTF-8 with a byte-order mark, semicolons, decimal commas, CR LF, the header first.
 // Handed to `write` in parts, in order, each as soon as it is made while the rows of later parts
 // are still being made on up to `threads` threads (defaultThreads() when 0), so that a large
-// exam's table is written as it is made and never held whole.
+// exam's table is written as it is made and never held whole. `madeOne` is called on the thread
+// that made a part, once it is made.
 void writeResultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
-                     const std::function<void(std::string_view part)>& write, unsigned threads = 0);
+                     const std::function<void(std::string_view part)>& write,
+                     const std::function<void()>& madeOne, unsigned threads);
 
 // writeResultsCsv into the file, each part set on its way to the disk while the next is made.
 void writeResultsCsv(platform::FileReplacement& file, const scoring::AnswerKey& key,
@@ -36,10 +38,6 @@ class RowRelease {
   private:
     std::thread thread_;
 };
-
-// The whole of wyniki.csv, as writeResultsCsv writes it.
-std::string resultsCsv(const scoring::AnswerKey& key, const scoring::ExamResults& results,
-                       unsigned threads = 0);
 
 // wyniki.xlsx at `path` (libxlsxwriter): numbers as numbers, the header row bold and frozen.
 // Throws std::runtime_error when it cannot be written.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recognisers/scoring/code_page.h"
+#include "recognisers/sheetscore/test_support/results_text.h"
 
 namespace sheetscore {
 namespace {
