@@ -13,12 +13,11 @@
 #include "platform/file_replacement.h"
 #include "recognisers/examreport/report_files.h"
 #include "recognisers/scoring/item_analysis.h"
-#include "recognisers/scoring/test_support/record_lines.h"
+#include "recognisers/scoring/test_support/generated_exam.h"
 #include "recognisers/sheetread/test_support/sheet_batch.h"
 #include "recognisers/sheetscore/score_run.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
-#include "testsupport/temporary_directory.h"
 
 namespace {
 
@@ -29,40 +28,29 @@ constexpr int sheetCount = 200;
 
 // klucz.txt of 50 questions (some of several answers, in part, a penalty, one cancelled) for
 // variants 0 and 1, and records.txt of students whose chance of a right answer is their own.
-class LargeExam {
-  public:
-    LargeExam() {
+const scoring::GeneratedExam& largeExam() {
+    static const scoring::GeneratedExam made = [] {
         std::string key = "pytania = 50\nujemne = 0.25\nwielokrotne = czesciowo\nanulowane = 17\n";
         std::string first, second;
         for (int q = 0; q < 50; ++q) {
             first += q % 7 == 6 ? " AC" : std::string(" ") + "ABCDE"[q % 5];
             second += q % 7 == 6 ? " BD" : std::string(" ") + "EDCBA"[q % 5];
         }
-        testsupport::writeFile(dir.file("klucz.txt"),
-                               key + "wariant 0 =" + first + "\nwariant 1 =" + second + "\n");
         std::mt19937 random(33);
-        std::string records;
-        for (int n = 1; n <= students; ++n) {
-            const int variant = n % 2;
-            const double ability = std::uniform_real_distribution<>(0.2, 0.95)(random);
-            std::vector<std::string> marked;
-            for (int q = 0; q < 50; ++q) {
-                const std::string& keyText = variant == 0 ? first : second;
-                const bool right = std::bernoulli_distribution(ability)(random);
-                marked.push_back(right ? std::string(1, keyText[1 + 2 * q])
-                                       : std::string(1, "ABCDE"[random() % 5]));
-            }
-            records +=
-                scoring::recordLine(n, {n % 512, 0, variant, 0}, scoring::markedValues(marked)) +
-                "\n";
-        }
-        testsupport::writeFile(dir.file("records.txt"), records);
-    }
-    testsupport::TemporaryDirectory dir;
-};
-
-const LargeExam& largeExam() {
-    static const LargeExam made;
+        return scoring::GeneratedExam(
+            key + "wariant 0 =" + first + "\nwariant 1 =" + second + "\n", students,
+            [&](int, int variant) {
+                const double ability = std::uniform_real_distribution<>(0.2, 0.95)(random);
+                std::vector<std::string> marked;
+                for (int q = 0; q < 50; ++q) {
+                    const std::string& keyText = variant == 0 ? first : second;
+                    const bool right = std::bernoulli_distribution(ability)(random);
+                    marked.push_back(right ? std::string(1, keyText[1 + 2 * q])
+                                           : std::string(1, "ABCDE"[random() % 5]));
+                }
+                return scoring::markedValues(marked);
+            });
+    }();
     return made;
 }
 
@@ -75,7 +63,7 @@ sheetscore::Options scoreOptions(bool report) {
 }
 
 void SheetscoreWithoutTheReport(benchmark::State& state) {
-    fs::current_path(largeExam().dir.path());
+    fs::current_path(largeExam().dir());
     for (auto _ : state) {
         std::ostringstream out, err;
         if (sheetscore::runScoring(scoreOptions(false), out, err, false) != sheetscore::done)
@@ -84,28 +72,14 @@ void SheetscoreWithoutTheReport(benchmark::State& state) {
 }
 
 // The scored exam, once: what the report is made from.
-struct Scored {
-    scoring::AnswerKey key;
-    scoring::ExamResults results;
-};
-
-const Scored& scored() {
-    static const Scored made = [] {
-        Scored s;
-        const fs::path dir = largeExam().dir.path();
-        s.key = scoring::readAnswerKeyFile((dir / "klucz.txt").string());
-        scoring::ExamOptions options;
-        options.variantNumber = 3;
-        s.results = scoring::scoreExam(
-            s.key, scoring::readRecordsFile((dir / "records.txt").string()), {}, {}, options);
-        return s;
-    }();
+const scoring::ScoredExam& scored() {
+    static const scoring::ScoredExam made(largeExam());
     return made;
 }
 
 void ReportPageAndDataFiles(benchmark::State& state) {
-    const Scored& exam = scored();
-    const std::string out = (largeExam().dir.path() / "wyniki").string();
+    const scoring::ScoredExam& exam = scored();
+    const std::string out = largeExam().file("wyniki");
     fs::create_directories(examreport::reportDirectory(out));
     std::size_t pageBytes = 0;
     for (auto _ : state) {

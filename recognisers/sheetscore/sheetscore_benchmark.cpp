@@ -12,13 +12,11 @@
 #include "platform/file_replacement.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/scoring/sheet_code.h"
-#include "recognisers/scoring/test_support/record_lines.h"
+#include "recognisers/scoring/test_support/generated_exam.h"
 #include "recognisers/sheetscore/results_files.h"
 #include "recognisers/sheetscore/results_table.h"
 #include "recognisers/sheetscore/test_support/bare_workbook.h"
-#include "testsupport/files.h"
 #include "testsupport/program_run.h"
-#include "testsupport/temporary_directory.h"
 
 namespace {
 
@@ -29,20 +27,16 @@ constexpr int questions = 50;
 
 // The exam's files, made once: klucz.txt and records.txt with random answers (blanks and double
 // marks among them, now and then an ambiguous mark), the variant in the third number.
-class Exam {
-  public:
-    Exam() {
-        std::mt19937 random(20270120);
+const scoring::GeneratedExam& exam() {
+    static const scoring::GeneratedExam made = [] {
         std::string key = "pytania = 50\nujemne = 0.25\nwielokrotne = czesciowo\nwariant 0 =";
         std::string other = "\nwariant 1 =";
         for (int q = 0; q < questions; ++q) {
             key += q % 10 == 9 ? " BD" : std::string(" ") + static_cast<char>('A' + q % 5);
             other += q % 10 == 9 ? " AC" : std::string(" ") + static_cast<char>('E' - q % 5);
         }
-        testsupport::writeFile(dir.file("klucz.txt"), key + other + "\n");
-        std::string records;
-        records.reserve(static_cast<std::size_t>(recordCount) * 560);
-        for (int n = 1; n <= recordCount; ++n) {
+        std::mt19937 random(20270120);
+        return scoring::GeneratedExam(key + other + "\n", recordCount, [&](int, int) {
             std::vector<int> values(scoring::recordedAnswers, 0);
             for (int q = 0; q < questions; ++q) {
                 const unsigned draw = random() % 20;
@@ -53,30 +47,14 @@ class Exam {
                 if (draw == 19)
                     values[q * 5 + 2] = -1;
             }
-            records += scoring::recordLine(n, {n % 512, 0, n % 2, 0}, values) + "\n";
-        }
-        testsupport::writeFile(dir.file("records.txt"), records);
-    }
-
-    testsupport::TemporaryDirectory dir;
-};
-
-Exam& exam() {
-    static Exam made;
+            return values;
+        });
+    }();
     return made;
 }
 
-scoring::ExamResults scored(scoring::AnswerKey& key) {
-    key = scoring::readAnswerKeyFile(exam().dir.file("klucz.txt").string());
-    const scoring::Records records =
-        scoring::readRecordsFile(exam().dir.file("records.txt").string());
-    scoring::ExamOptions options;
-    options.variantNumber = 3;
-    return scoring::scoreExam(key, records, {}, {}, options);
-}
-
 void WcLinesOfRecords(benchmark::State& state) {
-    const std::string records = exam().dir.file("records.txt").string();
+    const std::string records = exam().file("records.txt");
     for (auto _ : state) {
         const auto run = testsupport::runProgram("/usr/bin/wc", {"-l", records});
         if (run.status != 0)
@@ -86,31 +64,21 @@ void WcLinesOfRecords(benchmark::State& state) {
 
 void SheetscoreReadScoreCsvAndGrades(benchmark::State& state) {
     for (auto _ : state) {
-        scoring::AnswerKey key;
-        scoring::ExamResults results = scored(key);
+        scoring::ScoredExam scored(exam());
         // Written as sheetscore writes them: a temporary file each, synced and renamed, the rows
         // let go meanwhile.
-        platform::FileReplacement csv(exam().dir.file("wyniki.csv").string());
-        sheetscore::writeResultsCsv(csv, key, results);
-        platform::FileReplacement grades(exam().dir.file("oceny.txt").string());
-        grades.write(sheetscore::gradeList(results));
-        const sheetscore::RowRelease release(std::move(results.rows));
+        platform::FileReplacement csv(exam().file("wyniki.csv"));
+        sheetscore::writeResultsCsv(csv, scored.key, scored.results);
+        platform::FileReplacement grades(exam().file("oceny.txt"));
+        grades.write(sheetscore::gradeList(scored.results));
+        const sheetscore::RowRelease release(std::move(scored.results.rows));
         csv.commit();
         grades.commit();
     }
 }
 
-struct ScoredExam {
-    scoring::AnswerKey key;
-    scoring::ExamResults results;
-};
-
-const ScoredExam& scoredExam() {
-    static const ScoredExam made = [] {
-        ScoredExam exam;
-        exam.results = scored(exam.key);
-        return exam;
-    }();
+const scoring::ScoredExam& scoredExam() {
+    static const scoring::ScoredExam made(exam());
     return made;
 }
 
@@ -129,13 +97,13 @@ class BareCells : public sheetscore::CellWriter {
 };
 
 void WorkbookBySheetscore(benchmark::State& state) {
-    const std::string path = exam().dir.file("wyniki.xlsx").string();
+    const std::string path = exam().file("wyniki.xlsx");
     for (auto _ : state)
         sheetscore::writeResultsWorkbook(path, scoredExam().key, scoredExam().results);
 }
 
 void WorkbookByBareC(benchmark::State& state) {
-    const ScoredExam& scored = scoredExam();
+    const scoring::ScoredExam& scored = scoredExam();
     BareCells table;
     for (const std::string& name : sheetscore::resultsHeader(scored.key))
         table.text(name);
@@ -143,7 +111,7 @@ void WorkbookByBareC(benchmark::State& state) {
         sheetscore::writeRowCells(row, scored.key.questionCount, table);
     const int columns = static_cast<int>(sheetscore::resultsHeader(scored.key).size());
     const int rows = static_cast<int>(table.cells.size()) / columns;
-    const std::string path = exam().dir.file("bare.xlsx").string();
+    const std::string path = exam().file("bare.xlsx");
     for (auto _ : state) {
         if (bare_write_workbook(path.c_str(), table.cells.data(), rows, columns) != 0)
             state.SkipWithError("bare workbook failed");
