@@ -30,26 +30,30 @@ constexpr int sheetCount = 200;
 // variants 0 and 1, and records.txt of students whose chance of a right answer is their own.
 const scoring::GeneratedExam& largeExam() {
     static const scoring::GeneratedExam made = [] {
+        // Each variant's answer to each question: "A" ... "E", or two options.
+        std::vector<std::string> answers[2];
         std::string key = "pytania = 50\nujemne = 0.25\nwielokrotne = czesciowo\nanulowane = 17\n";
-        std::string first, second;
-        for (int q = 0; q < 50; ++q) {
-            first += q % 7 == 6 ? " AC" : std::string(" ") + "ABCDE"[q % 5];
-            second += q % 7 == 6 ? " BD" : std::string(" ") + "EDCBA"[q % 5];
+        for (int variant = 0; variant < 2; ++variant) {
+            key += "wariant " + std::to_string(variant) + " =";
+            for (int q = 0; q < 50; ++q) {
+                answers[variant].push_back(
+                    q % 7 == 6 ? (variant == 0 ? "AC" : "BD")
+                               : std::string(1, "ABCDE"[variant == 0 ? q % 5 : 4 - q % 5]));
+                key += " " + answers[variant].back();
+            }
+            key += "\n";
         }
         std::mt19937 random(33);
-        return scoring::GeneratedExam(
-            key + "wariant 0 =" + first + "\nwariant 1 =" + second + "\n", students,
-            [&](int, int variant) {
-                const double ability = std::uniform_real_distribution<>(0.2, 0.95)(random);
-                std::vector<std::string> marked;
-                for (int q = 0; q < 50; ++q) {
-                    const std::string& keyText = variant == 0 ? first : second;
-                    const bool right = std::bernoulli_distribution(ability)(random);
-                    marked.push_back(right ? std::string(1, keyText[1 + 2 * q])
-                                           : std::string(1, "ABCDE"[random() % 5]));
-                }
-                return scoring::markedValues(marked);
-            });
+        return scoring::GeneratedExam(key, students, [&](int, int variant) {
+            const double ability = std::uniform_real_distribution<>(0.2, 0.95)(random);
+            std::vector<std::string> marked;
+            for (int q = 0; q < 50; ++q) {
+                const bool right = std::bernoulli_distribution(ability)(random);
+                marked.push_back(right ? answers[variant][q]
+                                       : std::string(1, "ABCDE"[random() % 5]));
+            }
+            return scoring::markedValues(marked);
+        });
     }();
     return made;
 }
