@@ -21,11 +21,10 @@ Wording located(const std::string& file, int line, const Wording& problem) {
 }  // namespace
 
 InputError::InputError(const std::string& file, int line, const Wording& problem)
-    : std::runtime_error(located(file, line, problem).polish),
-      file_(file),
-      line_(line),
-      problem_(problem),
-      message_(located(file, line, problem)) {}
+    : InputError(located(file, line, problem)) {}
+
+InputError::InputError(const Wording& message)
+    : std::runtime_error(message.polish), message_(message) {}
 
 InputError unreadableFile(const std::string& path, const std::string& reason) {
     return InputError(

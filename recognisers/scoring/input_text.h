@@ -18,17 +18,12 @@ namespace scoring {
 class InputError : public std::runtime_error {
   public:
     InputError(const std::string& file, int line, const Wording& problem);
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }
-    const std::string& problem() const { return problem_.polish; }
-    const std::string& englishProblem() const { return problem_.english; }
     // The whole text with the file and line, in both languages.
     const Wording& message() const { return message_; }
 
   private:
-    std::string file_;
-    int line_;
-    Wording problem_;
+    explicit InputError(const Wording& message);
+
     Wording message_;
 };
 

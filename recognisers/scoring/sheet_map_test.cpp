@@ -151,8 +151,9 @@ TEST(SheetMap, AnUnreadableFileIsAnInputErrorOfTheFile) {
         readSheetMapFile(path);
         FAIL() << "accepted";
     } catch (const InputError& e) {
-        EXPECT_EQ(e.file(), path);
-        EXPECT_EQ(e.line(), 0);
+        // Of the file as a whole: no line named.
+        EXPECT_TRUE(std::string(e.what()).starts_with(path + ": nie można odczytać pliku"))
+            << e.what();
     }
     EXPECT_THROW(readSheetMapFile(dir.path().string()), InputError);
 }

@@ -45,15 +45,15 @@ inline void expectInputError(const std::function<void()>& read, const std::strin
         read();
         ADD_FAILURE() << "accepted";
     } catch (const InputError& e) {
-        EXPECT_EQ(e.file(), file);
-        EXPECT_EQ(e.line(), line);
-        EXPECT_EQ(e.problem(), problem);
-        EXPECT_NE(e.englishProblem(), e.problem());
-        EXPECT_TRUE(readsAsEnglish(e.englishProblem())) << e.englishProblem();
-        const std::string where =
-            line > 0 ? file + ", line " + std::to_string(line) + ": " : file + ": ";
-        EXPECT_EQ(e.message().english, where + e.englishProblem());
+        const std::string number = std::to_string(line);
+        const std::string where = line > 0 ? file + ", wiersz " + number + ": " : file + ": ";
+        const std::string whereEnglish = line > 0 ? file + ", line " + number + ": " : file + ": ";
+        EXPECT_EQ(e.message().polish, where + problem);
         EXPECT_EQ(e.message().polish, e.what());
+        ASSERT_TRUE(e.message().english.starts_with(whereEnglish)) << e.message().english;
+        const std::string englishProblem = e.message().english.substr(whereEnglish.size());
+        EXPECT_NE(englishProblem, problem);
+        EXPECT_TRUE(readsAsEnglish(englishProblem)) << englishProblem;
     }
 }
 
