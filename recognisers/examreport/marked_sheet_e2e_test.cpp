@@ -263,4 +263,19 @@ TEST(MarkedSheet, WithCopiesPdfEveryMarkedSheetIsOneA4Page) {
         << info.out;
 }
 
+TEST(MarkedSheet, ARunWithoutCopiesPdfRemovesTheCopiesAnEarlierRunLeft) {
+    ASSERT_EQ(exam().scored.status, 0) << exam().scored.err;
+    const fs::path report = exam().dir.file("bez_kopii/raport");
+    fs::create_directories(report);
+    testsupport::writeFile(report / "kopie.pdf", "an earlier run's copies");
+    testsupport::writeFile(report / "kopie-podpisane.pdf", "the examiner's own");
+    const auto scored = runProgram(
+        tools / "sheetscore", {"--key", "klucz.txt", "--map", "karty.csv", "--out", "bez_kopii"},
+        exam().dir.path());
+    ASSERT_EQ(scored.status, 0) << scored.err;
+    EXPECT_FALSE(fs::exists(report / "kopie.pdf"));
+    EXPECT_EQ(testsupport::readFile(report / "kopie-podpisane.pdf"), "the examiner's own");
+    EXPECT_TRUE(fs::exists(report / "index.html"));
+}
+
 }  // namespace

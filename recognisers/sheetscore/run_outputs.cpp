@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/file_replacement.h"
+#include "platform/output_name.h"
 #include "platform/program_location.h"
 #include "platform/system_error.h"
 #include "recognisers/examreport/copies_pdf.h"
@@ -42,6 +43,14 @@ std::unique_ptr<platform::PrivateDirectory> privateDirectory() {
         throw std::runtime_error("cannot make a directory for the marked sheets like " +
                                  e.subject() + ": " + e.reason());
     }
+}
+
+// The copies of an earlier run would show out-of-date marks beside this run's report. A link is
+// removed itself; what it points to stays.
+void removeEarlierCopies(const std::string& copies) {
+    const platform::EntryKind kind = platform::entryKindAt(copies);
+    if (kind == platform::EntryKind::regularFile || kind == platform::EntryKind::symbolicLink)
+        fs::remove(copies);
 }
 
 }  // namespace
@@ -127,9 +136,11 @@ void RunOutputs::placeMarkedSheets() {
         return;
     const std::string drawn = drawn_->path().string();
     examreport::placeMarkedSheets(drawn, markedSheetsDirectory(), sheets_.files);
+    const std::string copies = inDirectory(examreport::reportDirectory(options_.out), copiesPdf);
     if (options_.copiesPdf)
-        examreport::placeFile(inDirectory(drawn, copiesPdf),
-                              inDirectory(examreport::reportDirectory(options_.out), copiesPdf));
+        examreport::placeFile(inDirectory(drawn, copiesPdf), copies);
+    else
+        removeEarlierCopies(copies);
     drawn_.reset();
 }
 
