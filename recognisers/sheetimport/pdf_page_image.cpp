@@ -71,6 +71,21 @@ std::size_t rowBytes(int width, int comps, int bits) {
            8;
 }
 
+std::size_t imageBytes(int width, int height, GfxImageColorMap* colorMap) {
+    return rowBytes(width, colorMap->getNumPixelComps(), colorMap->getBits()) *
+           static_cast<std::size_t>(height);
+}
+
+// Data that ends before the last row, which poppler pads without a word.
+bool endsBeforeLastRow(std::size_t got, std::size_t declared, int height) {
+    return got + declared / static_cast<std::size_t>(height) <= declared;
+}
+
+std::string shortDataReason(std::size_t got, std::size_t declared) {
+    return "the image data ends after " + std::to_string(got) + " of " + std::to_string(declared) +
+           " bytes";
+}
+
 // An inline image's data stands in the page's content: read past it, as far as it goes.
 void skipInlineData(Stream* str, std::size_t bytes) {
     unsigned char buffer[4096];
@@ -133,13 +148,22 @@ void PdfPageImage::drawImage(GfxState* state, Object* ref, Stream* str, int widt
     // An inline image's data is part of the content, and it can be read only once.
     if (!keptAsJpeg && !inlineImg)
         checkEncodedData(ref, str, width, height, colorMap);
+    // The one image taken as it is is checked as its rows are read.
+    if (!candidate && !inlineImg && !readsAllItsData(str))
+        checkWholeData(ref, str, width, height, colorMap);
     if (budget_.refused())
         return;
     if (candidate)
         take(placement, str, width, height, colorMap, keptAsJpeg);
     else if (inlineImg)
-        skipInlineData(str, rowBytes(width, colorMap->getNumPixelComps(), colorMap->getBits()) *
-                                static_cast<std::size_t>(height));
+        skipInlineData(str, imageBytes(width, height, colorMap));
+}
+
+// Whether the image of `ref` is seen here for the first time: an image drawn again is checked
+// once.
+bool PdfPageImage::firstSight(const Object* ref) {
+    return ref == nullptr || !ref->isRef() ||
+           checkedImages_.emplace(ref->getRefNum(), ref->getRefGen()).second;
 }
 
 // Checked from the image's dictionary, before anything is allocated for its pixels.
@@ -157,10 +181,7 @@ bool PdfPageImage::withinLargestSheet(int width, int height) {
 // size, and a JPEG's must decode without a fault: poppler pads what is missing without a word.
 void PdfPageImage::checkEncodedData(const Object* ref, Stream* str, int width, int height,
                                     GfxImageColorMap* colorMap) {
-    if (!readsAllItsData(str) || str->getNextStream() == nullptr)
-        return;
-    if (ref != nullptr && ref->isRef() &&
-        !checkedImages_.emplace(ref->getRefNum(), ref->getRefGen()).second)
+    if (!readsAllItsData(str) || str->getNextStream() == nullptr || !firstSight(ref))
         return;
     const std::size_t budget =
         encodedImageBudget(width, height, colorMap->getNumPixelComps(), colorMap->getBits());
@@ -174,6 +195,17 @@ void PdfPageImage::checkEncodedData(const Object* ref, Stream* str, int width, i
         refuseOverBudget(budget);
     else if (!sheetnormalise::jpegDecodesWithoutFault(data->data(), data->size()))
         budget_.refuse("a JPEG image of the page is truncated or corrupt");
+}
+
+// Data far shorter than declared on a page that is rendered: poppler would draw it padded.
+void PdfPageImage::checkWholeData(const Object* ref, Stream* str, int width, int height,
+                                  GfxImageColorMap* colorMap) {
+    if (!firstSight(ref))
+        return;
+    const std::size_t declared = imageBytes(width, height, colorMap);
+    const std::optional<std::size_t> got = lengthWithin(str, declared);
+    if (got && endsBeforeLastRow(*got, declared, height))
+        budget_.refuse(shortDataReason(*got, declared));
 }
 
 void PdfPageImage::refuseOverBudget(std::size_t budget) {
@@ -303,10 +335,8 @@ void PdfPageImage::takeColourRows(ImageStream& image, GfxImageColorMap* colorMap
 
 // Data that ends before the last row is refused: poppler would pad it.
 void PdfPageImage::takeWhenWhole(std::size_t got, std::size_t declared) {
-    const std::size_t lastRow = declared / static_cast<std::size_t>(raster_.height);
-    if (got + lastRow <= declared)
-        budget_.refuse("the image data ends after " + std::to_string(got) + " of " +
-                       std::to_string(declared) + " bytes");
+    if (endsBeforeLastRow(got, declared, raster_.height))
+        budget_.refuse(shortDataReason(got, declared));
     else
         taken_ = true;
 }

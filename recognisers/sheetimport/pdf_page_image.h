@@ -74,6 +74,9 @@ class PdfPageImage : public OutputDev {
     bool withinLargestSheet(int width, int height);
     void checkEncodedData(const Object* ref, Stream* str, int width, int height,
                           GfxImageColorMap* colorMap);
+    void checkWholeData(const Object* ref, Stream* str, int width, int height,
+                        GfxImageColorMap* colorMap);
+    bool firstSight(const Object* ref);
     void refuseOverBudget(std::size_t budget);
     void take(const Placement& placement, Stream* str, int width, int height,
               GfxImageColorMap* colorMap, bool keptAsJpeg);

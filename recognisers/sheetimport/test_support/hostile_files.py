@@ -6,8 +6,9 @@
 Shapes (sizes in pixels, lengths in bytes unless named otherwise):
   declared-image BITS WIDTH HEIGHT    a page that is one image declaring WIDTH x HEIGHT pixels of
                                       BITS bits of grey, with a few bytes of compressed data
-  short-raw BITS PERCENT              a page that is one uncompressed 400 x 600 image at 150 dpi
-                                      whose data holds PERCENT % of the declared bytes
+  short-raw BITS PERCENT [line]       a page that is one uncompressed 400 x 600 image at 150 dpi
+                                      whose data holds PERCENT % of the declared bytes; with
+                                      "line", a line drawn beside it (so the page is rendered)
   filter-bomb LAYERS MEGABYTES JPEG   a page that is the grey JPEG file JPEG, behind LAYERS
                                       Flate filters, followed by MEGABYTES MiB of zeros
   nested-forms DEPTH [KIB [FILLER]]   a page drawing a form that draws the next one twice, DEPTH
@@ -103,7 +104,7 @@ def declared_image(bits, width, height):
     return image_page(dictionary, zlib.compress(bytes(4096)))
 
 
-def short_raw(bits, percent):
+def short_raw(bits, percent, line=None):
     width, height = 400, 600  # 150 dpi on a page of 192 x 288 points
     declared = (width * int(bits) + 7) // 8 * height
     dictionary = b"/Width %d /Height %d /ColorSpace /DeviceGray /BitsPerComponent %d" % (
@@ -114,7 +115,8 @@ def short_raw(bits, percent):
                 b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                 b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 192 288] "
                 b"/Resources << /XObject << /Im0 5 0 R >> >> /Contents 4 0 R >>",
-                stream(b"", b"q 192 0 0 288 0 0 cm /Im0 Do Q"), image])
+                stream(b"", (b"0 0 m 190 280 l S " if line == "line" else b"") +
+                       b"q 192 0 0 288 0 0 cm /Im0 Do Q"), image])
 
 
 def jpeg_size(jpeg):
