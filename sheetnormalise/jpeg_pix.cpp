@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include "imagecore/largest_sheet.h"
+#include "sheetnormalise/data_bound.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace sheetnormalise {
@@ -66,6 +68,22 @@ bool readHeader(JpegDecompression& jpeg) {
     return jpeg_read_header(&jpeg.info, TRUE) == JPEG_HEADER_OK;
 }
 
+// The blocks of every component against the data (data_bound.h).
+void requireBlocksHeld(const jpeg_decompress_struct& info, std::size_t size,
+                       const std::string& name) {
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks +=
+            std::uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks;
+    const bool sequentialHuffman = !info.progressive_mode && !info.arith_code;
+    const char* told = info.arith_code         ? arithmeticJpegBlock
+                       : info.progressive_mode ? jpegBlockInABit
+                                               : jpegBlockInTwoBits;
+    const DeclaredPicture picture{info.image_width, info.image_height,
+                                  8 * static_cast<std::uint64_t>(info.num_components), size};
+    requireHeld(picture, (blocks * (sequentialHuffman ? 2 : 1) + 7) / 8, told, name);
+}
+
 bool greyOrYcbcr(const jpeg_decompress_struct& info) {
     return (info.num_components == 1 && info.jpeg_color_space == JCS_GRAYSCALE) ||
            (info.num_components == 3 && info.jpeg_color_space == JCS_YCbCr);
@@ -107,6 +125,7 @@ PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::str
     const JDIMENSION height = jpeg.info.image_height;
     if (!imagecore::withinLargestSheet(width, height))
         throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(width, height));
+    requireBlocksHeld(jpeg.info, size, name);
     accept(static_cast<int>(width), static_cast<int>(height));
     jpeg.info.out_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_EXT_RGBX;
 
@@ -125,6 +144,13 @@ JpegKind jpegKind(const unsigned char* bytes, std::size_t size) {
     if (!readHeader(jpeg))
         return JpegKind::unreadable;
     return greyOrYcbcr(jpeg.info) ? JpegKind::greyOrYcbcr : JpegKind::other;
+}
+
+void requireJpegHeld(const unsigned char* bytes, std::size_t size, const std::string& name) {
+    JpegDecompression jpeg(bytes, size);
+    if (!readHeader(jpeg))
+        throw std::runtime_error(name + " is not a readable JPEG picture");
+    requireBlocksHeld(jpeg.info, size, name);
 }
 
 bool jpegDecodesWithoutFault(const unsigned char* bytes, std::size_t size) {

@@ -12,9 +12,16 @@
 
 namespace sheetnormalise {
 
+// What a picture's header declares.
+struct PictureHeader {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+};
+
 struct PictureSource {
     std::function<bool(int*)> format;
-    std::function<bool(int page, int* width, int* height)> header;
+    std::function<bool(int page, PictureHeader*)> header;
     std::function<PIX*(int page)> read;
     std::function<platform::StdioFile()> stream;
 };

@@ -9,6 +9,7 @@
 
 #include "imagecore/largest_sheet.h"
 #include "platform/png_failure.h"
+#include "sheetnormalise/data_bound.h"
 
 namespace sheetnormalise {
 
@@ -70,9 +71,21 @@ void setResolution(png_structp png, png_infop info, PIX* pix) {
                          static_cast<l_int32>(std::lround(y * 0.0254)));
 }
 
+// The rows as the file holds them, before they are widened or narrowed: at most the deflate
+// stream, whose filter bytes are more.
+void requireRowsHeld(png_structp png, png_infop info, std::uint64_t dataBytes,
+                     const std::string& name) {
+    const DeclaredPicture picture{
+        png_get_image_width(png, info), png_get_image_height(png, info),
+        std::uint64_t{png_get_bit_depth(png, info)} * png_get_channels(png, info), dataBytes};
+    if (picture.bitsPerPixel > 1)
+        requireHeld(picture, leastData(png_get_rowbytes(png, info) * picture.height, deflated),
+                    deflated.told, name);
+}
+
 }  // namespace
 
-PixHandle pixOfPng(std::FILE* stream, const std::string& name) {
+PixHandle pixOfPng(std::FILE* stream, std::uint64_t dataBytes, const std::string& name) {
     PngFailure failure;
     PngReadStructs reader(failure);
     if (!readHeader(reader.png, reader.info, stream, failure))
@@ -81,6 +94,7 @@ PixHandle pixOfPng(std::FILE* stream, const std::string& name) {
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     if (!imagecore::withinLargestSheet(width, height))
         throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(width, height));
+    requireRowsHeld(reader.png, reader.info, dataBytes, name);
     const int depth = requestRows(reader.png, reader.info, failure);
     if (depth == 0)
         throw std::runtime_error(name + " is not a readable PNG file: " + failure.message);

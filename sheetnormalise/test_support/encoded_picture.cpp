@@ -15,14 +15,18 @@ Space2d::Set normaliseEncoded(const unsigned char* bytes, std::size_t size, cons
         [bytes, size](int* format) {
             return size >= signatureBytes && findFileFormatBuffer(bytes, format) == 0;
         },
-        [bytes, size](int n, int* width, int* height) {
+        [bytes, size](int n, PictureHeader* header) {
             int format = IFF_UNKNOWN;
             findFileFormatBuffer(bytes, &format);
-            if (isTiff(format))
-                return readHeaderMemTiff(bytes, size, n, width, height, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr) == 0;
-            return pixReadHeaderMem(bytes, size, nullptr, width, height, nullptr, nullptr,
-                                    nullptr) == 0;
+            int bits = 0;
+            int samples = 0;
+            const bool read =
+                isTiff(format) ? readHeaderMemTiff(bytes, size, n, &header->width, &header->height,
+                                                   &bits, &samples, nullptr, nullptr, nullptr) == 0
+                               : pixReadHeaderMem(bytes, size, nullptr, &header->width,
+                                                  &header->height, &bits, &samples, nullptr) == 0;
+            header->bitsPerPixel = bits * samples;
+            return read;
         },
         [bytes, size](int n) {
             return n == 0 ? pixReadMem(bytes, size) : pixReadMemTiff(bytes, size, n);
