@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "recognisers/sheetimport/test_support/hostile_files.h"
+#include "sheetnormalise/test_support/declared_pictures.h"
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
@@ -67,6 +68,21 @@ class HostileFiles : public testing::Test {
         return run.out;
     }
 
+    // The file's first page refused within the limits, with the reason on one line; nothing
+    // stored, the summary printed. Returns the run.
+    ProgramResult expectFirstPageRefused(const fs::path& file, const std::string& reason) const {
+        const ProgramResult run = sheetimport({file.string()});
+        EXPECT_EQ(run.signal, 0) << "killed past a limit";
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.out, "No page was stored.\nNot imported: " + file.string() + ".\n");
+        const std::string prefix = "sheetimport: cannot read " + file.string() + ", page 1: ";
+        EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << reason << " not in: " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
+        EXPECT_FALSE(fs::exists(dir / "skaner0001.png"));
+        return run;
+    }
+
     void SetUp() override { fs::create_directory(inputs); }
 
     const testsupport::TemporaryDirectory work;
@@ -89,15 +105,7 @@ class HostilePage : public HostileFiles, public testing::WithParamInterface<Host
 
 TEST_P(HostilePage, IsRefusedWithinTheLimitsNamingFileAndPage) {
     const fs::path file = made("hostile.pdf", GetParam().shape, GetParam().args);
-    const ProgramResult run = sheetimport({file.string()});
-    EXPECT_EQ(run.signal, 0) << "killed past a limit";
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(run.out, "No page was stored.\nNot imported: " + file.string() + ".\n");
-    const std::string prefix = "sheetimport: cannot read " + file.string() + ", page 1: ";
-    EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
-    EXPECT_FALSE(fs::exists(dir / "skaner0001.png"));
+    expectFirstPageRefused(file, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,6 +180,84 @@ INSTANTIATE_TEST_SUITE_P(
                 {"16", "0 0 m 1 1 l S"},
                 "drawing the page takes more than about 1000000 operations"}),
     testsupport::CaseName());
+
+// Pictures whose headers declare more than their data can hold (declared_pictures.py, and the
+// TIFF the fuzzer found): refused from the header, before the picture is allocated, on the
+// program's own TIFF route and on the pictures' (normaliseFile).
+struct Declared {
+    const char* name;
+    const char* file;
+    const char* shape;  // none: the fuzzer's TIFF
+    std::vector<std::string> args;
+    const char* declared;  // as the reason names it
+    const char* told;      // the limit of the code
+};
+
+void PrintTo(const Declared& d, std::ostream* os) {
+    *os << d.name;
+}
+
+class DeclaredPicture : public HostileFiles, public testing::WithParamInterface<Declared> {};
+
+TEST_P(DeclaredPicture, IsRefusedAtOnceNamingWhatItsDataHolds) {
+    const Declared& d = GetParam();
+    const fs::path file = inputs / d.file;
+    if (d.shape == nullptr)
+        fs::copy_file(fuzzerFoundTiff, file);
+    else
+        makeDeclaredPicture(d.shape, file, d.args);
+    const ProgramResult run = expectFirstPageRefused(file, d.declared);
+    EXPECT_NE(run.err.find(std::string("bytes of data (") + d.told + "); it has "),
+              std::string::npos)
+        << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, DeclaredPicture,
+    testing::Values(Declared{"TheTiffTheFuzzerFound",
+                             "found.tif",
+                             nullptr,
+                             {},
+                             "the page is 14024 x 15820 pixels of 24 bits, which need at least",
+                             "deflate expands at most 1032 times"},
+                    Declared{"GreyLzwTiff",
+                             "grey.tif",
+                             "tiff",
+                             {"lzw", "1", "14000", "19000", "600"},
+                             "the page is 14000 x 19000 pixels of 8 bits, which need at least",
+                             "LZW expands at most 2731 times"},
+                    Declared{"TiffStripsSharingTheirData",
+                             "shared.tif",
+                             "tiff",
+                             {"deflate", "3", "14000", "19000", "700", "1000"},
+                             "the page is 14000 x 19000 pixels of 24 bits, which need at least",
+                             "deflate expands at most 1032 times"},
+                    Declared{"RgbPng",
+                             "rgb.png",
+                             "png",
+                             {"2", "14000", "19000", "600"},
+                             "rgb.png is 14000 x 19000 pixels of 24 bits, which need at least",
+                             "deflate expands at most 1032 times"},
+                    Declared{
+                        "ColourJpeg",
+                        "colour.jpg",
+                        "jpeg",
+                        {"3", "14000", "19000"},
+                        "colour.jpg is 14000 x 19000 pixels of 24 bits, which need at least",
+                        "sequential JPEG codes every block of 8 x 8 samples in 2 bits at least"}),
+    testsupport::CaseName());
+
+// A blank A3 page at 1200 dpi compressed as far as deflate goes (zlib at level 9, 1028 times) is
+// a scan like any other: stored.
+TEST_F(HostileFiles, ABlankLargestPageDeflatedAtLevel9IsStored) {
+    makeDeclaredPicture("blank", inputs / "blank.tif", {"tiff-deflate", "14031", "19843"});
+    makeDeclaredPicture("blank", inputs / "blank.png", {"png", "14031", "19843"});
+    const ProgramResult run =
+        sheetimport({(inputs / "blank.tif").string(), (inputs / "blank.png").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 2 pages as skaner0001.png to skaner0002.png.\n");
+    EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(dir / "skaner0002.png"));
+}
 
 // Scanners that recognise text lay it invisibly over the scan: the page is still the scan,
 // taken at its own resolution; text that shows makes the page one to render.

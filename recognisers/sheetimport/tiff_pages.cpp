@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "imagecore/largest_sheet.h"
+#include "sheetnormalise/data_bound.h"
 #include "sheetnormalise/sheet_normalise.h"
 
 namespace sheetimport {
@@ -217,6 +218,9 @@ Space2d::Set TiffPages::decoded() {
         throw std::runtime_error("the page states no size");
     if (!imagecore::withinLargestSheet(width, height))
         throw std::runtime_error("the page " + imagecore::largerThanLargestSheet(width, height));
+    const std::string unheld = sheetnormalise::tiffPageUnheld(tiff, contents_.size);
+    if (!unheld.empty())
+        throw std::runtime_error("the page " + unheld);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
     const bool plain = plainGrey(tiff, bits);
     char problem[1024] = "";
