@@ -259,6 +259,19 @@ TEST_F(HostileFiles, ABlankLargestPageDeflatedAtLevel9IsStored) {
     EXPECT_EQ(pictureSummary(dir / "skaner0001.png"), pictureSummary(dir / "skaner0002.png"));
 }
 
+// A 1-bit page in tiles goes through libtiff's RGBA reader, whose words for the whole largest
+// sheet would take 1.1 GB from a few kilobytes of CCITT code: it is read a band of rows at a time,
+// the same page as in strips.
+TEST_F(HostileFiles, ALargestOneBitPageInTilesIsReadAsInStrips) {
+    makeDeclaredPicture("one-bit", inputs / "strips.tif", {"strips", "14000", "19000"});
+    makeDeclaredPicture("one-bit", inputs / "tiles.tif", {"tiles", "14000", "19000"});
+    const ProgramResult run =
+        sheetimport({(inputs / "strips.tif").string(), (inputs / "tiles.tif").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Stored 2 pages as skaner0001.png to skaner0002.png.\n");
+    EXPECT_EQ(pictureSummary(dir / "skaner0002.png"), pictureSummary(dir / "skaner0001.png"));
+}
+
 // Scanners that recognise text lay it invisibly over the scan: the page is still the scan,
 // taken at its own resolution; text that shows makes the page one to render.
 TEST_F(HostileFiles, ScansWithTextOverThemAreStored) {

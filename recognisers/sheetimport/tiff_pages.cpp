@@ -180,6 +180,53 @@ bool readRgbRows(TIFF* tiff, sheetnormalise::Raster& raster, std::vector<unsigne
     return true;
 }
 
+// A 1-bit page that is not plain (tiled, or of a palette) through libtiff's RGBA reader a band
+// of rows at a time, black where darker than mid-grey: the whole page in RGBA words would take 32
+// times its bits (1.1 GB for the largest sheet, from a few kilobytes of CCITT code).
+bool readOneBitRows(TIFF* tiff, sheetnormalise::Raster& raster,
+                    std::vector<unsigned char>& pixels) {
+    char problem[1024] = "";
+    TIFFRGBAImage image;
+    if (!TIFFRGBAImageBegin(&image, tiff, 0, problem))
+        return false;
+    const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> end(&image, TIFFRGBAImageEnd);
+    image.req_orientation = ORIENTATION_TOPLEFT;
+    const auto width = static_cast<std::uint32_t>(raster.width);
+    const auto height = static_cast<std::uint32_t>(raster.height);
+    raster.channels = 1;
+    raster.bytesPerRow = (width + 7) / 8;
+    pixels.assign(raster.bytesPerRow * height, 0);
+    const std::uint32_t band = 256;
+    std::vector<std::uint32_t> words(std::size_t{width} * band);
+    for (std::uint32_t top = 0; top < height; top += band) {
+        const std::uint32_t rows = std::min(band, height - top);
+        image.row_offset = static_cast<int>(top);
+        image.col_offset = 0;
+        if (!TIFFRGBAImageGet(&image, words.data(), width, rows))
+            return false;
+        for (std::uint32_t y = 0; y < rows; ++y)
+            for (std::uint32_t x = 0; x < width; ++x) {
+                const std::uint32_t abgr = words[std::size_t{y} * width + x];
+                if (299 * TIFFGetR(abgr) + 587 * TIFFGetG(abgr) + 114 * TIFFGetB(abgr) < 128000)
+                    pixels[(top + y) * raster.bytesPerRow + x / 8] |=
+                        static_cast<unsigned char>(0x80 >> (x % 8));
+            }
+    }
+    return true;
+}
+
+// The page's rows as a raster: plain as they stand, 1-bit as 1 bit, any other as RGB.
+bool readRows(TIFF* tiff, bool plain, sheetnormalise::Raster& raster,
+              std::vector<unsigned char>& pixels) {
+    std::uint16_t samples = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    if (plain)
+        return readGreyRows(tiff, raster, pixels);
+    if (raster.bitsPerSample == 1 && samples == 1)
+        return readOneBitRows(tiff, raster, pixels);
+    return readRgbRows(tiff, raster, pixels);
+}
+
 }  // namespace
 
 TiffPages::TiffPages(const std::string& path)
@@ -234,8 +281,7 @@ Space2d::Set TiffPages::decoded() {
     std::vector<unsigned char> pixels;
     reports_.first.clear();
     reports_.decoding = true;
-    const bool read =
-        plain ? readGreyRows(tiff, raster, pixels) : readRgbRows(tiff, raster, pixels);
+    const bool read = readRows(tiff, plain, raster, pixels);
     reports_.decoding = false;
     if (!read || !reports_.first.empty())
         throw std::runtime_error("the page is damaged: " + (reports_.first.empty()

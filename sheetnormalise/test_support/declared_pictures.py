@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Picture files whose headers declare more pixels than their data holds, and blank pages that
-compress as far as their codes go: written byte by byte (zlib and PIL only).
+compress as far as their codes go: written byte by byte (zlib, PIL and libtiff's tiffcp only).
 
   declared_pictures.py SHAPE OUT [ARG ...]
 
@@ -22,13 +22,18 @@ Shapes (sizes in pixels):
                                         tiff-deflate (zlib level 9, one strip), tiff-packbits
                                         (runs of 128 bytes), tiff-lzw (PIL), png (zlib level 9,
                                         no row filter), jpeg (PIL, quality 90)
+  one-bit LAYOUT WIDTH HEIGHT           a 1-bit page at 1200 dpi with black bars in CCITT Group 4,
+                                        in strips (PIL) or tiles (of 256 x 256, tiffcp)
 """
 import io
+import os
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
 
-from PIL import Image
+from PIL import Image, ImageDraw
 
 TIFF_CODES = {"none": 1, "lzw": 5, "jpeg": 7, "deflate": 8, "packbits": 32773, "zstd": 50000}
 
@@ -140,7 +145,27 @@ def blank(kind, width, height):
     return out.getvalue()
 
 
-SHAPES = {"tiff": tiff, "png": png, "jpeg": jpeg, "bmp": bmp, "pnm": pnm, "blank": blank}
+def one_bit(layout, width, height):
+    width, height = int(width), int(height)
+    page = Image.new("1", (width, height), 1)
+    draw = ImageDraw.Draw(page)
+    for k in range(1, 40):
+        left, top = k * 997 % (width - 300), k * 1499 % (height - 100)
+        draw.rectangle([left, top, left + 40 + 7 * k, top + 20 + k], fill=0)
+    with tempfile.TemporaryDirectory() as work:
+        strips = os.path.join(work, "strips.tif")
+        page.save(strips, compression="group4", dpi=(1200, 1200))
+        if layout == "tiles":
+            tiles = os.path.join(work, "tiles.tif")
+            subprocess.run(["tiffcp", "-t", "-w", "256", "-l", "256", "-c", "g4", strips, tiles],
+                           check=True)
+            strips = tiles
+        with open(strips, "rb") as made:
+            return made.read()
+
+
+SHAPES = {"tiff": tiff, "png": png, "jpeg": jpeg, "bmp": bmp, "pnm": pnm, "blank": blank,
+          "one-bit": one_bit}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in SHAPES:
