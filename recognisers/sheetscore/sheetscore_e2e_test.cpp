@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "recognisers/scoring/sheet_code.h"
 #include "recognisers/scoring/sheet_map.h"
@@ -13,6 +14,7 @@
 #include "testsupport/case_name.h"
 #include "testsupport/files.h"
 #include "testsupport/program_run.h"
+#include "testsupport/special_files.h"
 #include "testsupport/temporary_directory.h"
 
 namespace {
@@ -169,11 +171,46 @@ TEST_F(SheetscoreRun, RecordsThatCannotBeReadAreAnInputError) {
     EXPECT_FALSE(fs::exists(dir.file("wyniki")));
 }
 
+struct InputFile {
+    const char* name;
+    const char* file;
+};
+
+void PrintTo(const InputFile& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class FifoInput : public SheetscoreRun, public ::testing::WithParamInterface<InputFile> {};
+
+// Read as a regular file is, a FIFO would hold the run until something writes to it.
+TEST_P(FifoInput, IsRefusedAtOnceNamingIt) {
+    writeFile(dir.file("poprawki.txt"), "");
+    const fs::path input = dir.file(GetParam().file);
+    fs::remove(input);
+    ASSERT_TRUE(testsupport::makeSpecialFile(input, testsupport::SpecialFile::fifo));
+    std::vector<std::string> args = scoreArgs;
+    args.insert(args.end(), {"--corrections", "poprawki.txt"});
+    const auto result = run(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(std::string(GetParam().file) + ": nie można odczytać pliku"),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(dir.file("wyniki")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FifoInput,
+                         ::testing::Values(InputFile{"key", "klucz.txt"},
+                                           InputFile{"map", "karty.csv"},
+                                           InputFile{"corrections", "poprawki.txt"},
+                                           InputFile{"records", "records.txt"}),
+                         testsupport::CaseName());
+
 // What stands at one output's name, and the refusal's text.
 struct TakenNameCase {
     const char* name;
     const char* output;  // in wyniki/
     const char* refusal;
+    std::optional<testsupport::SpecialFile> special;  // a link to elsewhere.txt when none
 };
 
 void PrintTo(const TakenNameCase& c, std::ostream* os) {
@@ -193,11 +230,13 @@ TEST_P(TakenOutputName, IsRefusedBeforeAnyResultIsReplaced) {
         const fs::path path = dir.file("wyniki") / name;
         if (name != std::string(c.output))
             writeFile(path, "earlier");
-        else if (std::string(c.name) == "directory")
-            fs::create_directory(path);
-        else
+        else if (!c.special)
             fs::create_symlink("../elsewhere.txt", path);
+        else if (!testsupport::makeSpecialFile(path, *c.special))
+            GTEST_SKIP() << "cannot make " << c.refusal << " here (device nodes need root)";
     }
+    const testsupport::EntryIdentity before =
+        testsupport::identityOf(dir.file("wyniki") / c.output);
     const std::string refusal =
         std::string("Cannot write wyniki/") + c.output + ": it is " + c.refusal;
     const auto result = run(scoreArgs);
@@ -220,15 +259,20 @@ TEST_P(TakenOutputName, IsRefusedBeforeAnyResultIsReplaced) {
         }
     }
     EXPECT_EQ(readFile(dir.file("elsewhere.txt")), "elsewhere");
+    EXPECT_EQ(testsupport::identityOf(dir.file("wyniki") / c.output), before) << "left as it was";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("wyniki")), {}), 3)
         << "no report directory either";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TakenOutputName,
-    ::testing::Values(TakenNameCase{"directory", "oceny.txt", "a directory"},
-                      TakenNameCase{"linkAtTheGrades", "oceny.txt", "a symbolic link"},
-                      TakenNameCase{"linkAtTheWorkbook", "wyniki.xlsx", "a symbolic link"}),
+    ::testing::Values(
+        TakenNameCase{"directory", "oceny.txt", "a directory", testsupport::SpecialFile::directory},
+        TakenNameCase{"linkAtTheGrades", "oceny.txt", "a symbolic link", std::nullopt},
+        TakenNameCase{"linkAtTheWorkbook", "wyniki.xlsx", "a symbolic link", std::nullopt},
+        TakenNameCase{"fifoAtTheGrades", "oceny.txt", "a FIFO", testsupport::SpecialFile::fifo},
+        TakenNameCase{"deviceAtTheResults", "wyniki.csv", "a character device",
+                      testsupport::SpecialFile::characterDevice}),
     testsupport::CaseName());
 
 TEST_F(SheetscoreRun, ClosesWithEveryFileWrittenTheReportAmongThem) {
