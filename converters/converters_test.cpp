@@ -723,7 +723,8 @@ TEST_P(ConverterFileSizeLimitTest, FailsWithAMessageAndLeavesNoTemporaryFile) {
     EXPECT_EQ(run.signal, 0) << "ended by SIG" << sigabbrev_np(run.signal);
     EXPECT_EQ(run.status, c.status);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("." + std::string(c.message) + "."), std::string::npos)
+    const std::string hiddenName = std::string(".").append(c.message).append(".");
+    EXPECT_EQ(run.err.find(hiddenName), std::string::npos)
         << "names the temporary file: " << run.err;
     EXPECT_EQ(filesIn(dir), before);
 }
