@@ -42,6 +42,10 @@ void fromMsbFirstBytes(Space2d::Set& image, bool complement, Padding padding) {
         image.clearPadding();
 }
 
+void fromBmpRows(Space2d::Set& image, bool complement) {
+    fromMsbFirstBytes(image, complement, complement ? Padding::clear : Padding::keep);
+}
+
 void toMsbFirstBytes(std::span<const uint32_t> words, std::span<unsigned char> bytes,
                      bool complement) {
     const uint32_t flip = flipOf(complement);

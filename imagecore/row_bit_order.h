@@ -22,6 +22,11 @@ std::size_t msbFirstRowBytes(const Space2d& grid);
 // or kept.
 void fromMsbFirstBytes(Space2d::Set& image, bool complement, Padding padding);
 
+// The same for 1-bit BMP rows (a file's, or a bitmap block's): the set points are the pixels of
+// the smaller colour entry, so the rows are complemented when that is entry 0, and then their
+// padding is cleared; otherwise it stays as it came.
+void fromBmpRows(Space2d::Set& image, bool complement);
+
 // The first bytes.size() bytes of set words (a row, or whole rows) most significant bit first,
 // complemented when `complement`; `words` holds at least bytes.size() / 4 words, rounded up.
 void toMsbFirstBytes(std::span<const uint32_t> words, std::span<unsigned char> bytes,

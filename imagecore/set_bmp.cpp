@@ -26,8 +26,8 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-using platform::FileKind, imagecore::fromMsbFirstBytes, imagecore::largerThanLargestSheet,
-    platform::OpenedFile, platform::openRegularFile, imagecore::Padding, imagecore::toMsbFirstBytes,
+using platform::FileKind, imagecore::fromBmpRows, imagecore::largerThanLargestSheet,
+    platform::OpenedFile, platform::openRegularFile, imagecore::toMsbFirstBytes,
     imagecore::withinLargestSheet;
 
 // The header reader may have hit the end of the file; that state is cleared here.
@@ -89,10 +89,7 @@ void EuclideanSpaceT<B, D>::Set::readBmp(const char* fileName) {
     file.read(reinterpret_cast<char*>(image.words), std::streamsize(wordCount) * sizeof(Word));
     if (file.gcount() != std::streamsize(wordCount) * std::streamsize(sizeof(Word)))
         throw truncated(fileName, BmpHeader<Word, D>::size + file.gcount(), needed);
-    // The set points are the pixels of the smaller colour entry: complement when that is entry 0,
-    // and then clear the padding.
-    const bool complement = header.palette[1] > header.palette[0];
-    fromMsbFirstBytes(image, complement, complement ? Padding::clear : Padding::keep);
+    fromBmpRows(image, header.palette[1] > header.palette[0]);
     swap(image);
 }
 

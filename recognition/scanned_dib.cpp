@@ -62,10 +62,6 @@ TestImg::TestImg(const void* dib, std::size_t blockSize) {
     Set image(grid, false);
     if (imageBytes != 0)
         std::memcpy(image.words, bytes + headerBytes + colourTableBytes, imageBytes);
-    // The set points are the pixels of the smaller colour entry: complement when that is entry 0,
-    // and then clear the padding.
-    const bool complement = colour0 < colour1 && height > 0;
-    imagecore::fromMsbFirstBytes(image, complement,
-                                 complement ? imagecore::Padding::clear : imagecore::Padding::keep);
+    imagecore::fromBmpRows(image, colour0 < colour1 && height > 0);
     swap(image);
 }
