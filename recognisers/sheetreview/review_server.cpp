@@ -36,20 +36,6 @@ void answerText(httplib::Response& response, int status, const std::string& text
     response.set_content(text + "\n", "text/plain; charset=utf-8");
 }
 
-std::string fileBytes(const std::string& path) {
-    platform::InputFile file(path);
-    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const std::size_t got = file.readSome(bytes.data() + filled, bytes.size() - filled);
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    bytes.resize(filled);
-    return bytes;
-}
-
 void answerGet(ServedReview& review, const std::string& name, httplib::Response& response) {
     if (name.empty()) {
         response.set_content(review.page(), "text/html; charset=utf-8");
@@ -59,7 +45,7 @@ void answerGet(ServedReview& review, const std::string& name, httplib::Response&
     if (!image)
         return answerText(response, 404, "no such file in the review");
     try {
-        response.set_content(fileBytes(*image), "image/png");
+        response.set_content(platform::InputFile(*image).readAll(), "image/png");
     } catch (const std::exception& e) {
         answerText(response, 404, e.what());
     }
