@@ -1,10 +1,9 @@
 #include "recognisers/sheetscore/score_run.h"
 
-#include <sys/stat.h>
-
 #include <stdexcept>
 #include <string>
 
+#include "imagecore/file_exists.h"
 #include "recognisers/common/record_files.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/sheetscore/run_outputs.h"
@@ -26,11 +25,6 @@ struct Inputs {
     int lastRecordNumber = 0;
 };
 
-bool exists(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0;
-}
-
 // Everything is read and checked before anything is written.
 Inputs readInputs(const Options& options) {
     Inputs in;
@@ -39,7 +33,7 @@ Inputs readInputs(const Options& options) {
         in.map.add(scoring::readSheetMapFile(map));
     const std::string corrections =
         options.corrections.value_or(std::string(scoring::correctionsFileName));
-    if (options.corrections || exists(corrections))
+    if (options.corrections || FileExists(corrections))
         in.corrections = scoring::readCorrectionsFile(corrections);
     else
         in.corrections.file = corrections;
