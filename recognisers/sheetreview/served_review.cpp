@@ -1,7 +1,6 @@
 #include "recognisers/sheetreview/served_review.h"
 
-#include <sys/stat.h>
-
+#include "imagecore/file_exists.h"
 #include "recognisers/common/html_text.h"
 #include "recognisers/scoring/exam_results.h"
 #include "recognisers/scoring/input_text.h"
@@ -14,11 +13,6 @@ namespace sheetreview {
 using recognisers::escaped;
 
 namespace {
-
-bool exists(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0;
-}
 
 // What the page shows of the corrections and the scoring now; `problem` tells what could not
 // be read or applied.
@@ -36,7 +30,7 @@ CurrentState currentState(const ReviewData& data) {
         state.decisions = SheetDecisions(state.corrections, !data.map.empty());
         if (!data.key)
             return state;
-        const scoring::Records records = exists(data.recordsPath)
+        const scoring::Records records = FileExists(data.recordsPath)
                                              ? scoring::readRecordsFile(data.recordsPath)
                                              : scoring::Records{data.recordsPath, {}, {}};
         scoring::ExamOptions options;

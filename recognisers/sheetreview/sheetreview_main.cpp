@@ -1,6 +1,5 @@
 // sheetreview: shows what the recognisers read from each sheet of the working directory, in
 // annotated images and one page, review/index.html. Writes nothing else.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "imagecore/file_exists.h"
 #include "platform/heap_memory.h"
 #include "platform/write_failures.h"
 #include "program_info/program_info.h"
@@ -75,8 +75,7 @@ std::map<int, std::string> recordsOfTheDirectory() {
 }
 
 std::optional<scoring::AnswerKey> keyBesideTheRecords() {
-    struct stat status {};
-    if (::stat(keyFile, &status) != 0)
+    if (!FileExists(keyFile))
         return std::nullopt;
     return scoring::readAnswerKeyFile(keyFile);
 }
