@@ -36,18 +36,6 @@ Wording countInsteadOf(std::size_t count, const Wording& what, int questions) {
             number + what.english + " instead of " + wanted};
 }
 
-// The words of the text, separated by blanks, tabs or commas.
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> found;
-    std::size_t at = 0;
-    while ((at = text.find_first_not_of(" \t,", at)) != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of(" \t,", at), text.size());
-        found.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return found;
-}
-
 class KeyReader {
   public:
     explicit KeyReader(const std::string& file) : file_(file) {}

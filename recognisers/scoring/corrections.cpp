@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <set>
 
 #include "recognisers/scoring/input_text.h"
@@ -77,10 +76,11 @@ std::string_view CorrectionReader::sheetPart(std::string_view text, int line,
                     "a correction must begin with “karta NUMBER” (after the date and time)"});
     text = trimmed(text.substr(6));
     const std::size_t end = std::min(text.find_first_of(" \t="), text.size());
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + end, correction.sheet);
-    if (end == 0 || error != std::errc() || stop != text.data() + end || correction.sheet < 1)
+    const auto sheet = wholeNumber(text.substr(0, end));
+    if (!sheet || *sheet < 1)
         fail(line, {"„" + std::string(text.substr(0, end)) + "” nie jest numerem karty",
                     "“" + std::string(text.substr(0, end)) + "” is no sheet number"});
+    correction.sheet = *sheet;
     return trimmed(text.substr(end));
 }
 
@@ -106,12 +106,11 @@ void CorrectionReader::readAction(std::string_view action, int line, Correction&
         correction.kind = Correction::Kind::skip;
     } else if (verb == "pytanie" && assigns) {
         correction.kind = Correction::Kind::answer;
-        const auto [stop, error] = std::from_chars(
-            argument.data(), argument.data() + argument.size(), correction.question);
-        if (error != std::errc() || stop != argument.data() + argument.size() ||
-            correction.question < 1 || correction.question > largestQuestionCount)
+        const auto question = wholeNumber(argument);
+        if (!question || *question < 1 || *question > largestQuestionCount)
             fail(line, {"„" + std::string(argument) + "” nie jest numerem pytania 1–50",
                         "“" + std::string(argument) + "” is no question number 1–50"});
+        correction.question = *question;
         correction.answers = {group(value, line)};
     } else if (verb == "odpowiedzi" && argument.empty() && assigns) {
         correction.kind = Correction::Kind::answers;
@@ -128,12 +127,8 @@ void CorrectionReader::readAction(std::string_view action, int line, Correction&
 }
 
 void CorrectionReader::readGroups(std::string_view value, int line, Correction& correction) const {
-    std::size_t at = 0;
-    while ((at = value.find_first_not_of(" \t,", at)) != std::string_view::npos) {
-        const std::size_t end = std::min(value.find_first_of(" \t,", at), value.size());
-        correction.answers.push_back(group(value.substr(at, end - at), line));
-        at = end;
-    }
+    for (const std::string_view word : words(value))
+        correction.answers.push_back(group(word, line));
     if (correction.answers.empty() || correction.answers.size() > largestQuestionCount)
         fail(line, {std::to_string(correction.answers.size()) +
                         " grup odpowiedzi (karta ma od 1 do 50 pytań)",

@@ -2,6 +2,7 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -77,6 +78,17 @@ std::string_view trimmed(std::string_view text) {
 
 std::string_view withoutComment(std::string_view line) {
     return line.substr(0, line.find('#'));
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> found;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t,", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \t,", at), text.size());
+        found.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return found;
 }
 
 std::string lowerAscii(std::string_view text) {

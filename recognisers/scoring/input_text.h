@@ -69,6 +69,9 @@ std::string_view trimmed(std::string_view text);
 // The text before the first "#" (a comment runs to the line end).
 std::string_view withoutComment(std::string_view line);
 
+// The words of the text, separated by blanks, tabs or commas.
+std::vector<std::string_view> words(std::string_view text);
+
 // The text with the ASCII capitals A-Z as small letters.
 std::string lowerAscii(std::string_view text);
 
