@@ -2,7 +2,6 @@
 // one on a full disk instead of SIGXFSZ ending tabulis2 halfway through the file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -15,16 +14,6 @@
 #include "workbooks/writers/test_support/protokol_testowy.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::vector<std::string> filesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(Tabulis2UnderAFileSizeLimit, FailsTheWorkbookAndLeavesNoPartOfIt) {
     const testsupport::TemporaryDirectory dir;
@@ -40,7 +29,7 @@ TEST(Tabulis2UnderAFileSizeLimit, FailsTheWorkbookAndLeavesNoPartOfIt) {
 
     EXPECT_EQ(run.signal, 0) << "ended by SIG" << sigabbrev_np(run.signal);
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"egz.txt"});
+    EXPECT_EQ(testsupport::namesIn(dir.path()), std::vector<std::string>{"egz.txt"});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // a full disk, signals, copies that are not made, planted links.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -27,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::converterStandIns;
+using testsupport::namesIn;
 using testsupport::readFile;
 using testsupport::shellQuoted;
 using testsupport::writeFile;
@@ -34,15 +34,6 @@ using testsupport::writeFile;
 const std::string toolDir = TOOL_DIR;
 const std::string sheetscanBanner = "sheetscan ver 2012-05-14 \n";
 const std::string sheetreadBanner = "sheetread ver 2012-05-14 \n";
-
-// The files of a directory, by name.
-std::vector<std::string> fileNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class SheetscanUnderRealUse : public ::testing::Test {
   protected:
@@ -155,7 +146,7 @@ TEST_P(ASecondRunInTheSameDirectory, RefusesAtOnceAndTouchesNothing) {
                                    : "Completed reading image 1:" + shownName + ".\n Extracting: ";
     EXPECT_EQ(file("log.txt"), prompt + " success.\n");
     EXPECT_EQ(file("lastRecordNumber.txt"), "1\n");
-    EXPECT_EQ(fileNames(work),
+    EXPECT_EQ(namesIn(work),
               (std::vector<std::string>{"lastRecordNumber.txt", "log.txt", "records.txt",
                                         "skaner0001.png", "wzorzec.bmp"}));
 }
@@ -205,8 +196,8 @@ TEST_F(SheetscanUnderRealUse, AStateFileThatCannotBeWrittenKeepsItsNumber) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, sheetscanBanner + failure);
     EXPECT_EQ(file("lastRecordNumber.txt"), "1234567\n");
-    EXPECT_EQ(fileNames(work), (std::vector<std::string>{"lastRecordNumber.txt", "log.txt",
-                                                         "records.txt", "wzorzec.bmp"}));
+    EXPECT_EQ(namesIn(work), (std::vector<std::string>{"lastRecordNumber.txt", "log.txt",
+                                                       "records.txt", "wzorzec.bmp"}));
 }
 
 // Item: a sheet whose PNG copy was not made ends the scanning after it.
