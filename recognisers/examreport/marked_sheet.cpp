@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "recognisers/examreport/report_text.h"
 #include "recognisers/scoring/sheet_code.h"
 
 namespace examreport {
@@ -14,10 +15,6 @@ using sheetpicture::imageY;
 using sheetpicture::setColour;
 
 constexpr int firstAnswerEntry = 22;
-
-std::string pointsText(scoring::Points points, Language language) {
-    return scoring::pointsText(points, language == Language::polish ? ',' : '.');
-}
 
 void drawMissed(cairo_t* cr, double cx, double cy, double half) {
     const double dash[] = {6, 4};

@@ -39,14 +39,14 @@ std::string flagsCell(const scoring::QuestionAnalysis& q, Language language) {
 
 std::string questionRow(const scoring::QuestionAnalysis& q, Language language) {
     const std::string n = std::to_string(q.question);
-    std::string row =
-        std::string("<tr id=\"q") + n + "\"" +
-        (q.cancelled       ? " class=\"cancelled\""
-         : q.flags.empty() ? ""
-                           : " class=\"flagged\"") +
-        "><td class=\"num\" data-v=\"" + n + "\">" + n + "</td><td data-v=\"" + keyText(q) + "\">" +
-        keyText(q) + "</td><td class=\"num\" data-v=\"" + scoring::pointsText(q.points, '.') +
-        "\">" + scoring::pointsText(q.points, language == Language::polish ? ',' : '.') + "</td>";
+    std::string row = std::string("<tr id=\"q") + n + "\"" +
+                      (q.cancelled       ? " class=\"cancelled\""
+                       : q.flags.empty() ? ""
+                                         : " class=\"flagged\"") +
+                      "><td class=\"num\" data-v=\"" + n + "\">" + n + "</td><td data-v=\"" +
+                      keyText(q) + "\">" + keyText(q) + "</td><td class=\"num\" data-v=\"" +
+                      scoring::pointsText(q.points, '.') + "\">" + pointsText(q.points, language) +
+                      "</td>";
     for (const scoring::Figure* f :
          {&q.difficulty, &q.discrimination, &q.correlation, &q.alphaWithout})
         row += figureCell(*f, language);
@@ -57,10 +57,6 @@ std::string questionRow(const scoring::QuestionAnalysis& q, Language language) {
     row += countCell(q.all.empty, q.upper.empty, q.lower.empty, false);
     row += countCell(q.all.several, q.upper.several, q.lower.several, false);
     return row + flagsCell(q, language) + "</tr>\n";
-}
-
-std::string pointsText(scoring::Points points, Language language) {
-    return scoring::pointsText(points, language == Language::polish ? ',' : '.');
 }
 
 // How the groups were made, with this exam's sizes and cuts.

@@ -68,20 +68,18 @@ void appendExam(std::string& page, const ReportData& data) {
     const scoring::ExamSummary& s = data.results.summary;
     page += std::string("<section id=\"egzamin\"><h2>") + in(language, {"Egzamin", "The exam"}) +
             "</h2>\n<table class=\"figures\" id=\"exam\">\n";
-    page +=
-        countRow(in(language, {"Kart ocenionych", "Sheets scored"}), s.sheetsScored) +
-        countRow(s.mapped ? in(language, {"Studentów z oceną", "Students graded"})
-                          : in(language,
-                               {"Kart z oceną (bez mapy kart)", "Sheets graded (no sheet map)"}),
-                 s.studentsGraded) +
-        countRow(in(language, {"Nieobecnych", "Absent"}), s.absent) +
-        countRow(in(language, {"Kart nieprzypisanych", "Unassigned sheets"}), s.unassigned) +
-        countRow(in(language, {"Kart do przeglądu", "Sheets for review"}), s.forReview) +
-        figureRow(
-            in(language, {"Maksimum punktów egzaminu", "The exam's maximum points"}),
-            scoring::pointsText(examMaximum(data.key), language == Language::polish ? ',' : '.')) +
-        testFigureRows(data.analysis.exam, language) + "</table>\n" +
-        cancelledNote(data.analysis, language) + "</section>\n";
+    page += countRow(in(language, {"Kart ocenionych", "Sheets scored"}), s.sheetsScored) +
+            countRow(s.mapped ? in(language, {"Studentów z oceną", "Students graded"})
+                              : in(language, {"Kart z oceną (bez mapy kart)",
+                                              "Sheets graded (no sheet map)"}),
+                     s.studentsGraded) +
+            countRow(in(language, {"Nieobecnych", "Absent"}), s.absent) +
+            countRow(in(language, {"Kart nieprzypisanych", "Unassigned sheets"}), s.unassigned) +
+            countRow(in(language, {"Kart do przeglądu", "Sheets for review"}), s.forReview) +
+            figureRow(in(language, {"Maksimum punktów egzaminu", "The exam's maximum points"}),
+                      pointsText(examMaximum(data.key), language)) +
+            testFigureRows(data.analysis.exam, language) + "</table>\n" +
+            cancelledNote(data.analysis, language) + "</section>\n";
 }
 
 std::vector<long long> gradedTotals(const scoring::ExamResults& results) {

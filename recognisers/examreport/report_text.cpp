@@ -24,6 +24,10 @@ std::string decimalText(double value, int decimals, Language language) {
     return result;
 }
 
+std::string pointsText(scoring::Points points, Language language) {
+    return scoring::pointsText(points, language == Language::polish ? ',' : '.');
+}
+
 const char* undefinedText(Undefined why, Language language) {
     switch (why) {
         case Undefined::none:

@@ -13,7 +13,6 @@ std::string cell(const std::string& html) {
 }
 
 std::string studentRow(const scoring::ResultRow& row, const std::string& sheet, Language language) {
-    const char separator = language == Language::polish ? ',' : '.';
     std::string html = "<tr>";
     if (row.student) {
         html += cell(escaped(row.student->surname + " " + row.student->firstName)) +
@@ -26,8 +25,8 @@ std::string studentRow(const scoring::ResultRow& row, const std::string& sheet, 
     }
     html += cell(std::to_string(row.sheet)) +
             cell(row.variant ? std::string(1, scoring::variantLetter(*row.variant)) : "") +
-            cell(scoring::pointsText(row.score->total, separator) + " / " +
-                 scoring::pointsText(row.score->maximum, separator)) +
+            cell(pointsText(row.score->total, language) + " / " +
+                 pointsText(row.score->maximum, language)) +
             cell(row.grade ? escaped(*row.grade) : in(language, {"bez oceny", "no grade"}));
     if (sheet.empty())
         html += cell(in(language, {"<span class=\"na\">brak obrazu karty</span>",
