@@ -84,8 +84,7 @@ Space2d::Set readPng(const std::string& path, PictureNormaliser normalise) {
 
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (!imagecore::withinLargestSheet(width, height))
-        throw std::runtime_error(path + " " + imagecore::largerThanLargestSheet(width, height));
+    imagecore::requireWithinLargestSheet(width, height, path);
     Space2d::Set image = imagecore::blankSet(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.space().rows()));
     for (std::size_t y = 0; y < rows.size(); ++y)

@@ -81,8 +81,7 @@ Space2d::Set readTiff(const std::string& path, PictureNormaliser normalise) {
     uint32_t height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-    if (!imagecore::withinLargestSheet(width, height))
-        throw std::runtime_error(path + " " + imagecore::largerThanLargestSheet(width, height));
+    imagecore::requireWithinLargestSheet(width, height, path);
 
     Space2d::Set image = imagecore::blankSet(static_cast<int>(width), static_cast<int>(height));
     if (static_cast<std::size_t>(TIFFScanlineSize(tiff.get())) !=

@@ -1,6 +1,7 @@
 #include "imagecore/largest_sheet.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace imagecore {
 
@@ -14,6 +15,11 @@ std::string largerThanLargestSheet(std::uint64_t width, std::uint64_t height) {
            " pixels, larger than the largest sheet taken (" +
            std::to_string(largestSheetShortSide) + " x " + std::to_string(largestSheetLongSide) +
            " pixels: A3 at 1200 dpi)";
+}
+
+void requireWithinLargestSheet(std::uint64_t width, std::uint64_t height, const std::string& name) {
+    if (!withinLargestSheet(width, height))
+        throw std::runtime_error(name + " " + largerThanLargestSheet(width, height));
 }
 
 }  // namespace imagecore

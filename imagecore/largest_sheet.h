@@ -16,4 +16,8 @@ bool withinLargestSheet(std::uint64_t width, std::uint64_t height);
 // "is W x H pixels, larger than the largest sheet taken (14100 x 19900 pixels: A3 at 1200 dpi)"
 std::string largerThanLargestSheet(std::uint64_t width, std::uint64_t height);
 
+// Throws std::runtime_error "NAME " + largerThanLargestSheet(width, height) when the picture does
+// not fit on the largest sheet.
+void requireWithinLargestSheet(std::uint64_t width, std::uint64_t height, const std::string& name);
+
 }  // namespace imagecore

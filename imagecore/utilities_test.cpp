@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "imagecore/file_exists.h"
@@ -32,6 +33,23 @@ class LargestSheetTest : public testing::TestWithParam<SheetSizeCase> {};
 
 TEST_P(LargestSheetTest, TakesAnA3PageAt1200DpiUprightOrTurnedAndNothingLarger) {
     EXPECT_EQ(withinLargestSheet(GetParam().width, GetParam().height), GetParam().taken);
+}
+
+TEST_P(LargestSheetTest, RefusesWhatIsLargerNamingThePictureAndItsSize) {
+    const auto [name, width, height, taken] = GetParam();
+    if (taken) {
+        EXPECT_NO_THROW(requireWithinLargestSheet(width, height, "page.tif"));
+        return;
+    }
+    try {
+        requireWithinLargestSheet(width, height, "page.tif");
+        ADD_FAILURE() << "not refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "page.tif is " + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels, larger than the largest sheet taken (14100 x 19900 pixels: A3 at "
+                      "1200 dpi)");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -123,8 +123,7 @@ PixHandle pixOfJpeg(const unsigned char* bytes, std::size_t size, const std::str
                                  " colour channels");
     const JDIMENSION width = jpeg.info.image_width;
     const JDIMENSION height = jpeg.info.image_height;
-    if (!imagecore::withinLargestSheet(width, height))
-        throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(width, height));
+    imagecore::requireWithinLargestSheet(width, height, name);
     requireBlocksHeld(jpeg.info, size, name);
     accept(static_cast<int>(width), static_cast<int>(height));
     jpeg.info.out_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_EXT_RGBX;

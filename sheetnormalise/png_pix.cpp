@@ -92,8 +92,7 @@ PixHandle pixOfPng(std::FILE* stream, std::uint64_t dataBytes, const std::string
         throw std::runtime_error(name + " is not a readable PNG file: " + failure.message);
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (!imagecore::withinLargestSheet(width, height))
-        throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(width, height));
+    imagecore::requireWithinLargestSheet(width, height, name);
     requireRowsHeld(reader.png, reader.info, dataBytes, name);
     const int depth = requestRows(reader.png, reader.info, failure);
     if (depth == 0)

@@ -19,8 +19,7 @@ void requireConsistent(const Raster& raster) {
         refuse("it has no pixels");
     const auto width = static_cast<std::uint64_t>(raster.width);
     const auto height = static_cast<std::uint64_t>(raster.height);
-    if (!imagecore::withinLargestSheet(width, height))
-        throw std::runtime_error("the picture " + imagecore::largerThanLargestSheet(width, height));
+    imagecore::requireWithinLargestSheet(width, height, "the picture");
     if (raster.channels != 1 && raster.channels != 3)
         refuse(std::to_string(raster.channels) + " channels");
     const int bits = raster.bitsPerSample;

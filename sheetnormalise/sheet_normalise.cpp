@@ -26,14 +26,6 @@ bool takenFormat(int format) {
            format == IFF_PNM;
 }
 
-// Checked from the header, before the picture is decoded.
-void requireWithinLargestSheet(int width, int height, const std::string& name) {
-    const auto w = static_cast<std::uint64_t>(width);
-    const auto h = static_cast<std::uint64_t>(height);
-    if (!imagecore::withinLargestSheet(w, h))
-        throw std::runtime_error(name + " " + imagecore::largerThanLargestSheet(w, h));
-}
-
 platform::StdioFile openedStream(const PictureSource& source, const std::string& name) {
     platform::StdioFile stream = source.stream();
     if (!stream)
@@ -119,7 +111,9 @@ PixHandle picture(const PictureSource& source, const std::string& name, int page
         throw std::runtime_error(page == 0
                                      ? name + " is not a readable picture"
                                      : name + " has no readable page " + std::to_string(page + 1));
-    requireWithinLargestSheet(header.width, header.height, name);
+    // Checked from the header, before the picture is decoded.
+    imagecore::requireWithinLargestSheet(static_cast<std::uint64_t>(header.width),
+                                         static_cast<std::uint64_t>(header.height), name);
     requireHeldByData(source, format, header, page, name);
     PixHandle pix(source.read(page));
     if (!pix)

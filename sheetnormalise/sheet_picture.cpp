@@ -154,9 +154,7 @@ void requireTaken(int width, int height, double dpiX, double dpiY, const std::st
     };
     const std::uint64_t sheetWidth = atSheetDpi(width, dpiX);
     const std::uint64_t sheetHeight = atSheetDpi(height, dpiY);
-    if (!imagecore::withinLargestSheet(sheetWidth, sheetHeight))
-        throw std::runtime_error(name + " at 300 dpi " +
-                                 imagecore::largerThanLargestSheet(sheetWidth, sheetHeight));
+    imagecore::requireWithinLargestSheet(sheetWidth, sheetHeight, name + " at 300 dpi");
 }
 
 Space2d::Set sheetPicture(PIX* picture, double dpiX, double dpiY, const std::string& name) {

@@ -87,8 +87,7 @@ Space2d::Set PdfPages::rendered(int number) {
         throw std::runtime_error("the page has no size");
     const auto w = static_cast<std::uint64_t>(width + 1);
     const auto h = static_cast<std::uint64_t>(height + 1);
-    if (!imagecore::withinLargestSheet(w, h))
-        throw std::runtime_error("the page " + imagecore::largerThanLargestSheet(w, h));
+    imagecore::requireWithinLargestSheet(w, h, "the page");
     SplashColor white = {255, 255, 255};
     PageBudget budget;
     countFormBytes(budget);

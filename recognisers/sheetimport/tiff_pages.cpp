@@ -263,8 +263,7 @@ Space2d::Set TiffPages::decoded() {
     if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
         !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height))
         throw std::runtime_error("the page states no size");
-    if (!imagecore::withinLargestSheet(width, height))
-        throw std::runtime_error("the page " + imagecore::largerThanLargestSheet(width, height));
+    imagecore::requireWithinLargestSheet(width, height, "the page");
     const std::string unheld = sheetnormalise::tiffPageUnheld(tiff, contents_.size);
     if (!unheld.empty())
         throw std::runtime_error("the page " + unheld);
