@@ -1,8 +1,5 @@
 #include "recognisers/scoring/corrections.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <set>
 
 #include "recognisers/scoring/input_text.h"
@@ -191,10 +188,7 @@ std::string timeStamp(std::time_t time) {
 }
 
 void appendCorrections(const std::string& path, const std::vector<Correction>& corrections) {
-    struct stat status {};
-    std::string text;
-    if (stat(path.c_str(), &status) == 0 || errno != ENOENT)
-        text = readInputFile(path);
+    std::string text = readInputFileIfAny(path).value_or("");
     if (!text.empty() && text.back() != '\n')
         text += '\n';
     for (const Correction& correction : corrections)
@@ -229,12 +223,11 @@ std::string withoutTarget(std::string_view text, const CorrectionTarget& target,
 }
 
 int takeBackCorrections(const std::string& path, const CorrectionTarget& target) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 && errno == ENOENT)
+    const std::optional<std::string> text = readInputFileIfAny(path);
+    if (!text)
         return 0;
-    const std::string text = readInputFile(path);
-    const std::string kept = withoutTarget(text, target, path);
-    const int removed = static_cast<int>(splitLines(text).size() - splitLines(kept).size());
+    const std::string kept = withoutTarget(*text, target, path);
+    const int removed = static_cast<int>(splitLines(*text).size() - splitLines(kept).size());
     if (removed > 0)
         replaceTextFile(path, kept);
     return removed;

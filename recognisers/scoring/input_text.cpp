@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 
@@ -45,6 +46,16 @@ std::string readInputFile(const std::string& path) {
     try {
         return platform::InputFile(path).readAll();
     } catch (const platform::UnreadableFile& e) {
+        throw unreadableFile(path, e.what());
+    }
+}
+
+std::optional<std::string> readInputFileIfAny(const std::string& path) {
+    try {
+        return platform::InputFile(path).readAll();
+    } catch (const platform::UnreadableFile& e) {
+        if (e.error() == ENOENT)
+            return std::nullopt;
         throw unreadableFile(path, e.what());
     }
 }

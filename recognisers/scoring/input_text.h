@@ -48,6 +48,9 @@ Wording warningText(const InputWarning& warning);
 // read.
 std::string readInputFile(const std::string& path);
 
+// readInputFile, or nullopt when nothing stands at the path (ENOENT).
+std::optional<std::string> readInputFileIfAny(const std::string& path);
+
 inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 struct TextLine {
