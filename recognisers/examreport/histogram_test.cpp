@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "testsupport/case_name.h"
+
 namespace examreport {
 namespace {
 
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Exams, Histogram,
                                            BinCase{"fiftyPoints", 50, {0, 25, 49, 50}, 1},
                                            BinCase{"twoHundredPoints", 200, {0, 199.5, 200}, 5},
                                            BinCase{"aQuarterOfAPoint", 14.75, {14.75, 0.25}, 0.25}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST(DecimalText, RoundsWithTheLanguagesSeparatorAndNeverWritesMinusZero) {
     EXPECT_EQ(decimalText(0.735, 2, Language::polish), "0,74");

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::namesIn;
 using testsupport::runProgram;
 
 const fs::path tools(TOOL_DIR);
@@ -170,13 +170,6 @@ void copyExam(const fs::path& to) {
         fs::copy_file(exam().dir.file(name), to / name);
 }
 
-std::set<std::string> namesIn(const fs::path& directory) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 const std::vector<std::string> scoreArgs = {"--key", "klucz.txt", "--map", "karty.csv"};
 
 // Student 100001 is absent at the second run (the sheet left out by a correction): the picture
@@ -187,7 +180,7 @@ TEST(MarkedSheet, TheDirectoryHoldsExactlyTheMarkedSheetsOfTheLatestRun) {
     copyExam(dir.path());
     ASSERT_EQ(runProgram(tools / "sheetscore", scoreArgs, dir.path()).status, 0);
     const fs::path sheets = dir.file("wyniki/raport/karty");
-    ASSERT_EQ(namesIn(sheets), (std::set<std::string>{"100001.png", "skaner0002.png"}));
+    ASSERT_EQ(namesIn(sheets), (std::vector<std::string>{"100001.png", "skaner0002.png"}));
     for (const char* planted : {"999999.png", "skaner0042.png", "notatki.txt", "zdjecie.jpg",
                                 ".100001.png.Ab12Cd", "skaner12.png", "a b.png"})
         testsupport::writeFile(sheets / planted, "planted");
@@ -197,9 +190,9 @@ TEST(MarkedSheet, TheDirectoryHoldsExactlyTheMarkedSheetsOfTheLatestRun) {
     testsupport::writeFile(dir.file("poprawki.txt"), "karta 1 pomin\n");
     const auto again = runProgram(tools / "sheetscore", scoreArgs, dir.path());
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(namesIn(sheets), (std::set<std::string>{"skaner0002.png", "notatki.txt",
-                                                      "zdjecie.jpg", ".100001.png.Ab12Cd",
-                                                      "skaner12.png", "a b.png", "podpisane.png"}));
+    EXPECT_EQ(namesIn(sheets), (std::vector<std::string>{
+                                   ".100001.png.Ab12Cd", "a b.png", "notatki.txt", "podpisane.png",
+                                   "skaner0002.png", "skaner12.png", "zdjecie.jpg"}));
     EXPECT_TRUE(fs::is_directory(sheets / "podpisane.png"));
     EXPECT_EQ(testsupport::readFile(dir.file("klucz.txt")), key) << "a link's target stays";
     EXPECT_EQ(testsupport::readFile(dir.file("wyniki/raport/123456.png")), "outside");
@@ -220,7 +213,7 @@ TEST(MarkedSheet, AFailedRunLeavesTheEarlierMarkedSheetsAsTheyWere) {
     fs::create_directory(dir.file("wyniki/oceny.txt"));
     const auto failed = runProgram(tools / "sheetscore", scoreArgs, dir.path());
     EXPECT_EQ(failed.status, 3) << failed.err;
-    EXPECT_EQ(namesIn(sheets), (std::set<std::string>{"100001.png", "skaner0002.png"}));
+    EXPECT_EQ(namesIn(sheets), (std::vector<std::string>{"100001.png", "skaner0002.png"}));
     struct stat after {};
     ASSERT_EQ(stat((sheets / "skaner0002.png").c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the picture was replaced";
