@@ -1,7 +1,8 @@
 #include "recognisers/sheetreview/review_inputs.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "recognisers/scoring/input_text.h"
 
@@ -9,24 +10,28 @@ namespace sheetreview {
 
 namespace {
 
-bool startsAsSheetMap(const std::string& path) {
+// The text of the file when its first line is the sheet map's header; nullopt otherwise.
+std::optional<std::string> sheetMapText(const std::string& path) {
     try {
-        const std::string text = scoring::readInputFile(path);
+        std::string text = scoring::readInputFile(path);
         const auto lines = scoring::splitLines(text);
-        return !lines.empty() && lines.front().text == scoring::sheetMapHeader;
+        if (!lines.empty() && lines.front().text == scoring::sheetMapHeader)
+            return text;
     } catch (const scoring::InputError&) {
-        return false;
     }
+    return std::nullopt;
 }
 
-std::vector<std::string> mapsOfTheDirectory() {
-    std::vector<std::string> maps;
+// The sheet maps among the *.csv files of the directory, by name: each one's text.
+std::map<std::string, std::string> mapsOfTheDirectory() {
+    std::map<std::string, std::string> maps;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".csv" && startsAsSheetMap(name))
-            maps.push_back(name);
+        if (entry.path().extension() != ".csv")
+            continue;
+        if (std::optional<std::string> text = sheetMapText(name))
+            maps.emplace(name, std::move(*text));
     }
-    std::sort(maps.begin(), maps.end());
     return maps;
 }
 
@@ -34,10 +39,18 @@ std::vector<std::string> mapsOfTheDirectory() {
 
 scoring::SheetMap loadSheetMaps(const std::vector<std::string>& named,
                                 std::vector<std::string>& used) {
-    used = named.empty() ? mapsOfTheDirectory() : named;
     scoring::SheetMap map;
-    for (const std::string& file : used)
-        map.add(scoring::readSheetMapFile(file));
+    if (!named.empty()) {
+        used = named;
+        for (const std::string& file : used)
+            map.add(scoring::readSheetMapFile(file));
+        return map;
+    }
+    used.clear();
+    for (const auto& [name, text] : mapsOfTheDirectory()) {
+        used.push_back(name);
+        map.add(scoring::readSheetMap(text, name));
+    }
     return map;
 }
 
