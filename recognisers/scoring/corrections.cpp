@@ -211,12 +211,11 @@ std::string withoutTarget(std::string_view text, const CorrectionTarget& target,
     kept.reserve(text.size());
     if (text.starts_with(byteOrderMark))
         kept += byteOrderMark;
-    int number = 1;
     for (const TextLine& line : splitLines(text)) {
         // The line with its own line end, as splitLines found it.
         const std::size_t begin = static_cast<std::size_t>(line.text.data() - text.data());
         const std::size_t end = std::min(text.find('\n', begin), text.size() - 1) + 1;
-        if (!lines.count(number++))
+        if (!lines.count(line.number))
             kept.append(text.substr(begin, end - begin));
     }
     return kept;
