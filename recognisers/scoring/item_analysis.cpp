@@ -145,17 +145,21 @@ Figure alphaOf(long long n, int k, double itemSpreads, double totalSpread) {
     return Figure::of(k / (k - 1.0) * (1 - itemSpreads / totalSpread));
 }
 
+// The sum of the spreads of the questions that count.
+double itemSpreadsOf(const Moments& m, const std::vector<bool>& counted) {
+    double itemSpreads = 0;
+    for (std::size_t i = 0; i < counted.size(); ++i)
+        itemSpreads += counted[i] ? toDouble(m.itemSpread(i)) : 0;
+    return itemSpreads;
+}
+
 TestFigures testFigures(const Moments& m, const std::vector<long long>& totals,
                         const std::vector<bool>& counted) {
     TestFigures f;
     f.students = static_cast<int>(m.n);
     describePoints(totals, f);
-    double itemSpreads = 0;
-    for (std::size_t i = 0; i < counted.size(); ++i) {
-        f.questions += counted[i];
-        itemSpreads += counted[i] ? toDouble(m.itemSpread(i)) : 0;
-    }
-    f.alpha = alphaOf(m.n, f.questions, itemSpreads, toDouble(m.totalSpread()));
+    f.questions = static_cast<int>(std::count(counted.begin(), counted.end(), true));
+    f.alpha = alphaOf(m.n, f.questions, itemSpreadsOf(m, counted), toDouble(m.totalSpread()));
     if (!f.alpha.defined())
         f.measurementError = f.alpha;
     else if (!f.deviation.defined())
@@ -390,9 +394,7 @@ ItemAnalysis Analysis::run() {
     ItemAnalysis analysis;
     analysis.groups = groups_;
     analysis.exam = testFigures(all_, totals_, counted_);
-    double itemSpreads = 0;
-    for (int q = 0; q < questions_; ++q)
-        itemSpreads += counted_[q] ? toDouble(all_.itemSpread(q)) : 0;
+    const double itemSpreads = itemSpreadsOf(all_, counted_);
     for (int q = 0; q < questions_; ++q)
         analysis.questions.push_back(question(q, sums, itemSpreads));
     for (int v = 0; v < variantCount; ++v) {
