@@ -65,6 +65,10 @@ std::string RunOutputs::markedSheetsDirectory() const {
     return inDirectory(examreport::reportDirectory(options_.out), "karty");
 }
 
+std::string RunOutputs::copiesPdfName() const {
+    return inDirectory(examreport::reportDirectory(options_.out), copiesPdf);
+}
+
 void RunOutputs::prepare() {
     made_.make(options_.out);
     std::vector<std::string> names = {csv_, workbook_, grades_};
@@ -72,7 +76,7 @@ void RunOutputs::prepare() {
         for (std::string& name : examreport::reportFileNames(options_.out))
             names.push_back(std::move(name));
         if (options_.copiesPdf)
-            names.push_back(inDirectory(examreport::reportDirectory(options_.out), copiesPdf));
+            names.push_back(copiesPdfName());
         examreport::checkMarkedSheetsDirectory(markedSheetsDirectory());
     }
     // Every name is checked before anything is written, so that no file is renamed when one of
@@ -136,7 +140,7 @@ void RunOutputs::placeMarkedSheets() {
         return;
     const std::string drawn = drawn_->path().string();
     examreport::placeMarkedSheets(drawn, markedSheetsDirectory(), sheets_.files);
-    const std::string copies = inDirectory(examreport::reportDirectory(options_.out), copiesPdf);
+    const std::string copies = copiesPdfName();
     if (options_.copiesPdf)
         examreport::placeFile(inDirectory(drawn, copiesPdf), copies);
     else
@@ -149,7 +153,7 @@ std::vector<std::string> RunOutputs::written() const {
     if (options_.report)
         names.push_back(examreport::reportFileNames(options_.out).front());
     if (options_.report && options_.copiesPdf)
-        names.push_back(inDirectory(examreport::reportDirectory(options_.out), copiesPdf));
+        names.push_back(copiesPdfName());
     return names;
 }
 

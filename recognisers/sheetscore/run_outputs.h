@@ -39,6 +39,9 @@ class RunOutputs {
     std::vector<std::string> written() const;
 
   private:
+    // raport/kopie.pdf in the results directory.
+    std::string copiesPdfName() const;
+
     const Options& options_;
     std::string csv_, workbook_, grades_;
     NewDirectories made_;
