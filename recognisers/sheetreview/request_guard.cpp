@@ -60,14 +60,14 @@ GuardAnswer guardRequest(const RequestFacts& request, const ServedAddress& serve
         return {403, "the address carries no valid token", ""};
     const bool reading = request.method == "GET" || request.method == "HEAD";
     if (!reading && request.method != "POST")
-        return {405, "only GET, HEAD and POST are answered", ""};
+        return {405, "only GET, HEAD and POST are answered", "", "GET, HEAD, POST"};
     const bool decision = *name == decisionPath;
     if (!reading && !decision)
         return {403, "only decisions are posted", ""};
     if (!reading && request.origin && !ownOrigin(*request.origin, served.port))
         return {403, "a decision from another origin", ""};
     if (reading && decision)
-        return {405, "decisions are posted, never got", ""};
+        return {405, "decisions are posted, never got", "", "POST"};
     return {0, "", *name};
 }
 

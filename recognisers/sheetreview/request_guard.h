@@ -30,6 +30,7 @@ struct GuardAnswer {
     int status = 0;      // 0: the request goes on; otherwise the HTTP status to answer with
     std::string reason;  // why it was refused
     std::string name;    // for a request that goes on: the path after "/TOKEN/", no query
+    std::string allow;   // for a 405: the methods the path answers (the Allow header)
 };
 
 // Refuses (in this order) a Host that is not 127.0.0.1:PORT or [::1]:PORT (403), a path without

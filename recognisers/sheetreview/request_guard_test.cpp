@@ -82,6 +82,11 @@ TEST_P(RequestGuardTest, AnswersOnlyItsOwnAddressWithTheToken) {
 INSTANTIATE_TEST_SUITE_P(Requests, RequestGuardTest, testing::ValuesIn(guardCases),
                          testsupport::CaseName());
 
+TEST(RequestGuard, ARefusedMethodIsAnsweredWithTheMethodsOfThePath) {
+    EXPECT_EQ(guardRequest({"PUT", page, "127.0.0.1:4321", {}}, served).allow, "GET, HEAD, POST");
+    EXPECT_EQ(guardRequest({"GET", page + "poprawka", "127.0.0.1:4321", {}}, served).allow, "POST");
+}
+
 TEST(ServeToken, IsSixtyFourHexDigitsNewEachTime) {
     std::set<std::string> tokens;
     for (int i = 0; i < 20; ++i) {

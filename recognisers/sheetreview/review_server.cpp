@@ -80,9 +80,7 @@ void configure(httplib::Server& server, ServedReview& review, const ServedAddres
         if (answer.status == 0)
             return httplib::Server::HandlerResponse::Unhandled;
         if (answer.status == 405)
-            response.set_header("Allow", answer.reason.find("posted") != std::string::npos
-                                             ? "POST"
-                                             : "GET, HEAD, POST");
+            response.set_header("Allow", answer.allow);
         answerText(response, answer.status, answer.reason);
         return httplib::Server::HandlerResponse::Handled;
     });
