@@ -61,11 +61,11 @@ std::string figureHtml(const scoring::Figure& figure, int decimals, Language lan
 
 namespace {
 
-std::string optionLetters(scoring::Options options, Language language) {
+std::string optionLetters(scoring::Options options) {
     std::string letters;
     for (int o = 0; o < scoring::optionCount; ++o) {
         if ((options >> o) & 1) {
-            letters += letters.empty() ? "" : in(language, {", ", ", "});
+            letters += letters.empty() ? "" : ", ";
             letters += static_cast<char>('A' + o);
         }
     }
@@ -104,7 +104,7 @@ std::string flagText(QuestionFlag flag, const scoring::QuestionAnalysis& q, Lang
         case QuestionFlag::upperPrefersWrong:
             return in(language, {"górna grupa częściej wybierała błędną odpowiedź ",
                                  "the upper group chose the wrong option "}) +
-                   optionLetters(q.upperDrawn, language) +
+                   optionLetters(q.upperDrawn) +
                    in(language, {" niż poprawną — sprawdź klucz i treść (czy nie jest też "
                                  "poprawna?)",
                                  " more often than a right one — check the key and the wording "
