@@ -234,10 +234,6 @@ TEST(MarkedSheet, AFailedRunLeavesNoNewDirectoryBehind) {
     EXPECT_FALSE(fs::exists(dir.file("nowe"))) << failed.err;
 }
 
-}  // namespace
-
-namespace {
-
 TEST(MarkedSheet, WithCopiesPdfEveryMarkedSheetIsOneA4Page) {
     ASSERT_EQ(exam().scored.status, 0) << exam().scored.err;
     const auto scored =
