@@ -12,12 +12,12 @@
 
 namespace {
 
-using protocols::CzytajPlik, protocols::CzytajTekstPrzecinkowy, protocols::MaKonceWierszyLF,
-    protocols::MaZnacznikUtf8, protocols::PelnaSciezka, protocols::PlikIstnieje,
-    protocols::PodzielNaLinie, protocols::PozycjaOceny, protocols::Przytnij,
-    protocols::RowneBezWielkosci, protocols::RowneBezWielkosciAscii, protocols::TListaNapisow,
-    protocols::TOstrzezenie, protocols::Utf8DoCp1250, protocols::WygladaNaUtf8,
-    protocols::ZapiszTekstPrzecinkowy, protocols::ZnacznikUtf8;
+using protocols::CzyAscii, protocols::CzytajPlik, protocols::CzytajTekstPrzecinkowy,
+    protocols::MaKonceWierszyLF, protocols::MaZnacznikUtf8, protocols::PelnaSciezka,
+    protocols::PlikIstnieje, protocols::PodzielNaLinie, protocols::PozycjaOceny,
+    protocols::Przytnij, protocols::RowneBezWielkosci, protocols::RowneBezWielkosciAscii,
+    protocols::TListaNapisow, protocols::TOstrzezenie, protocols::Utf8DoCp1250,
+    protocols::WygladaNaUtf8, protocols::ZapiszTekstPrzecinkowy, protocols::ZnacznikUtf8;
 
 constexpr std::string_view SekcjaNaglowka = "[Naglowek]";
 constexpr std::string_view SekcjaListy = "[ListaStudentow]";
@@ -65,11 +65,6 @@ int PolaDoOstatniegoNiepustego(const TListaNapisow& pola) {
     return liczba;
 }
 
-bool MaBajtySpozaAscii(std::string_view tekst) {
-    return std::any_of(tekst.begin(), tekst.end(),
-                       [](char znak) { return static_cast<unsigned char>(znak) >= 0x80; });
-}
-
 // The warnings about the text of a file's lines, as the lines are read.
 class TOstrzezeniaTekstu {
   public:
@@ -86,7 +81,7 @@ class TOstrzezeniaTekstu {
     void Linia(int numer, const std::string& linia, bool zastapione) {
         if (zastapione)
             Dodaj(numer, Zastapione);
-        if (jakUtf8_ && MaBajtySpozaAscii(linia)) {
+        if (jakUtf8_ && !CzyAscii(linia)) {
             Dodaj(numer, JakUtf8);
             jakUtf8_ = false;
         }

@@ -21,11 +21,6 @@ char MalaAscii(char znak) {
     return znak >= 'A' && znak <= 'Z' ? static_cast<char>(znak - 'A' + 'a') : znak;
 }
 
-bool CzyAscii(std::string_view tekst) {
-    return std::all_of(tekst.begin(), tekst.end(),
-                       [](char znak) { return static_cast<unsigned char>(znak) < 0x80; });
-}
-
 // The converter of this thread, opened once: opening one by its name for every text took
 // longer than the conversions themselves.
 UConverter& KonwerterCp1250() {
@@ -54,6 +49,11 @@ icu::Collator& KolatorPolski() {
 }
 
 }  // namespace
+
+bool CzyAscii(std::string_view tekst) {
+    return std::all_of(tekst.begin(), tekst.end(),
+                       [](char znak) { return static_cast<unsigned char>(znak) < 0x80; });
+}
 
 icu::UnicodeString ZCp1250(std::string_view tekst) {
     UErrorCode blad = U_ZERO_ERROR;

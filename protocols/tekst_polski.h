@@ -14,6 +14,9 @@ inline constexpr const char* KodowanieProtokolow = "windows-1250";
 // Windows-1250 bytes as Unicode text (bytes the code page lacks become U+FFFD).
 icu::UnicodeString ZCp1250(std::string_view tekst);
 
+// Whether every byte is below 128: a text of ASCII characters only.
+bool CzyAscii(std::string_view tekst);
+
 // Removes characters of code 0 to 32 at both ends.
 std::string Przytnij(std::string_view tekst);
 
