@@ -53,22 +53,22 @@ std::string ServedAddress::url() const {
 
 GuardAnswer guardRequest(const RequestFacts& request, const ServedAddress& served) {
     if (!loopbackHost(request.host, served.port))
-        return {403, "the Host is not this review's loopback address", ""};
+        return {403, "the Host is not this review's loopback address", "", ""};
     const std::optional<std::string> name =
         underToken(request.path.substr(0, request.path.find('?')), served.token);
     if (!name)
-        return {403, "the address carries no valid token", ""};
+        return {403, "the address carries no valid token", "", ""};
     const bool reading = request.method == "GET" || request.method == "HEAD";
     if (!reading && request.method != "POST")
         return {405, "only GET, HEAD and POST are answered", "", "GET, HEAD, POST"};
     const bool decision = *name == decisionPath;
     if (!reading && !decision)
-        return {403, "only decisions are posted", ""};
+        return {403, "only decisions are posted", "", ""};
     if (!reading && request.origin && !ownOrigin(*request.origin, served.port))
-        return {403, "a decision from another origin", ""};
+        return {403, "a decision from another origin", "", ""};
     if (reading && decision)
         return {405, "decisions are posted, never got", "", "POST"};
-    return {0, "", *name};
+    return {0, "", *name, ""};
 }
 
 }  // namespace sheetreview
