@@ -1,12 +1,11 @@
 #include "recognisers/sheetreview/review_decisions.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <ctime>
 
 #include "imagecore/string_append.h"
 #include "recognisers/scoring/answer_key.h"
+#include "recognisers/scoring/corrections.h"
+#include "recognisers/scoring/input_text.h"
 #include "recognisers/sheetreview/doubt_text.h"
 #include "recognisers/sheetreview/sheet_doubts.h"
 
@@ -192,10 +191,7 @@ Decision readDecision(const FormFields& form, const DecisionScope& scope) {
 }
 
 scoring::Corrections currentCorrections(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 && errno == ENOENT)
-        return {path, {}};
-    return scoring::readCorrectionsFile(path);
+    return scoring::readCorrections(scoring::readInputFileIfAny(path).value_or(""), path);
 }
 
 std::string applyDecision(const Decision& decision, const DecisionScope& scope,
