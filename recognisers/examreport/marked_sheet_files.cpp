@@ -90,17 +90,20 @@ void placeMarkedSheets(const std::string& drawn, const std::string& directory,
         placeFile((fs::path(drawn) / name).string(), (fs::path(directory) / name).string());
         placed.insert(name);
     }
-    std::vector<fs::path> stale;
+    std::vector<std::string> stale;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
         const std::string name = entry.path().filename().string();
-        const platform::EntryKind kind = platform::entryKindAt(entry.path().string());
-        const bool file =
-            kind == platform::EntryKind::regularFile || kind == platform::EntryKind::symbolicLink;
-        if (file && isMarkedSheetName(name) && placed.count(name) == 0)
-            stale.push_back(entry.path());
+        if (isMarkedSheetName(name) && placed.count(name) == 0)
+            stale.push_back(entry.path().string());
     }
+    for (const std::string& path : stale)
+        removeEarlierFile(path);
+}
+
+void removeEarlierFile(const std::string& path) {
+    const platform::EntryKind kind = platform::entryKindAt(path);
     // A link is removed itself; what it points to stays.
-    for (const fs::path& path : stale)
+    if (kind == platform::EntryKind::regularFile || kind == platform::EntryKind::symbolicLink)
         fs::remove(path);
 }
 

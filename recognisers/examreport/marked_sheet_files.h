@@ -35,4 +35,8 @@ void placeFile(const std::string& from, const std::string& to);
 void placeMarkedSheets(const std::string& drawn, const std::string& directory,
                        const std::vector<std::string>& names);
 
+// Removes the file or symbolic link (not what it points to) at `path`, a file an earlier run
+// wrote; anything else there, or nothing, is left as it is.
+void removeEarlierFile(const std::string& path);
+
 }  // namespace examreport

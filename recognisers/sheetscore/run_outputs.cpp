@@ -45,14 +45,6 @@ std::unique_ptr<platform::PrivateDirectory> privateDirectory() {
     }
 }
 
-// The copies of an earlier run would show out-of-date marks beside this run's report. A link is
-// removed itself; what it points to stays.
-void removeEarlierCopies(const std::string& copies) {
-    const platform::EntryKind kind = platform::entryKindAt(copies);
-    if (kind == platform::EntryKind::regularFile || kind == platform::EntryKind::symbolicLink)
-        fs::remove(copies);
-}
-
 }  // namespace
 
 RunOutputs::RunOutputs(const Options& options)
@@ -144,7 +136,7 @@ void RunOutputs::placeMarkedSheets() {
     if (options_.copiesPdf)
         examreport::placeFile(inDirectory(drawn, copiesPdf), copies);
     else
-        removeEarlierCopies(copies);
+        examreport::removeEarlierFile(copies);  // its marks would be out of date
     drawn_.reset();
 }
 
