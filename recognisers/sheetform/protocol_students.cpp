@@ -6,14 +6,13 @@
 #include "protocols/plik_tekstowy.h"
 #include "protocols/protokol.h"
 #include "protocols/tekst_polski.h"
+#include "recognisers/scoring/code_page.h"
 
 namespace sheetform {
 namespace {
 
 std::string utf8(std::string_view cp1250) {
-    std::string text;
-    protocols::ZCp1250(protocols::Przytnij(cp1250)).toUTF8String(text);
-    return text;
+    return scoring::fromCp1250(protocols::Przytnij(cp1250));
 }
 
 scoring::Student student(const TProtokol& protocol, int row) {
