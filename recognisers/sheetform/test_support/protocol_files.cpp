@@ -1,22 +1,9 @@
 #include "recognisers/sheetform/test_support/protocol_files.h"
 
-#include <unicode/unistr.h>
-
+#include "recognisers/scoring/code_page.h"
 #include "testsupport/files.h"
 
 namespace sheetform_test {
-namespace {
-
-std::string cp1250(const std::string& utf8) {
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
-    std::string bytes(static_cast<std::size_t>(text.length()) * 2 + 1, '\0');
-    const int32_t length = text.extract(0, text.length(), bytes.data(),
-                                        static_cast<uint32_t>(bytes.size()), "windows-1250");
-    bytes.resize(static_cast<std::size_t>(length));
-    return bytes;
-}
-
-}  // namespace
 
 void writeProtocol(const std::filesystem::path& file,
                    const std::vector<ProtocolStudent>& students) {
@@ -27,7 +14,8 @@ void writeProtocol(const std::filesystem::path& file,
         "[ListaStudentow]\r\n";
     for (const ProtocolStudent& s : students)
         text += "2027001;FIZ-1;Fizyka I;" + s.album + ";" + s.surname + ";" + s.firstName + ";\r\n";
-    testsupport::writeFile(file, cp1250(text));
+    bool replaced = false;  // set for a character the code page lacks; the tests' names have none
+    testsupport::writeFile(file, scoring::toCp1250(text, replaced));
 }
 
 const std::vector<ProtocolStudent>& fortyStudents() {
