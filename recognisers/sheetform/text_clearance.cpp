@@ -76,14 +76,13 @@ void checkNearMarks(const PlacedText& text, const std::vector<geo::Mark>& marks)
 
 }  // namespace
 
-void checkClearance(const std::vector<PlacedText>& texts, std::size_t firstNew) {
+void checkClearance(const std::vector<PlacedText>& texts) {
     const auto marks = geo::allMarks();
-    for (std::size_t i = firstNew; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         const PlacedText& text = texts[i];
         checkNearMarks(text, marks);
-        for (std::size_t j = 0; j < texts.size(); ++j) {
-            if (j != i && (j >= firstNew ? j > i : true) &&
-                closerThan(text.ink, texts[j].ink, textGap))
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (closerThan(text.ink, texts[j].ink, textGap))
                 breaks("the text \"" + text.text + "\"",
                        "comes near the text \"" + texts[j].text + "\"");
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "recognisers/sheetform/text_setter.h"
@@ -41,9 +40,8 @@ inline constexpr double letterAreaLimit = 800;
 inline constexpr double textGap = 6;
 inline constexpr double pageMargin = 100;
 
-// Throws std::logic_error naming the first text that breaks a rule; texts before `firstNew`
-// are taken to keep the rules among themselves already.
-void checkClearance(const std::vector<PlacedText>& texts, std::size_t firstNew = 0);
+// Throws std::logic_error naming the first text that breaks a rule.
+void checkClearance(const std::vector<PlacedText>& texts);
 
 // Throws std::logic_error when a line breaks a rule.
 void checkRules(const std::vector<Box>& rules, const std::vector<PlacedText>& texts);
