@@ -78,7 +78,7 @@ FormRun studentForms(const Options& options, const FormWording& wording, const W
 
 FormRun serialForms(const Options& options, const FormWording& wording, const Warn& warn) {
     FormRun run;
-    checkPageCount(options.pageCount < 0 ? 0 : static_cast<std::size_t>(options.pageCount));
+    checkPageCount(options.pageCount);
     const auto issued = issuedSheets(fs::absolute(options.file).parent_path());
     const int first = firstSerial(options.serialFrom, options.pageCount, issued, warn);
     run.map.emplace();

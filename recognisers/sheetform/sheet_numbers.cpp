@@ -93,7 +93,7 @@ std::vector<SheetNumbers> readNumbersList(std::istream& list, const std::string&
     return pages;
 }
 
-void checkPageCount(std::size_t pageCount) {
+void checkPageCount(long long pageCount) {
     if (pageCount < 1)
         throw std::invalid_argument("the page count must be at least 1");
     if (pageCount > maxPageCount)
@@ -101,7 +101,7 @@ void checkPageCount(std::size_t pageCount) {
 }
 
 std::vector<SheetNumbers> repeatedPages(const SheetNumbers& numbers, int pageCount) {
-    checkPageCount(pageCount < 0 ? 0 : static_cast<std::size_t>(pageCount));
+    checkPageCount(pageCount);
     return std::vector<SheetNumbers>(pageCount, numbers);
 }
 

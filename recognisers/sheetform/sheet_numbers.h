@@ -38,6 +38,6 @@ std::vector<SheetNumbers> readNumbersList(std::istream& list, const std::string&
 std::vector<SheetNumbers> repeatedPages(const SheetNumbers& numbers, int pageCount);
 
 // Throws std::invalid_argument when the page count is not 1 to maxPageCount.
-void checkPageCount(std::size_t pageCount);
+void checkPageCount(long long pageCount);
 
 }  // namespace sheetform
